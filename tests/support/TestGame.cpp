@@ -1,0 +1,1 @@
+// Replaced by the shared fixtures as they arrive.
