@@ -9,8 +9,10 @@ add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    # g++ 12 raises these inside std::string, std::vector and std::optional on correct code.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+    # g++ 12 raises these inside std::string, std::vector and std::optional on correct code, and takes a weak handle
+    # that reads its target only while it is alive for a use after free.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds
+        -Wno-use-after-free)
 endif()
 
 set(BRINDLE_SANITIZERS "" CACHE STRING "What to hand to -fsanitize=")
