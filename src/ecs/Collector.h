@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ecs/FlatHashMap.h"
+#include "ecs/Group.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace brindle::ecs
+{
+
+// Gathers the entities that entered or left some groups, each once, in order of first collection.
+// It retains what it holds, so a collected entity that is destroyed stays a valid, empty object until cleared.
+class CollectorBase : private IGroupObserver
+{
+public:
+    struct Watch
+    {
+        GroupBase* Group;
+        GroupEvent Event;
+    };
+
+    explicit CollectorBase(std::vector<Watch> watches);
+    CollectorBase(const CollectorBase&) = delete;
+    CollectorBase& operator=(const CollectorBase&) = delete;
+    ~CollectorBase();
+
+    // A collector collects from its making until deactivated; deactivating also clears it.
+    void Activate();
+    void Deactivate();
+
+    int Count() const { return int(_entities.size()); }
+    bool Empty() const { return _entities.empty(); }
+    std::span<Entity* const> Entities() const { return _entities; }
+    void Clear();
+
+private:
+    void OnEntityAdded(GroupBase& group, Entity& entity, int index, IComponent* component) override;
+    void OnEntityRemoved(GroupBase& group, Entity& entity, int index, IComponent* component) override;
+    void OnEntityUpdated(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
+    void Collect(GroupBase& group, Entity& entity, GroupEvent happened);
+
+    std::vector<Watch> _watches;
+    std::vector<std::weak_ptr<int>> _lives;
+    std::vector<Entity*> _entities;
+    FlatHashMap<Entity*, bool> _held;
+    bool _active = false;
+};
+
+} // namespace brindle::ecs

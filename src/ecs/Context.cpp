@@ -1,0 +1,158 @@
+#include "ecs/Context.h"
+
+#include "ecs/EntityIndex.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace brindle::ecs
+{
+
+ContextBase::ContextBase(ContextInfo info, int startCreationIndex)
+    : _info(std::move(info)),
+      _nextCreationIndex(startCreationIndex),
+      _spares(_info.ComponentNames.size()),
+      _groupsForIndex(_info.ComponentNames.size()),
+      _singleGroups(_info.ComponentNames.size(), nullptr)
+{}
+
+ContextBase::~ContextBase()
+{
+    // Handles that outlive the context must not reach into it while it goes.
+    _life.reset();
+    _indices.clear();
+    for (auto& object : _objects)
+    {
+        for (int index : object->ComponentIndices())
+        {
+            IComponent* component = object->_components[index];
+            object->Store(index, nullptr);
+            object->GiveSpare(index, *component);
+        }
+    }
+    for (auto& spares : _spares)
+    {
+        // Deleting a component may release a retained entity of this context: take the list out first.
+        std::vector<IComponent*> owned;
+        owned.swap(spares);
+        for (IComponent* component : owned)
+            delete component;
+    }
+}
+
+Entity& ContextBase::CreateEntityBase()
+{
+    Entity* entity;
+    if (!_reusable.empty())
+    {
+        entity = _reusable.back();
+        _reusable.pop_back();
+    }
+    else
+    {
+        _objects.push_back(MakeEntity());
+        entity = _objects.back().get();
+    }
+    entity->_creationIndex = _nextCreationIndex++;
+    entity->_enabled = true;
+    entity->_slot = int(_entities.size());
+    _entities.push_back(entity);
+    EntityCreated(*entity);
+    return *entity;
+}
+
+GroupBase& ContextBase::GetGroupBase(const Matcher& matcher)
+{
+    auto found = _groups.find(matcher);
+    if (found != _groups.end())
+        return *found->second;
+    std::unique_ptr<GroupBase> made = MakeGroup(matcher);
+    GroupBase& group = *made;
+    std::vector<Entity*> members;
+    for (Entity* entity : _entities)
+        if (matcher.Matches(*entity))
+            members.push_back(entity);
+    std::sort(members.begin(), members.end(),
+              [](const Entity* a, const Entity* b) { return a->CreationIndex() < b->CreationIndex(); });
+    for (Entity* entity : members)
+        group.AddSilently(*entity);
+    group._contextLife = _life;
+    for (int index : matcher.Indices())
+        _groupsForIndex.at(index).push_back(&group);
+    _groups.emplace(matcher, std::move(made));
+    return group;
+}
+
+GroupBase& ContextBase::SingleGroupBase(int index)
+{
+    GroupBase*& group = _singleGroups.at(index);
+    if (!group)
+        group = &GetGroupBase(Matcher::Single(index, _info.ComponentNames));
+    return *group;
+}
+
+void ContextBase::AddEntityIndex(std::string name, std::unique_ptr<EntityIndexBase> index)
+{
+    for (auto& [existing, _] : _indices)
+        if (existing == name)
+            throw EcsError(fmt::format("The context {} has an index named {} already", _info.Name, name));
+    _indices.emplace_back(std::move(name), std::move(index));
+}
+
+EntityIndexBase& ContextBase::GetEntityIndex(std::string_view name) const
+{
+    for (auto& [existing, index] : _indices)
+        if (existing == name)
+            return *index;
+    throw EcsError(fmt::format("The context {} has no index named {}", _info.Name, name));
+}
+
+void ContextBase::DestroyAllEntities()
+{
+    while (!_entities.empty())
+        _entities.back()->Destroy();
+}
+
+void ContextBase::ComponentAdded(Entity& entity, int index, IComponent* component)
+{
+    auto& groups = _groupsForIndex[index];
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        groups[i]->HandleEntity(entity, index, component);
+}
+
+void ContextBase::ComponentRemoved(Entity& entity, int index, IComponent* component)
+{
+    auto& groups = _groupsForIndex[index];
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        groups[i]->HandleEntity(entity, index, component);
+}
+
+void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* current)
+{
+    auto& groups = _groupsForIndex[index];
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        groups[i]->UpdateEntity(entity, index, previous, current);
+}
+
+void ContextBase::EntityDestroyed(Entity& entity)
+{
+    Entity* last = _entities.back();
+    last->_slot = entity._slot;
+    _entities[std::size_t(entity._slot)] = last;
+    _entities.pop_back();
+    entity._slot = -1;
+    if (entity._retainCount == 0)
+        _reusable.push_back(&entity);
+    else
+        ++_retainedCount;
+}
+
+void ContextBase::EntityReleased(Entity& entity)
+{
+    if (!_life)
+        return;
+    --_retainedCount;
+    _reusable.push_back(&entity);
+}
+
+} // namespace brindle::ecs

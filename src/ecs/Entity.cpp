@@ -1,0 +1,192 @@
+#include "ecs/Entity.h"
+
+#include "ecs/Context.h"
+
+#include <bit>
+#include <fmt/format.h>
+
+namespace brindle::ecs
+{
+namespace
+{
+
+FlagComponent theFlag;
+
+} // namespace
+
+Entity::Entity(ContextBase& context)
+    : _context(&context),
+      _words((context.TotalComponents() + 63) / 64),
+      _components(new IComponent*[std::max(context.TotalComponents(), 1)]()),
+      _held(new std::uint64_t[std::max(_words, 1)]())
+{}
+
+Entity::~Entity() = default;
+
+bool Entity::HasComponents(std::span<const int> indices) const
+{
+    for (int index : indices)
+        if (!HasComponent(index))
+            return false;
+    return true;
+}
+
+bool Entity::HasAnyComponent(std::span<const int> indices) const
+{
+    for (int index : indices)
+        if (HasComponent(index))
+            return true;
+    return false;
+}
+
+std::vector<int> Entity::ComponentIndices() const
+{
+    std::vector<int> indices;
+    indices.reserve(_heldCount);
+    for (int word = 0; word < _words; ++word)
+        for (std::uint64_t bits = _held[word]; bits; bits &= bits - 1)
+            indices.push_back(word * 64 + std::countr_zero(bits));
+    return indices;
+}
+
+void Entity::AddComponent(int index, IComponent& component)
+{
+    if (!_enabled || HasComponent(index))
+    {
+        GiveSpare(index, component);
+        if (!_enabled)
+            ThrowDestroyed("add", index);
+        throw EcsError(
+            fmt::format("Cannot add {} to {}: it already has one", _context->ComponentName(index), ToString()));
+    }
+    Store(index, &component);
+    _context->ComponentAdded(*this, index, &component);
+}
+
+void Entity::ReplaceComponent(int index, IComponent& component)
+{
+    if (!_enabled)
+    {
+        GiveSpare(index, component);
+        ThrowDestroyed("replace", index);
+    }
+    IComponent* previous = _components[index];
+    if (!previous)
+    {
+        AddComponent(index, component);
+        return;
+    }
+    _components[index] = &component;
+    _context->ComponentReplaced(*this, index, previous, &component);
+    if (previous != &component)
+        GiveSpare(index, *previous);
+}
+
+void Entity::RemoveComponent(int index)
+{
+    if (!_enabled)
+        ThrowDestroyed("remove", index);
+    IComponent* component = _components[index];
+    if (!component)
+        ThrowMissing(index);
+    Store(index, nullptr);
+    _context->ComponentRemoved(*this, index, component);
+    GiveSpare(index, *component);
+}
+
+void Entity::SetFlag(int index, bool value)
+{
+    if (HasComponent(index) == value)
+        return;
+    if (value)
+        AddComponent(index, theFlag);
+    else
+        RemoveComponent(index);
+}
+
+void Entity::Destroy()
+{
+    if (!_enabled)
+        throw EcsError(fmt::format("Cannot destroy {}: it has been destroyed already", ToString()));
+    _enabled = false;
+    for (int word = 0; word < _words; ++word)
+    {
+        // A removal's observers may not add to a disabled entity, so the held bits only fall during this walk.
+        while (std::uint64_t bits = _held[word])
+        {
+            const int index = word * 64 + std::countr_zero(bits);
+            IComponent* component = _components[index];
+            Store(index, nullptr);
+            _context->ComponentRemoved(*this, index, component);
+            GiveSpare(index, *component);
+        }
+    }
+    _context->EntityDestroyed(*this);
+}
+
+void Entity::Release()
+{
+    if (_retainCount <= 0)
+        throw EcsError(fmt::format("{} was released more often than it was retained", ToString()));
+    if (--_retainCount == 0 && !_enabled)
+        _context->EntityReleased(*this);
+}
+
+std::string Entity::ToString() const
+{
+    std::string text = fmt::format("Entity_{}(", _creationIndex);
+    bool first = true;
+    for (int index : ComponentIndices())
+    {
+        text += first ? "" : ", ";
+        text += _context->ComponentName(index);
+        first = false;
+    }
+    return text + ")";
+}
+
+void Entity::ThrowMissing(int index) const
+{
+    throw EcsError(fmt::format("{} has no {}", ToString(), _context->ComponentName(index)));
+}
+
+void Entity::ThrowDestroyed(const char* action, int index) const
+{
+    throw EcsError(fmt::format("Cannot {} {}: entity {} of {} has been destroyed", action,
+                               _context->ComponentName(index), _creationIndex, _context->Name()));
+}
+
+IComponent* Entity::TakeSpare(int index)
+{
+    auto& spares = _context->_spares[index];
+    if (spares.empty())
+        return nullptr;
+    IComponent* spare = spares.back();
+    spares.pop_back();
+    return spare;
+}
+
+void Entity::GiveSpare(int index, IComponent& component)
+{
+    if (&component != &theFlag)
+        _context->_spares[index].push_back(&component);
+}
+
+void Entity::Store(int index, IComponent* component)
+{
+    const bool had = _components[index] != nullptr;
+    _components[index] = component;
+    const std::uint64_t bit = std::uint64_t(1) << (unsigned(index) & 63);
+    if (component && !had)
+    {
+        _held[unsigned(index) >> 6] |= bit;
+        ++_heldCount;
+    }
+    else if (!component && had)
+    {
+        _held[unsigned(index) >> 6] &= ~bit;
+        --_heldCount;
+    }
+}
+
+} // namespace brindle::ecs

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ecs/Context.h"
+#include "ecs/FlatHashMap.h"
+#include "ecs/Group.h"
+
+#include <functional>
+#include <string>
+
+namespace brindle::ecs
+{
+
+// A lookup that a context keeps under a name.
+class EntityIndexBase : protected IGroupObserver
+{
+public:
+    virtual ~EntityIndexBase();
+    const std::string& Name() const { return _name; }
+
+protected:
+    EntityIndexBase(std::string name, GroupBase& group);
+
+private:
+    std::string _name;
+    GroupBase* _group;
+    std::weak_ptr<int> _life;
+};
+
+// One entity per key: the members of a group, keyed by a value read from each. Entering the group adds the entry,
+// leaving removes it, and replacing the key's component moves it. A key held twice is an error.
+template <class E, class Key, class Hash = std::hash<Key>>
+class PrimaryEntityIndex final : public EntityIndexBase
+{
+public:
+    // The key of an entity, given the component that changed: on a replace, the old one while leaving.
+    using KeyOf = std::function<Key(const E& entity, const IComponent& changed)>;
+
+    PrimaryEntityIndex(std::string name, Group<E>& group, KeyOf keyOf)
+        : EntityIndexBase(std::move(name), group), _keyOf(std::move(keyOf))
+    {
+        for (E& e : group)
+            Add(e, nullptr);
+    }
+
+    E* Get(const Key& key) const
+    {
+        E* const* found = _entries.Find(key);
+        return found ? *found : nullptr;
+    }
+    int Count() const { return int(_entries.Size()); }
+
+private:
+    void OnEntityAdded(GroupBase&, Entity& entity, int, IComponent* component) override
+    {
+        Add(static_cast<E&>(entity), component);
+    }
+    void OnEntityRemoved(GroupBase&, Entity& entity, int, IComponent* component) override
+    {
+        _entries.Erase(KeyFor(static_cast<E&>(entity), component));
+    }
+    void OnEntityUpdated(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
+
+    Key KeyFor(const E& e, const IComponent* changed) const;
+    void Add(E& e, const IComponent* changed)
+    {
+        if (!_entries.Insert(KeyFor(e, changed), &e))
+            throw EcsError("The index " + Name() + " already holds an entity under the key of " + e.ToString());
+    }
+
+    KeyOf _keyOf;
+    FlatHashMap<Key, E*, Hash> _entries;
+};
+
+template <class E, class Key, class Hash>
+Key PrimaryEntityIndex<E, Key, Hash>::KeyFor(const E& e, const IComponent* changed) const
+{
+    // Filling from an existing group has no changed component: the key function is then handed a stand-in
+    // and reads the entity's own.
+    static const FlagComponent none;
+    return _keyOf(e, changed ? *changed : none);
+}
+
+} // namespace brindle::ecs

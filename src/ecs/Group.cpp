@@ -1,0 +1,144 @@
+#include "ecs/Group.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace brindle::ecs
+{
+
+void GroupBase::Iterator::Check() const
+{
+    if (_version != _group->_version)
+        throw EcsError(fmt::format("The group {} changed while it was walked: walk GetEntities() instead",
+                                   _group->_matcher.ToString()));
+}
+
+std::size_t GroupBase::Find(const Entity& entity) const
+{
+    const std::int64_t creation = entity.CreationIndex();
+    auto at = std::lower_bound(_members.begin(), _members.end(), creation,
+                               [](const Member& member, std::int64_t value) { return member.Creation < value; });
+    if (at != _members.end() && at->Creation == creation && at->Target == &entity)
+        return std::size_t(at - _members.begin());
+    return _members.size();
+}
+
+bool GroupBase::Contains(const Entity& entity) const
+{
+    return Find(entity) != _members.size();
+}
+
+Entity* GroupBase::SingleEntityBase() const
+{
+    if (_members.size() > 1)
+        throw EcsError(
+            fmt::format("The group {} holds {} entities where one was expected", _matcher.ToString(), _members.size()));
+    return _members.empty() ? nullptr : _members.front().Target;
+}
+
+GroupBase::Snapshot GroupBase::GetEntities() const
+{
+    if (_snapshotStale || !_snapshot)
+    {
+        // A snapshot still being walked is left alone; otherwise its storage is reused.
+        if (!_snapshot || _snapshot.use_count() > 1)
+            _snapshot = std::make_shared<std::vector<Member>>();
+        _snapshot->assign(_members.begin(), _members.end());
+        _snapshotStale = false;
+    }
+    return Snapshot(_snapshot);
+}
+
+std::vector<Entity*>& GroupBase::GetEntities(std::vector<Entity*>& buffer) const
+{
+    buffer.clear();
+    for (const Member& member : _members)
+        buffer.push_back(member.Target);
+    return buffer;
+}
+
+void GroupBase::AddObserver(IGroupObserver& observer)
+{
+    _observers.push_back(&observer);
+}
+
+void GroupBase::RemoveObserver(IGroupObserver& observer)
+{
+    auto at = std::find(_observers.begin(), _observers.end(), &observer);
+    if (at == _observers.end())
+        return;
+    if (_notifying > 0)
+    {
+        // Dropped once the running delivery is over, so that it walks an unchanged list.
+        *at = nullptr;
+        _observersRemoved = true;
+    }
+    else
+        _observers.erase(at);
+}
+
+template <class F>
+void GroupBase::Notify(F&& tell)
+{
+    ++_notifying;
+    struct Done
+    {
+        GroupBase& Group;
+        ~Done()
+        {
+            if (--Group._notifying == 0 && Group._observersRemoved)
+            {
+                std::erase(Group._observers, nullptr);
+                Group._observersRemoved = false;
+            }
+        }
+    } done{*this};
+    for (std::size_t i = 0; i < _observers.size(); ++i)
+        if (IGroupObserver* observer = _observers[i])
+            tell(*observer);
+}
+
+void GroupBase::AddSilently(Entity& entity)
+{
+    _members.push_back({entity.CreationIndex(), &entity});
+}
+
+void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component)
+{
+    const bool matches = entity.IsEnabled() && _matcher.Matches(entity);
+    const std::size_t at = Find(entity);
+    const bool member = at != _members.size();
+    if (matches == member)
+        return;
+    ++_version;
+    _snapshotStale = true;
+    if (matches)
+    {
+        const Member entry{entity.CreationIndex(), &entity};
+        if (_members.empty() || _members.back().Creation < entry.Creation)
+            _members.push_back(entry);
+        else
+            _members.insert(std::lower_bound(_members.begin(), _members.end(), entry.Creation,
+                                             [](const Member& m, std::int64_t value) { return m.Creation < value; }),
+                            entry);
+        Notify([&](IGroupObserver& o) { o.OnEntityAdded(*this, entity, index, component); });
+    }
+    else
+    {
+        _members.erase(_members.begin() + std::ptrdiff_t(at));
+        Notify([&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
+    }
+}
+
+void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current)
+{
+    if (!Contains(entity))
+        return;
+    Notify([&](IGroupObserver& o) {
+        o.OnEntityRemoved(*this, entity, index, previous);
+        o.OnEntityAdded(*this, entity, index, current);
+        o.OnEntityUpdated(*this, entity, index, previous, current);
+    });
+}
+
+} // namespace brindle::ecs

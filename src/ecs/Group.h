@@ -1,0 +1,207 @@
+#pragma once
+
+#include "ecs/Entity.h"
+#include "ecs/Matcher.h"
+
+#include <memory>
+#include <vector>
+
+namespace brindle::ecs
+{
+
+class GroupBase;
+
+// Told synchronously when an entity enters or leaves a group, or has a watched component replaced while in it.
+class IGroupObserver
+{
+public:
+    virtual void OnEntityAdded(GroupBase& group, Entity& entity, int index, IComponent* component) = 0;
+    virtual void OnEntityRemoved(GroupBase& group, Entity& entity, int index, IComponent* component) = 0;
+    virtual void OnEntityUpdated(GroupBase& group, Entity& entity, int index, IComponent* previous,
+                                 IComponent* current) = 0;
+
+protected:
+    ~IGroupObserver() = default;
+};
+
+// The entities of one context that a matcher accepts, kept by the context as components come and go.
+// A group iterates in the order its entities were created, whatever order they entered it in.
+class GroupBase
+{
+public:
+    struct Member
+    {
+        std::int64_t Creation;
+        Entity* Target;
+    };
+
+    // A copy of the members taken when asked for. Walking it is safe whatever the loop changes;
+    // it passes over members that have been destroyed (or recycled) since it was taken.
+    class Snapshot
+    {
+    public:
+        class Iterator
+        {
+        public:
+            Iterator(const Member* at, const Member* end) : _at(at), _end(end) { Skip(); }
+            Entity& operator*() const { return *_at->Target; }
+            Iterator& operator++()
+            {
+                ++_at;
+                Skip();
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return _at == other._at; }
+
+        private:
+            void Skip()
+            {
+                while (_at != _end && !(_at->Target->IsEnabled() && _at->Target->CreationIndex() == _at->Creation))
+                    ++_at;
+            }
+            const Member* _at;
+            const Member* _end;
+        };
+
+        explicit Snapshot(std::shared_ptr<const std::vector<Member>> members) : _members(std::move(members)) {}
+        Iterator begin() const { return {_members->data(), _members->data() + _members->size()}; }
+        Iterator end() const
+        {
+            const Member* last = _members->data() + _members->size();
+            return {last, last};
+        }
+        std::size_t size() const { return _members->size(); }
+
+    private:
+        std::shared_ptr<const std::vector<Member>> _members;
+    };
+
+    // Walks the live members; changing the group during the walk makes the next step throw.
+    class Iterator
+    {
+    public:
+        Iterator(const GroupBase& group, std::size_t at) : _group(&group), _at(at), _version(group._version) {}
+        Entity& operator*() const
+        {
+            Check();
+            return *_group->_members[_at].Target;
+        }
+        Iterator& operator++()
+        {
+            Check();
+            ++_at;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return _at == other._at; }
+
+    private:
+        void Check() const;
+        const GroupBase* _group;
+        std::size_t _at;
+        unsigned _version;
+    };
+
+    GroupBase(const GroupBase&) = delete;
+    GroupBase& operator=(const GroupBase&) = delete;
+    virtual ~GroupBase() = default;
+
+    const Matcher& GetMatcher() const { return _matcher; }
+    int Count() const { return int(_members.size()); }
+    bool Empty() const { return _members.empty(); }
+    bool Contains(const Entity& entity) const;
+    // The one member, or null when there is none; throws when there are more.
+    Entity* SingleEntityBase() const;
+
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, _members.size()}; }
+    Snapshot GetEntities() const;
+    // Clears the buffer, fills it with the members and hands it back.
+    std::vector<Entity*>& GetEntities(std::vector<Entity*>& buffer) const;
+
+    void AddObserver(IGroupObserver& observer);
+    void RemoveObserver(IGroupObserver& observer);
+    // Expires when the group's context begins to go.
+    const std::weak_ptr<int>& ContextLife() const { return _contextLife; }
+
+protected:
+    explicit GroupBase(Matcher matcher) : _matcher(std::move(matcher)) {}
+
+private:
+    friend class ContextBase;
+
+    // For an entity whose components changed at index: enter or leave as the matcher now says.
+    void HandleEntity(Entity& entity, int index, IComponent* component);
+    void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current);
+    // Enters without events: filling a group that is being made.
+    void AddSilently(Entity& entity);
+    std::size_t Find(const Entity& entity) const;
+    template <class F>
+    void Notify(F&& tell);
+
+    Matcher _matcher;
+    std::vector<Member> _members;
+    mutable std::shared_ptr<std::vector<Member>> _snapshot;
+    mutable bool _snapshotStale = true;
+    unsigned _version = 0;
+    std::weak_ptr<int> _contextLife;
+    std::vector<IGroupObserver*> _observers;
+    int _notifying = 0;
+    bool _observersRemoved = false;
+};
+
+// A group of one context's entities, typed.
+template <class E>
+class Group final : public GroupBase
+{
+public:
+    explicit Group(Matcher matcher) : GroupBase(std::move(matcher)) {}
+
+    template <class Base>
+    class Typed
+    {
+    public:
+        explicit Typed(Base base) : _base(std::move(base)) {}
+        struct Iterator
+        {
+            decltype(std::declval<const Base&>().begin()) At;
+            E& operator*() const { return static_cast<E&>(*At); }
+            Iterator& operator++()
+            {
+                ++At;
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return At == other.At; }
+        };
+        Iterator begin() const { return {_base.begin()}; }
+        Iterator end() const { return {_base.end()}; }
+
+    private:
+        Base _base;
+    };
+
+    struct LiveIterator
+    {
+        GroupBase::Iterator At;
+        E& operator*() const { return static_cast<E&>(*At); }
+        LiveIterator& operator++()
+        {
+            ++At;
+            return *this;
+        }
+        bool operator==(const LiveIterator& other) const { return At == other.At; }
+    };
+
+    LiveIterator begin() const { return {GroupBase::begin()}; }
+    LiveIterator end() const { return {GroupBase::end()}; }
+    Typed<Snapshot> GetEntities() const { return Typed<Snapshot>(GroupBase::GetEntities()); }
+    std::vector<E*>& GetEntities(std::vector<E*>& buffer) const
+    {
+        buffer.clear();
+        for (E& e : *this)
+            buffer.push_back(&e);
+        return buffer;
+    }
+    E* SingleEntity() const { return static_cast<E*>(SingleEntityBase()); }
+};
+
+} // namespace brindle::ecs

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "ecs/Collector.h"
+#include "ecs/Context.h"
+#include "ecs/Systems.h"
+
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace brindle::ecs
+{
+
+// Collects what its triggers report from its making on. At its turn it filters the collection on the entities'
+// current state, clears it, executes once if anything passed, and releases the batch, also after an exception.
+// With nothing collected a turn costs one test.
+template <class E>
+class ReactiveSystem : public IExecuteSystem
+{
+public:
+    void Execute() final
+    {
+        if (_collector.Empty())
+            return;
+        for (Entity* entity : _collector.Entities())
+        {
+            E& e = static_cast<E&>(*entity);
+            if (Filter(e))
+            {
+                e.Retain();
+                _batch.push_back(&e);
+            }
+        }
+        _collector.Clear();
+        if (_batch.empty())
+            return;
+        struct ReleaseBatch
+        {
+            std::vector<E*>& Batch;
+            ~ReleaseBatch()
+            {
+                for (E* e : Batch)
+                    e->Release();
+                Batch.clear();
+            }
+        } release{_batch};
+        Execute(std::span<E* const>(_batch));
+    }
+
+    void Activate() { _collector.Activate(); }
+    void Deactivate() { _collector.Deactivate(); }
+
+protected:
+    ReactiveSystem(Context<E>& context, std::initializer_list<Trigger> triggers)
+        : _collector(Watches(context, triggers))
+    {}
+    ReactiveSystem(Context<E>& context, Trigger trigger) : ReactiveSystem(context, {std::move(trigger)}) {}
+
+    virtual bool Filter(const E& e) const = 0;
+    // The whole batch, in order of first collection; by default each entity in turn.
+    virtual void Execute(std::span<E* const> entities)
+    {
+        for (E* e : entities)
+            Execute(*e);
+    }
+    virtual void Execute(E&) {}
+
+private:
+    static std::vector<CollectorBase::Watch> Watches(Context<E>& context, std::initializer_list<Trigger> triggers)
+    {
+        std::vector<CollectorBase::Watch> watches;
+        for (const Trigger& trigger : triggers)
+            watches.push_back({&context.GetGroup(trigger.Match), trigger.Event});
+        return watches;
+    }
+
+    CollectorBase _collector;
+    std::vector<E*> _batch;
+};
+
+// A reactive system over several contexts whose entity classes share the interface E.
+template <class E>
+class MultiReactiveSystem : public IExecuteSystem
+{
+public:
+    struct Source
+    {
+        ContextBase& Context;
+        Trigger When;
+    };
+
+    void Execute() final
+    {
+        for (auto& collector : _collectors)
+        {
+            for (Entity* entity : collector->Entities())
+            {
+                E* e = dynamic_cast<E*>(entity);
+                if (e && Filter(*e))
+                {
+                    entity->Retain();
+                    _batch.push_back({entity, e});
+                }
+            }
+            collector->Clear();
+        }
+        if (_batch.empty())
+            return;
+        struct ReleaseBatch
+        {
+            std::vector<std::pair<Entity*, E*>>& Batch;
+            std::vector<E*>& Typed;
+            ~ReleaseBatch()
+            {
+                for (auto& [entity, e] : Batch)
+                    entity->Release();
+                Batch.clear();
+                Typed.clear();
+            }
+        } release{_batch, _typed};
+        for (auto& [entity, e] : _batch)
+            _typed.push_back(e);
+        Execute(std::span<E* const>(_typed));
+    }
+
+protected:
+    explicit MultiReactiveSystem(std::initializer_list<Source> sources)
+    {
+        _collectors.reserve(sources.size());
+        for (const Source& source : sources)
+            _collectors.push_back(std::make_unique<CollectorBase>(std::vector<CollectorBase::Watch>{
+                {&source.Context.GetGroupBase(source.When.Match), source.When.Event}}));
+    }
+
+    virtual bool Filter(const E& e) const = 0;
+    virtual void Execute(std::span<E* const> entities)
+    {
+        for (E* e : entities)
+            Execute(*e);
+    }
+    virtual void Execute(E&) {}
+
+private:
+    std::vector<std::unique_ptr<CollectorBase>> _collectors;
+    std::vector<std::pair<Entity*, E*>> _batch;
+    std::vector<E*> _typed;
+};
+
+} // namespace brindle::ecs

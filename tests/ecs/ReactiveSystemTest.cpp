@@ -1,0 +1,142 @@
+#include "Toy.h"
+
+#include <gtest/gtest.h>
+
+namespace brindle::ecs::toy
+{
+namespace
+{
+
+// One turn, as a feature gives it: a reactive system's own Execute overloads hide the pass.
+void Turn(IExecuteSystem& system)
+{
+    system.Execute();
+}
+
+// Records what it was handed, and throws on request.
+class PositionLog final : public ReactiveSystem<ToyEntity>
+{
+public:
+    PositionLog(ToyContext& context, Trigger trigger) : ReactiveSystem(context, std::move(trigger)) {}
+
+    std::vector<std::vector<int>> Batches;
+    bool Fail = false;
+    int Filtered = 0;
+
+private:
+    bool Filter(const ToyEntity& e) const override
+    {
+        ++const_cast<PositionLog*>(this)->Filtered;
+        return e.hasPosition();
+    }
+    void Execute(std::span<ToyEntity* const> entities) override
+    {
+        auto& batch = Batches.emplace_back();
+        for (ToyEntity* e : entities)
+            batch.push_back(e->position().X);
+        if (Fail)
+            throw std::runtime_error("burnt");
+    }
+};
+
+TEST(ReactiveSystem, CollectsEachEntityOnceInOrderOfFirstCollectionAndFiltersOnTheCurrentState)
+{
+    ToyContext context;
+    PositionLog log(context, Match(Position).Added());
+    ToyEntity& a = context.CreateEntity();
+    ToyEntity& b = context.CreateEntity();
+    b.AddPosition(1);
+    a.AddPosition(2);
+    b.ReplacePosition(3);
+    ToyEntity& gone = context.CreateEntity();
+    gone.AddPosition(4);
+    gone.RemovePosition();
+
+    Turn(log);
+    ASSERT_EQ(log.Batches.size(), 1u);
+    EXPECT_EQ(log.Batches[0], (std::vector<int>{3, 2}));
+
+    Turn(log);
+    EXPECT_EQ(log.Batches.size(), 1u) << "nothing collected, nothing executed";
+    EXPECT_EQ(log.Filtered, 3) << "an idle turn filters nothing";
+}
+
+TEST(ReactiveSystem, AReplaceReachesOnlyGroupsWhoseMatcherNamesTheComponent)
+{
+    ToyContext context;
+    PositionLog positions(context, Matcher::AllOf(Match(Position)).Added());
+    PositionLog removals(context, Matcher::AllOf(Match(Position)).Removed());
+    ToyEntity& e = context.CreateEntity();
+    e.AddPosition(1);
+    e.AddSpeed(1);
+    Turn(positions);
+    Turn(removals);
+
+    e.ReplaceSpeed(2);
+    Turn(positions);
+    EXPECT_EQ(positions.Batches.size(), 1u);
+
+    e.ReplacePosition(5);
+    Turn(positions);
+    Turn(removals);
+    ASSERT_EQ(positions.Batches.size(), 2u);
+    EXPECT_EQ(positions.Batches[1], std::vector<int>{5});
+    EXPECT_EQ(removals.Batches.size(), 1u) << "a replace is reported as removed and added";
+}
+
+TEST(ReactiveSystem, ReleasesItsBatchAfterAnExceptionAndDoesNotDeliverItAgain)
+{
+    ToyContext context;
+    PositionLog log(context, Match(Position).Added());
+    ToyEntity& e = context.CreateEntity();
+    e.AddPosition(1);
+    log.Fail = true;
+    EXPECT_THROW(Turn(log), std::runtime_error);
+    EXPECT_EQ(e.RetainCount(), 0);
+    log.Fail = false;
+    Turn(log);
+    EXPECT_EQ(log.Batches.size(), 1u);
+}
+
+TEST(ReactiveSystem, ADestroyedEntityStaysAValidEmptyObjectWhileCollected)
+{
+    ToyContext context;
+    PositionLog removals(context, Match(Position).Removed());
+    ToyEntity& e = context.CreateEntity();
+    e.AddPosition(1);
+    e.Destroy();
+    EXPECT_NE(&context.CreateEntity(), &e) << "not recycled while collected";
+    EXPECT_EQ(removals.Filtered, 0);
+    Turn(removals);
+    EXPECT_EQ(removals.Filtered, 1);
+    EXPECT_EQ(context.ReusableCount(), 1);
+}
+
+TEST(ReactiveSystem, DestroyingRemovesComponentsInAscendingOrderEachWithItsEvents)
+{
+    ToyContext context;
+    std::vector<std::string> order;
+    struct Watcher final : IGroupObserver
+    {
+        std::vector<std::string>& Order;
+        explicit Watcher(std::vector<std::string>& order) : Order(order) {}
+        void OnEntityAdded(GroupBase&, Entity&, int, IComponent*) override {}
+        void OnEntityRemoved(GroupBase&, Entity& e, int index, IComponent*) override
+        {
+            Order.push_back(std::string(Names[index]) + (e.IsEnabled() ? " live" : " disabled"));
+        }
+        void OnEntityUpdated(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
+    } watcher(order);
+    for (Index index : {Name, Frozen, Position})
+        context.GetGroup(Match(index)).AddObserver(watcher);
+
+    ToyEntity& e = context.CreateEntity();
+    e.AddName("x");
+    e.isFrozen(true);
+    e.AddPosition(0);
+    e.Destroy();
+    EXPECT_EQ(order, (std::vector<std::string>{"Position disabled", "Frozen disabled", "Name disabled"}));
+}
+
+} // namespace
+} // namespace brindle::ecs::toy
