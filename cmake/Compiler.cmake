@@ -15,6 +15,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
         -Wno-use-after-free)
 endif()
 
+# Entities find their components by counting bits: without this, every count is a library call.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+    add_compile_options(-mpopcnt)
+endif()
+
 set(BRINDLE_SANITIZERS "" CACHE STRING "What to hand to -fsanitize=")
 if(BRINDLE_SANITIZERS)
     add_compile_options(-fsanitize=${BRINDLE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

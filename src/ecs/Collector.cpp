@@ -46,14 +46,34 @@ void CollectorBase::Clear()
     held.swap(_entities);
     const bool contextAlive = !_lives.empty() && !_lives.front().expired();
     for (Entity* entity : held)
-    {
-        _held.Erase(entity);
         if (contextAlive)
             entity->Release();
-    }
+    _deduped = true;
     held.clear();
     if (_entities.empty())
         _entities.swap(held);
+}
+
+void CollectorBase::Dedupe()
+{
+    if (_deduped)
+        return;
+    // Each entity is marked with a stamp that no earlier pass used; an entity already marked is a repeat.
+    // The first occurrence still retains a repeat's entity, so releasing the repeat never recycles it.
+    const std::uint64_t stamp = _entities.front()->Owner().NextMark();
+    std::size_t kept = 0;
+    for (Entity* entity : _entities)
+    {
+        if (entity->_mark == stamp)
+        {
+            entity->Release();
+            continue;
+        }
+        entity->_mark = stamp;
+        _entities[kept++] = entity;
+    }
+    _entities.resize(kept);
+    _deduped = true;
 }
 
 void CollectorBase::OnEntityAdded(GroupBase& group, Entity& entity, int, IComponent*)
@@ -72,11 +92,13 @@ void CollectorBase::Collect(GroupBase& group, Entity& entity, GroupEvent happene
     {
         if (watch.Group != &group || (watch.Event != happened && watch.Event != GroupEvent::AddedOrRemoved))
             continue;
-        if (_held.Insert(&entity, true))
-        {
-            entity.Retain();
-            _entities.push_back(&entity);
-        }
+        if (!_entities.empty() && _entities.back() == &entity)
+            return;
+        entity.Retain();
+        _entities.push_back(&entity);
+        _deduped = false;
+        if (_entities.size() > 2 * std::size_t(entity.Owner().Count()) + 64)
+            Dedupe();
         return;
     }
 }

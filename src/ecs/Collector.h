@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ecs/FlatHashMap.h"
 #include "ecs/Group.h"
 
 #include <memory>
@@ -12,6 +11,7 @@ namespace brindle::ecs
 
 // Gathers the entities that entered or left some groups, each once, in order of first collection.
 // It retains what it holds, so a collected entity that is destroyed stays a valid, empty object until cleared.
+// Collecting only appends; repeats are dropped when the entities are asked for, or once they pile up.
 class CollectorBase : private IGroupObserver
 {
 public:
@@ -30,9 +30,17 @@ public:
     void Activate();
     void Deactivate();
 
-    int Count() const { return int(_entities.size()); }
     bool Empty() const { return _entities.empty(); }
-    std::span<Entity* const> Entities() const { return _entities; }
+    int Count()
+    {
+        Dedupe();
+        return int(_entities.size());
+    }
+    std::span<Entity* const> Entities()
+    {
+        Dedupe();
+        return _entities;
+    }
     void Clear();
 
 private:
@@ -40,11 +48,12 @@ private:
     void OnEntityRemoved(GroupBase& group, Entity& entity, int index, IComponent* component) override;
     void OnEntityUpdated(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
     void Collect(GroupBase& group, Entity& entity, GroupEvent happened);
+    void Dedupe();
 
     std::vector<Watch> _watches;
     std::vector<std::weak_ptr<int>> _lives;
     std::vector<Entity*> _entities;
-    FlatHashMap<Entity*, bool> _held;
+    bool _deduped = true;
     bool _active = false;
 };
 

@@ -24,11 +24,7 @@ ContextBase::~ContextBase()
     for (auto& object : _objects)
     {
         for (int index : object->ComponentIndices())
-        {
-            IComponent* component = object->_components[index];
-            object->Store(index, nullptr);
-            object->GiveSpare(index, *component);
-        }
+            object->GiveSpare(index, object->Erase(index));
     }
     for (auto& spares : _spares)
     {
@@ -66,6 +62,8 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher)
     auto found = _groups.find(matcher);
     if (found != _groups.end())
         return *found->second;
+    if (matcher.AllOfSet().empty() && matcher.AnyOfSet().empty())
+        throw EcsError("A group needs a matcher with an all-of or an any-of set: " + matcher.ToString());
     std::unique_ptr<GroupBase> made = MakeGroup(matcher);
     GroupBase& group = *made;
     std::vector<Entity*> members;
@@ -117,14 +115,14 @@ void ContextBase::ComponentAdded(Entity& entity, int index, IComponent* componen
 {
     auto& groups = _groupsForIndex[index];
     for (std::size_t i = 0; i < groups.size(); ++i)
-        groups[i]->HandleEntity(entity, index, component);
+        groups[i]->HandleEntity(entity, index, component, true);
 }
 
 void ContextBase::ComponentRemoved(Entity& entity, int index, IComponent* component)
 {
     auto& groups = _groupsForIndex[index];
     for (std::size_t i = 0; i < groups.size(); ++i)
-        groups[i]->HandleEntity(entity, index, component);
+        groups[i]->HandleEntity(entity, index, component, false);
 }
 
 void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* current)

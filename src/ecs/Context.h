@@ -54,8 +54,11 @@ public:
     // Destroys every live entity; the contexts' own entities and groups stay usable.
     void DestroyAllEntities();
 
-    // True once the context has begun to go: handles that outlive it let go without touching it.
+    // Expires once the context has begun to go: handles that outlive it let go without touching it.
     const std::shared_ptr<int>& Life() const { return _life; }
+
+    // A number never handed out before, for marking entities during one pass over a list.
+    std::uint64_t NextMark() { return ++_marks; }
 
 protected:
     ContextBase(ContextInfo info, int startCreationIndex);
@@ -86,6 +89,7 @@ private:
     std::vector<GroupBase*> _singleGroups;
     std::vector<std::pair<std::string, std::unique_ptr<EntityIndexBase>>> _indices;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::uint64_t _marks = 0;
 };
 
 // The context of one entity class.

@@ -17,8 +17,8 @@ FlagComponent theFlag;
 Entity::Entity(ContextBase& context)
     : _context(&context),
       _words((context.TotalComponents() + 63) / 64),
-      _components(new IComponent*[std::max(context.TotalComponents(), 1)]()),
-      _held(new std::uint64_t[std::max(_words, 1)]())
+      _held(new std::uint64_t[std::max(_words, 1)]()),
+      _prefix(new std::uint16_t[std::max(_words, 1)]())
 {}
 
 Entity::~Entity() = default;
@@ -42,7 +42,7 @@ bool Entity::HasAnyComponent(std::span<const int> indices) const
 std::vector<int> Entity::ComponentIndices() const
 {
     std::vector<int> indices;
-    indices.reserve(_heldCount);
+    indices.reserve(_dense.size());
     for (int word = 0; word < _words; ++word)
         for (std::uint64_t bits = _held[word]; bits; bits &= bits - 1)
             indices.push_back(word * 64 + std::countr_zero(bits));
@@ -59,7 +59,7 @@ void Entity::AddComponent(int index, IComponent& component)
         throw EcsError(
             fmt::format("Cannot add {} to {}: it already has one", _context->ComponentName(index), ToString()));
     }
-    Store(index, &component);
+    Insert(index, component);
     _context->ComponentAdded(*this, index, &component);
 }
 
@@ -70,13 +70,14 @@ void Entity::ReplaceComponent(int index, IComponent& component)
         GiveSpare(index, component);
         ThrowDestroyed("replace", index);
     }
-    IComponent* previous = _components[index];
-    if (!previous)
+    if (!HasComponent(index))
     {
         AddComponent(index, component);
         return;
     }
-    _components[index] = &component;
+    IComponent*& slot = _dense[Rank(index)];
+    IComponent* previous = slot;
+    slot = &component;
     _context->ComponentReplaced(*this, index, previous, &component);
     if (previous != &component)
         GiveSpare(index, *previous);
@@ -86,12 +87,11 @@ void Entity::RemoveComponent(int index)
 {
     if (!_enabled)
         ThrowDestroyed("remove", index);
-    IComponent* component = _components[index];
-    if (!component)
+    if (!HasComponent(index))
         ThrowMissing(index);
-    Store(index, nullptr);
-    _context->ComponentRemoved(*this, index, component);
-    GiveSpare(index, *component);
+    IComponent& component = Erase(index);
+    _context->ComponentRemoved(*this, index, &component);
+    GiveSpare(index, component);
 }
 
 void Entity::SetFlag(int index, bool value)
@@ -115,10 +115,9 @@ void Entity::Destroy()
         while (std::uint64_t bits = _held[word])
         {
             const int index = word * 64 + std::countr_zero(bits);
-            IComponent* component = _components[index];
-            Store(index, nullptr);
-            _context->ComponentRemoved(*this, index, component);
-            GiveSpare(index, *component);
+            IComponent& component = Erase(index);
+            _context->ComponentRemoved(*this, index, &component);
+            GiveSpare(index, component);
         }
     }
     _context->EntityDestroyed(*this);
@@ -172,21 +171,31 @@ void Entity::GiveSpare(int index, IComponent& component)
         _context->_spares[index].push_back(&component);
 }
 
-void Entity::Store(int index, IComponent* component)
+void Entity::Insert(int index, IComponent& component)
 {
-    const bool had = _components[index] != nullptr;
-    _components[index] = component;
-    const std::uint64_t bit = std::uint64_t(1) << (unsigned(index) & 63);
-    if (component && !had)
-    {
-        _held[unsigned(index) >> 6] |= bit;
-        ++_heldCount;
-    }
-    else if (!component && had)
-    {
-        _held[unsigned(index) >> 6] &= ~bit;
-        --_heldCount;
-    }
+    const std::size_t at = std::size_t(Rank(index));
+    _dense.push_back(&component);
+    for (std::size_t i = _dense.size() - 1; i > at; --i)
+        _dense[i] = _dense[i - 1];
+    _dense[at] = &component;
+    const unsigned word = unsigned(index) >> 6;
+    _held[word] |= std::uint64_t(1) << (unsigned(index) & 63);
+    for (int w = int(word) + 1; w < _words; ++w)
+        ++_prefix[w];
+}
+
+IComponent& Entity::Erase(int index)
+{
+    const std::size_t at = std::size_t(Rank(index));
+    IComponent& component = *_dense[at];
+    for (std::size_t i = at + 1; i < _dense.size(); ++i)
+        _dense[i - 1] = _dense[i];
+    _dense.pop_back();
+    const unsigned word = unsigned(index) >> 6;
+    _held[word] &= ~(std::uint64_t(1) << (unsigned(index) & 63));
+    for (int w = int(word) + 1; w < _words; ++w)
+        --_prefix[w];
+    return component;
 }
 
 } // namespace brindle::ecs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -29,7 +30,8 @@ public:
     using std::logic_error::logic_error;
 };
 
-// An entity of one context: a slot for each of the context's component indices.
+// An entity of one context. It holds its components densely, in index order, beside a bit for each of the context's
+// component indices, so that it costs what it holds and not what its context could hold.
 // Entities are made and recycled by their context, which keeps each object at one address for its whole run.
 class Entity
 {
@@ -48,15 +50,14 @@ public:
     bool HasComponent(int index) const { return (_held[unsigned(index) >> 6] >> (unsigned(index) & 63)) & 1; }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
-    int ComponentCount() const { return _heldCount; }
+    int ComponentCount() const { return int(_dense.size()); }
     std::vector<int> ComponentIndices() const;
 
     IComponent& GetComponent(int index) const
     {
-        IComponent* component = _components[index];
-        if (!component)
+        if (!HasComponent(index))
             ThrowMissing(index);
-        return *component;
+        return *_dense[Rank(index)];
     }
     template <class T>
     T& Get(int index) const
@@ -95,21 +96,32 @@ protected:
 
 private:
     friend class ContextBase;
+    friend class CollectorBase;
 
     [[noreturn]] void ThrowMissing(int index) const;
     [[noreturn]] void ThrowDestroyed(const char* action, int index) const;
     IComponent* TakeSpare(int index);
     void GiveSpare(int index, IComponent& component);
-    void Store(int index, IComponent* component);
+    // Where the component at index stands, or would stand, among those held.
+    int Rank(int index) const
+    {
+        const unsigned word = unsigned(index) >> 6;
+        const std::uint64_t below = (std::uint64_t(1) << (unsigned(index) & 63)) - 1;
+        return _prefix[word] + std::popcount(_held[word] & below);
+    }
+    void Insert(int index, IComponent& component);
+    IComponent& Erase(int index);
 
     ContextBase* _context;
     int _words = 0;
-    std::unique_ptr<IComponent*[]> _components;
     std::unique_ptr<std::uint64_t[]> _held;
-    int _heldCount = 0;
+    // For each word of bits, how many components the words before it hold.
+    std::unique_ptr<std::uint16_t[]> _prefix;
+    std::vector<IComponent*> _dense;
     std::int64_t _creationIndex = -1;
     int _retainCount = 0;
     int _slot = -1;
+    std::uint64_t _mark = 0;
     bool _enabled = false;
 };
 

@@ -32,8 +32,9 @@ template <class E, class Key, class Hash = std::hash<Key>>
 class PrimaryEntityIndex final : public EntityIndexBase
 {
 public:
-    // The key of an entity, given the component that changed: on a replace, the old one while leaving.
-    using KeyOf = std::function<Key(const E& entity, const IComponent& changed)>;
+    // The key of an entity, given the component that changed (on a replace, the old one while leaving), or null
+    // while the index is filled from the group as it stands, when the key is read from the entity itself.
+    using KeyOf = std::function<Key(const E& entity, const IComponent* changed)>;
 
     PrimaryEntityIndex(std::string name, Group<E>& group, KeyOf keyOf)
         : EntityIndexBase(std::move(name), group), _keyOf(std::move(keyOf))
@@ -60,7 +61,7 @@ private:
     }
     void OnEntityUpdated(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
 
-    Key KeyFor(const E& e, const IComponent* changed) const;
+    Key KeyFor(const E& e, const IComponent* changed) const { return _keyOf(e, changed); }
     void Add(E& e, const IComponent* changed)
     {
         if (!_entries.Insert(KeyFor(e, changed), &e))
@@ -70,14 +71,5 @@ private:
     KeyOf _keyOf;
     FlatHashMap<Key, E*, Hash> _entries;
 };
-
-template <class E, class Key, class Hash>
-Key PrimaryEntityIndex<E, Key, Hash>::KeyFor(const E& e, const IComponent* changed) const
-{
-    // Filling from an existing group has no changed component: the key function is then handed a stand-in
-    // and reads the entity's own.
-    static const FlagComponent none;
-    return _keyOf(e, changed ? *changed : none);
-}
 
 } // namespace brindle::ecs

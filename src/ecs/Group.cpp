@@ -30,10 +30,51 @@ bool GroupBase::Contains(const Entity& entity) const
 
 Entity* GroupBase::SingleEntityBase() const
 {
-    if (_members.size() > 1)
+    if (_count > 1)
         throw EcsError(
-            fmt::format("The group {} holds {} entities where one was expected", _matcher.ToString(), _members.size()));
-    return _members.empty() ? nullptr : _members.front().Target;
+            fmt::format("The group {} holds {} entities where one was expected", _matcher.ToString(), _count));
+    if (_count == 0)
+        return nullptr;
+    for (const Member& member : _members)
+        if (member.Target)
+            return member.Target;
+    return nullptr;
+}
+
+void GroupBase::Insert(Entity& entity)
+{
+    const Member entry{entity.CreationIndex(), &entity};
+    ++_count;
+    if (_members.empty() || _members.back().Creation < entry.Creation)
+    {
+        _members.push_back(entry);
+        return;
+    }
+    auto at = std::lower_bound(_members.begin(), _members.end(), entry.Creation,
+                               [](const Member& m, std::int64_t value) { return m.Creation < value; });
+    // A gap on either side of the place keeps the order when filled.
+    if (at != _members.begin() && !std::prev(at)->Target)
+        *std::prev(at) = entry;
+    else if (at != _members.end() && !at->Target)
+        *at = entry;
+    else
+        _members.insert(at, entry);
+}
+
+void GroupBase::Erase(std::size_t at)
+{
+    --_count;
+    if (at + 1 == _members.size())
+    {
+        _members.pop_back();
+        while (!_members.empty() && !_members.back().Target)
+            _members.pop_back();
+        return;
+    }
+    _members[at].Target = nullptr;
+    const std::size_t gaps = _members.size() - std::size_t(_count);
+    if (gaps > 32 && gaps > std::size_t(_count))
+        std::erase_if(_members, [](const Member& m) { return !m.Target; });
 }
 
 GroupBase::Snapshot GroupBase::GetEntities() const
@@ -43,7 +84,10 @@ GroupBase::Snapshot GroupBase::GetEntities() const
         // A snapshot still being walked is left alone; otherwise its storage is reused.
         if (!_snapshot || _snapshot.use_count() > 1)
             _snapshot = std::make_shared<std::vector<Member>>();
-        _snapshot->assign(_members.begin(), _members.end());
+        _snapshot->clear();
+        for (const Member& member : _members)
+            if (member.Target)
+                _snapshot->push_back(member);
         _snapshotStale = false;
     }
     return Snapshot(_snapshot);
@@ -53,7 +97,8 @@ std::vector<Entity*>& GroupBase::GetEntities(std::vector<Entity*>& buffer) const
 {
     buffer.clear();
     for (const Member& member : _members)
-        buffer.push_back(member.Target);
+        if (member.Target)
+            buffer.push_back(member.Target);
     return buffer;
 }
 
@@ -101,38 +146,35 @@ void GroupBase::Notify(F&& tell)
 void GroupBase::AddSilently(Entity& entity)
 {
     _members.push_back({entity.CreationIndex(), &entity});
+    ++_count;
 }
 
-void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component)
+void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component, bool added)
 {
-    const bool matches = entity.IsEnabled() && _matcher.Matches(entity);
-    const std::size_t at = Find(entity);
-    const bool member = at != _members.size();
+    // An entity is a member exactly while the matcher accepts what it holds, so what it held a moment ago says
+    // whether it was one. Only destroying changes a disabled entity, and it ends with nothing held, so a destroyed
+    // entity leaves each group at the removal after which the matcher turns it away.
+    const bool member = _single ? !added : _matcher.Matches(entity, index, !added);
+    const bool matches = _single ? added : _matcher.Matches(entity);
     if (matches == member)
         return;
     ++_version;
     _snapshotStale = true;
     if (matches)
     {
-        const Member entry{entity.CreationIndex(), &entity};
-        if (_members.empty() || _members.back().Creation < entry.Creation)
-            _members.push_back(entry);
-        else
-            _members.insert(std::lower_bound(_members.begin(), _members.end(), entry.Creation,
-                                             [](const Member& m, std::int64_t value) { return m.Creation < value; }),
-                            entry);
+        Insert(entity);
         Notify([&](IGroupObserver& o) { o.OnEntityAdded(*this, entity, index, component); });
     }
     else
     {
-        _members.erase(_members.begin() + std::ptrdiff_t(at));
+        Erase(Find(entity));
         Notify([&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
     }
 }
 
 void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current)
 {
-    if (!Contains(entity))
+    if (!_single && !_matcher.Matches(entity))
         return;
     Notify([&](IGroupObserver& o) {
         o.OnEntityRemoved(*this, entity, index, previous);

@@ -26,13 +26,16 @@ protected:
 
 // The entities of one context that a matcher accepts, kept by the context as components come and go.
 // A group iterates in the order its entities were created, whatever order they entered it in.
+// Members are kept sorted by creation; one that leaves leaves a gap, which a later member may fill in place
+// (an entity whose flag comes and goes finds its gap again) and which are closed together once they outnumber
+// the members.
 class GroupBase
 {
 public:
     struct Member
     {
         std::int64_t Creation;
-        Entity* Target;
+        Entity* Target; // null in a gap
     };
 
     // A copy of the members taken when asked for. Walking it is safe whatever the loop changes;
@@ -56,7 +59,7 @@ public:
         private:
             void Skip()
             {
-                while (_at != _end && !(_at->Target->IsEnabled() && _at->Target->CreationIndex() == _at->Creation))
+                while (_at != _end && !Live(*_at))
                     ++_at;
             }
             const Member* _at;
@@ -64,6 +67,11 @@ public:
         };
 
         explicit Snapshot(std::shared_ptr<const std::vector<Member>> members) : _members(std::move(members)) {}
+        // Still the entity it was when the snapshot was taken.
+        static bool Live(const Member& member)
+        {
+            return member.Target && member.Target->IsEnabled() && member.Target->CreationIndex() == member.Creation;
+        }
         Iterator begin() const { return {_members->data(), _members->data() + _members->size()}; }
         Iterator end() const
         {
@@ -80,7 +88,10 @@ public:
     class Iterator
     {
     public:
-        Iterator(const GroupBase& group, std::size_t at) : _group(&group), _at(at), _version(group._version) {}
+        Iterator(const GroupBase& group, std::size_t at) : _group(&group), _at(at), _version(group._version)
+        {
+            SkipGaps();
+        }
         Entity& operator*() const
         {
             Check();
@@ -90,12 +101,18 @@ public:
         {
             Check();
             ++_at;
+            SkipGaps();
             return *this;
         }
         bool operator==(const Iterator& other) const { return _at == other._at; }
 
     private:
         void Check() const;
+        void SkipGaps()
+        {
+            while (_at < _group->_members.size() && !_group->_members[_at].Target)
+                ++_at;
+        }
         const GroupBase* _group;
         std::size_t _at;
         unsigned _version;
@@ -106,8 +123,8 @@ public:
     virtual ~GroupBase() = default;
 
     const Matcher& GetMatcher() const { return _matcher; }
-    int Count() const { return int(_members.size()); }
-    bool Empty() const { return _members.empty(); }
+    int Count() const { return _count; }
+    bool Empty() const { return _count == 0; }
     bool Contains(const Entity& entity) const;
     // The one member, or null when there is none; throws when there are more.
     Entity* SingleEntityBase() const;
@@ -124,22 +141,30 @@ public:
     const std::weak_ptr<int>& ContextLife() const { return _contextLife; }
 
 protected:
-    explicit GroupBase(Matcher matcher) : _matcher(std::move(matcher)) {}
+    explicit GroupBase(Matcher matcher)
+        : _matcher(std::move(matcher)),
+          _single(_matcher.AllOfSet().size() == 1 && _matcher.AnyOfSet().empty() && _matcher.NoneOfSet().empty())
+    {}
 
 private:
     friend class ContextBase;
 
     // For an entity whose components changed at index: enter or leave as the matcher now says.
-    void HandleEntity(Entity& entity, int index, IComponent* component);
+    void HandleEntity(Entity& entity, int index, IComponent* component, bool added);
     void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current);
     // Enters without events: filling a group that is being made.
     void AddSilently(Entity& entity);
     std::size_t Find(const Entity& entity) const;
+    void Insert(Entity& entity);
+    void Erase(std::size_t at);
     template <class F>
     void Notify(F&& tell);
 
     Matcher _matcher;
+    // The group of one component, whose members are simply its holders: most groups.
+    bool _single;
     std::vector<Member> _members;
+    int _count = 0;
     mutable std::shared_ptr<std::vector<Member>> _snapshot;
     mutable bool _snapshotStale = true;
     unsigned _version = 0;

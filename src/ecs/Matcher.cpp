@@ -88,6 +88,17 @@ bool Matcher::Matches(const Entity& entity) const
            !entity.HasAnyComponent(_none);
 }
 
+bool Matcher::Matches(const Entity& entity, int index, bool has) const
+{
+    auto holds = [&](int i) { return i == index ? has : entity.HasComponent(i); };
+    for (int i : _all)
+        if (!holds(i))
+            return false;
+    if (!_any.empty() && std::none_of(_any.begin(), _any.end(), holds))
+        return false;
+    return std::none_of(_none.begin(), _none.end(), holds);
+}
+
 Trigger Matcher::Added() const
 {
     return {*this, GroupEvent::Added};

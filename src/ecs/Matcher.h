@@ -49,6 +49,8 @@ public:
     static Matcher Single(int index, std::span<const std::string_view> names);
 
     bool Matches(const Entity& entity) const;
+    // Whether the entity would match if it held the component at index or not, as has says.
+    bool Matches(const Entity& entity, int index, bool has) const;
 
     std::span<const int> AllOfSet() const { return _all; }
     std::span<const int> AnyOfSet() const { return _any; }

@@ -4,10 +4,12 @@
 // headers, so the classes that components hold by pointer or handle are only declared here; the small values that
 // they hold by value are defined in full.
 
+#include "ecs/Retained.h"
 #include "engine/core/Weak.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vectors.h"
 #include "model/DateTime.h"
+#include "model/EntityRefs.h"
 #include "model/Hash.h"
 #include "model/StatId.h"
 
@@ -36,17 +38,8 @@ class AppSystems;    // the application's root feature list
 class Barrier;       // a feature into which other features insert their systems while they are built
 class Dispatcher;    // runs work that other threads hand to the main thread
 
-// Entities and the links between them.
-class GameEntity;    // an entity of the Game context
-class GameEntityRef; // a link to a Game entity by id, which resolves to nothing once the entity is gone
-class UiEntityRef;   // a link to a Ui entity by id
-class AppEntityRef;  // a link to an App entity by id
-namespace ecs
-{
-// A handle that keeps an entity object valid, even after its destruction, while the handle lives.
-template <class E>
-class Retained;
-} // namespace ecs
+// Entities: links between them are the references of model/EntityRefs.h, and views hold theirs retained.
+class GameEntity;
 
 // Configuration assets, loaded once and never changed.
 class IActiveSkillConfig;       // the active skills' icons, durations, cooldowns and multipliers
@@ -93,8 +86,11 @@ class IapSavegame;           // the bought in-app products
 class InstallSavegame;       // when and with which version the game was installed
 class EquipmentItemSavegame; // one owned equipment item
 
-// An item that opening a chest made. Defined beside GameEntityRef, which it holds by value.
-struct EquipmentChestContent;
+// An item that opening a chest made.
+struct EquipmentChestContent
+{
+    GameEntityRef EquipmentItemRef;
+};
 
 // The active skills, each of which helps the stations for a while.
 enum class ActiveSkillType : int

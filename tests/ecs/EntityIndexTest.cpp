@@ -12,9 +12,8 @@ using PositionIndex = PrimaryEntityIndex<ToyEntity, int>;
 PositionIndex& MakeIndex(ToyContext& context)
 {
     auto index = std::make_unique<PositionIndex>(
-        "Position", context.GetGroup(Match(Position)), [](const ToyEntity& e, const IComponent& changed) {
-            const auto* position = dynamic_cast<const PositionComponent*>(&changed);
-            return position ? position->X : e.position().X;
+        "Position", context.GetGroup(Match(Position)), [](const ToyEntity& e, const IComponent* changed) {
+            return changed ? static_cast<const PositionComponent*>(changed)->X : e.position().X;
         });
     auto& held = *index;
     context.AddEntityIndex("Position", std::move(index));

@@ -1,0 +1,100 @@
+#include "ecs/ReactiveSystem.h"
+#include "support/FreshContexts.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of the process is counted, so that a warm entity life can be shown to make none.
+// g++ 12 takes the replaced operators below for a mismatch of new and free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace
+{
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace brindle
+{
+namespace
+{
+
+// A reactive system that does what a light game system does: reads what it was handed.
+class Reader final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    Reader(GameContext& game, const ecs::Matcher& matcher) : ReactiveSystem(game, matcher.Added()) {}
+    double Sum = 0;
+
+private:
+    bool Filter(const GameEntity& e) const override { return e.hasAmount(); }
+    void Execute(GameEntity& e) override { Sum += e.amount().Value; }
+};
+
+// One entity's life in the real Game context, with a thousand alive at a time: made, given two data components and
+// a flag, one of them replaced, collected by two reactive systems (which run once a frame of a hundred lives), and
+// destroyed a thousand lives later.
+void EntityLife(benchmark::State& state)
+{
+    testing::FreshContexts contexts;
+    GameContext& game = contexts->game;
+    Reader byAmount(game, GameMatcher::Amount());
+    Reader byPrice(game, GameMatcher::Price());
+    const int alive = int(state.range(0));
+    std::vector<GameEntity*> ring(alive, nullptr);
+    std::size_t next = 0;
+    const std::size_t frame = std::size_t(std::min(alive, 100));
+
+    auto live = [&] {
+        GameEntity*& slot = ring[next];
+        next = (next + 1) % alive;
+        if (slot)
+            slot->Destroy();
+        GameEntity& e = game.CreateEntity();
+        e.AddAmount(1);
+        e.AddPrice(2);
+        e.isAffordable(true);
+        e.ReplaceAmount(3);
+        slot = &e;
+        if (next % frame == 0)
+        {
+            static_cast<ecs::IExecuteSystem&>(byAmount).Execute();
+            static_cast<ecs::IExecuteSystem&>(byPrice).Execute();
+        }
+    };
+    for (int i = 0; i < 10 * alive; ++i)
+        live();
+
+    const long before = allocations.load();
+    long lives = 0;
+    for (auto _ : state)
+    {
+        live();
+        ++lives;
+    }
+    state.counters["allocations per life"] = double(allocations.load() - before) / double(std::max(lives, 1L));
+    benchmark::DoNotOptimize(byAmount.Sum + byPrice.Sum);
+}
+BENCHMARK(EntityLife)->Arg(1000)->Arg(10);
+
+} // namespace
+} // namespace brindle

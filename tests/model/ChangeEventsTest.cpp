@@ -1,0 +1,159 @@
+#include "engine/core/Weak.h"
+#include "generated/GameCleanupSystems.h"
+#include "generated/GameEventSystems.h"
+#include "support/FreshContexts.h"
+
+#include <gtest/gtest.h>
+
+namespace brindle
+{
+namespace
+{
+
+using testing::FreshContexts;
+
+// Writes down what it hears; an optional reaction runs inside the callback.
+struct Ear final : Trackable, IAnyAmountListener, IGameOpenRemovedListener, IGameAnyDestroyedListener
+{
+    std::vector<std::string> Heard;
+    std::function<void()> React;
+
+    void OnAnyAmount(GameEntity& entity, double value) override
+    {
+        Heard.push_back(fmt::format("amount {} of {}", value, entity.id().Value));
+        if (React)
+            React();
+    }
+    void OnOpenRemoved(GameEntity&) override { Heard.push_back("closed"); }
+    void OnAnyDestroyed(GameEntity& entity) override
+    {
+        Heard.push_back(fmt::format("destroyed, holding {}", entity.ComponentCount()));
+    }
+};
+
+struct Events
+{
+    FreshContexts Contexts;
+    GameEventSystems System{*Contexts};
+    GameContext& Game = Contexts->game;
+
+    void Run() { static_cast<ecs::IExecuteSystem&>(System).Execute(); }
+};
+
+TEST(ChangeEvents, AReplaceIsHeardOnceWithTheLatestValueEvenWhenUnchanged)
+{
+    Events events;
+    Ear ear;
+    GameEntity& listener = events.Game.CreateEntity();
+    listener.AddAnyAmountListener(ear);
+    GameEntity& cash = events.Game.CreateEntity();
+    cash.AddAmount(1);
+    cash.ReplaceAmount(2);
+    cash.ReplaceAmount(3);
+    events.Run();
+    cash.ReplaceAmount(3);
+    events.Run();
+    events.Run();
+    EXPECT_EQ(ear.Heard, (std::vector<std::string>{"amount 3 of 1", "amount 3 of 1"}));
+}
+
+TEST(ChangeEvents, AddedThenRemovedBetweenTwoRunsIsOnlyARemoval)
+{
+    Events events;
+    Ear ear;
+    GameEntity& panel = events.Game.CreateEntity();
+    panel.AddGameOpenRemovedListener(ear);
+    panel.isOpen(true);
+    panel.isOpen(false);
+    events.Run();
+    EXPECT_EQ(ear.Heard, std::vector<std::string>{"closed"});
+}
+
+TEST(ChangeEvents, ListenersChangedDuringADeliveryAreHeardFromTheNextOne)
+{
+    Events events;
+    Ear first, second, late;
+    GameEntity& holder = events.Game.CreateEntity();
+    holder.AddAnyAmountListener(first);
+    holder.AddAnyAmountListener(second);
+    first.React = [&] {
+        holder.RemoveAnyAmountListener(second);
+        holder.AddAnyAmountListener(late);
+    };
+    GameEntity& cash = events.Game.CreateEntity();
+    cash.AddAmount(5);
+    events.Run();
+    EXPECT_EQ(second.Heard.size(), 1u) << "removed during the delivery, still told of it";
+    EXPECT_TRUE(late.Heard.empty()) << "added during the delivery, not told of it";
+
+    first.React = nullptr;
+    cash.ReplaceAmount(6);
+    events.Run();
+    EXPECT_EQ(second.Heard.size(), 1u);
+    EXPECT_EQ(late.Heard.size(), 1u);
+}
+
+TEST(ChangeEvents, ADeadListenerIsSkippedAndDropped)
+{
+    Events events;
+    auto gone = std::make_unique<Ear>();
+    Ear stays;
+    GameEntity& holder = events.Game.CreateEntity();
+    holder.AddAnyAmountListener(*gone);
+    holder.AddAnyAmountListener(stays);
+    gone.reset();
+    events.Game.CreateEntity().AddAmount(1);
+    events.Run();
+    EXPECT_EQ(stays.Heard.size(), 1u);
+    EXPECT_EQ(holder.anyAmountListener().value.size(), 1u);
+}
+
+TEST(ChangeEvents, AnEntityMarkedDestroyedIsAnnouncedWholeAndItsOwnListenersGoWithIt)
+{
+    Events events;
+    Ear ear;
+    events.Game.CreateEntity().AddGameAnyDestroyedListener(ear);
+    GameEntity& panel = events.Game.CreateEntity();
+    panel.isOpen(true);
+    panel.AddGameOpenRemovedListener(ear);
+    panel.isDestroyed(true);
+    events.Run();
+    EXPECT_EQ(ear.Heard, std::vector<std::string>{"destroyed, holding 4"});
+
+    panel.Destroy();
+    events.Run();
+    EXPECT_EQ(ear.Heard.size(), 1u) << "the removal of Open has no one left to tell";
+}
+
+TEST(ChangeEvents, AFailingListenerEndsTheRunAndItsChangeIsNotDeliveredAgain)
+{
+    Events events;
+    Ear ear;
+    ear.React = [] { throw std::runtime_error("spilt"); };
+    events.Game.CreateEntity().AddAnyAmountListener(ear);
+    events.Game.CreateEntity().AddAmount(1);
+    EXPECT_THROW(events.Run(), ecs::SystemFailure);
+    events.Run();
+    EXPECT_EQ(ear.Heard.size(), 1u);
+}
+
+TEST(Cleanup, OneFrameComponentsAreGoneAfterTheFrame)
+{
+    FreshContexts contexts;
+    GameCleanupSystems cleanup(*contexts);
+    auto& game = contexts->game;
+    GameEntity& offer = game.CreateEntity();
+    offer.isTryBuy(true);
+    offer.AddPrice(7);
+    game.ReplacePointerDown(Vector2(3, 4));
+    GameEntity* pointer = game.pointerDownEntity();
+
+    cleanup.Cleanup();
+    EXPECT_FALSE(offer.isTryBuy());
+    EXPECT_TRUE(offer.hasPrice());
+    EXPECT_FALSE(game.hasPointerDown());
+    EXPECT_FALSE(pointer->IsEnabled());
+}
+
+} // namespace
+} // namespace brindle

@@ -1,1 +1,0 @@
-// Replaced by the shared fixtures as they arrive.
