@@ -12,21 +12,21 @@ using ::testing::ElementsAre;
 
 struct Sequences : ::testing::Test
 {
+    std::vector<std::string> log;
     Engine engine{{.EchoConsole = false}};
     Tweens& tweens = engine.Tweens();
     SceneObject& box = engine.Scene().Create("Box");
-    std::vector<std::string> log;
 
     Tween Note(std::string text)
     {
         return tweens.DelayedCall(0.0f, [this, text] { log.push_back(text); });
     }
-    void ExpectAt(Vector3 expected, const char* where = "")
+    void ExpectAt(Vector3 expected)
     {
         const Vector3 p = box.LocalPosition();
-        EXPECT_NEAR(p.x, expected.x, 1e-4f) << where;
-        EXPECT_NEAR(p.y, expected.y, 1e-4f) << where;
-        EXPECT_NEAR(p.z, expected.z, 1e-4f) << where;
+        EXPECT_NEAR(p.x, expected.x, 1e-4f);
+        EXPECT_NEAR(p.y, expected.y, 1e-4f);
+        EXPECT_NEAR(p.z, expected.z, 1e-4f);
     }
     // The first frame only starts what was built; each later one moves a tenth of a second.
     void Run(int frames)
