@@ -18,7 +18,7 @@ Entity::Entity(ContextBase& context)
     : _context(&context),
       _words((context.TotalComponents() + 63) / 64),
       _held(new std::uint64_t[std::max(_words, 1)]()),
-      _prefix(new std::uint16_t[std::max(_words, 1)]())
+      _slotOf(new std::uint8_t[std::max(context.TotalComponents(), 1)]())
 {}
 
 Entity::~Entity() = default;
@@ -75,7 +75,7 @@ void Entity::ReplaceComponent(int index, IComponent& component)
         AddComponent(index, component);
         return;
     }
-    IComponent*& slot = _dense[Rank(index)];
+    IComponent*& slot = _dense[_slotOf[index]];
     IComponent* previous = slot;
     slot = &component;
     _context->ComponentReplaced(*this, index, previous, &component);
@@ -173,28 +173,26 @@ void Entity::GiveSpare(int index, IComponent& component)
 
 void Entity::Insert(int index, IComponent& component)
 {
-    const std::size_t at = std::size_t(Rank(index));
+    // A slot is a byte: no entity comes near holding that many components.
+    if (_dense.size() == 255)
+        throw EcsError(fmt::format("{} cannot hold more components", ToString()));
+    _slotOf[index] = std::uint8_t(_dense.size());
     _dense.push_back(&component);
-    for (std::size_t i = _dense.size() - 1; i > at; --i)
-        _dense[i] = _dense[i - 1];
-    _dense[at] = &component;
-    const unsigned word = unsigned(index) >> 6;
-    _held[word] |= std::uint64_t(1) << (unsigned(index) & 63);
-    for (int w = int(word) + 1; w < _words; ++w)
-        ++_prefix[w];
+    _denseIndex.push_back(std::uint16_t(index));
+    _held[unsigned(index) >> 6] |= std::uint64_t(1) << (unsigned(index) & 63);
 }
 
 IComponent& Entity::Erase(int index)
 {
-    const std::size_t at = std::size_t(Rank(index));
-    IComponent& component = *_dense[at];
-    for (std::size_t i = at + 1; i < _dense.size(); ++i)
-        _dense[i - 1] = _dense[i];
+    // The last component takes the place of the one that goes.
+    const std::uint8_t slot = _slotOf[index];
+    IComponent& component = *_dense[slot];
+    _dense[slot] = _dense.back();
+    _denseIndex[slot] = _denseIndex.back();
+    _slotOf[_denseIndex[slot]] = slot;
     _dense.pop_back();
-    const unsigned word = unsigned(index) >> 6;
-    _held[word] &= ~(std::uint64_t(1) << (unsigned(index) & 63));
-    for (int w = int(word) + 1; w < _words; ++w)
-        --_prefix[w];
+    _denseIndex.pop_back();
+    _held[unsigned(index) >> 6] &= ~(std::uint64_t(1) << (unsigned(index) & 63));
     return component;
 }
 

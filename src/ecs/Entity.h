@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,8 +29,8 @@ public:
     using std::logic_error::logic_error;
 };
 
-// An entity of one context. It holds its components densely, in index order, beside a bit for each of the context's
-// component indices, so that it costs what it holds and not what its context could hold.
+// An entity of one context. It holds its components densely, beside a bit and a byte for each of the context's
+// component indices (whether it holds it, and where), so that it costs what it holds and not what its context could.
 // Entities are made and recycled by their context, which keeps each object at one address for its whole run.
 class Entity
 {
@@ -57,7 +56,7 @@ public:
     {
         if (!HasComponent(index))
             ThrowMissing(index);
-        return *_dense[Rank(index)];
+        return *_dense[_slotOf[index]];
     }
     template <class T>
     T& Get(int index) const
@@ -102,22 +101,16 @@ private:
     [[noreturn]] void ThrowDestroyed(const char* action, int index) const;
     IComponent* TakeSpare(int index);
     void GiveSpare(int index, IComponent& component);
-    // Where the component at index stands, or would stand, among those held.
-    int Rank(int index) const
-    {
-        const unsigned word = unsigned(index) >> 6;
-        const std::uint64_t below = (std::uint64_t(1) << (unsigned(index) & 63)) - 1;
-        return _prefix[word] + std::popcount(_held[word] & below);
-    }
     void Insert(int index, IComponent& component);
     IComponent& Erase(int index);
 
     ContextBase* _context;
     int _words = 0;
     std::unique_ptr<std::uint64_t[]> _held;
-    // For each word of bits, how many components the words before it hold.
-    std::unique_ptr<std::uint16_t[]> _prefix;
+    // Where each held component stands in _dense, and which index each entry of _dense is.
+    std::unique_ptr<std::uint8_t[]> _slotOf;
     std::vector<IComponent*> _dense;
+    std::vector<std::uint16_t> _denseIndex;
     std::int64_t _creationIndex = -1;
     int _retainCount = 0;
     int _slot = -1;

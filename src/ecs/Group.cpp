@@ -13,21 +13,6 @@ void GroupBase::Iterator::Check() const
                                    _group->_matcher.ToString()));
 }
 
-std::size_t GroupBase::Find(const Entity& entity) const
-{
-    const std::int64_t creation = entity.CreationIndex();
-    auto at = std::lower_bound(_members.begin(), _members.end(), creation,
-                               [](const Member& member, std::int64_t value) { return member.Creation < value; });
-    if (at != _members.end() && at->Creation == creation && at->Target == &entity)
-        return std::size_t(at - _members.begin());
-    return _members.size();
-}
-
-bool GroupBase::Contains(const Entity& entity) const
-{
-    return Find(entity) != _members.size();
-}
-
 Entity* GroupBase::SingleEntityBase() const
 {
     if (_count > 1)
@@ -36,7 +21,7 @@ Entity* GroupBase::SingleEntityBase() const
     if (_count == 0)
         return nullptr;
     for (const Member& member : _members)
-        if (member.Target)
+        if (Holds(member))
             return member.Target;
     return nullptr;
 }
@@ -52,29 +37,23 @@ void GroupBase::Insert(Entity& entity)
     }
     auto at = std::lower_bound(_members.begin(), _members.end(), entry.Creation,
                                [](const Member& m, std::int64_t value) { return m.Creation < value; });
-    // A gap on either side of the place keeps the order when filled.
-    if (at != _members.begin() && !std::prev(at)->Target)
+    if (at != _members.end() && at->Creation == entry.Creation)
+        return; // its own stale entry: the entity comes back to its place
+    // A stale entry on either side of the place keeps the order when taken over.
+    if (at != _members.begin() && !Holds(*std::prev(at)))
         *std::prev(at) = entry;
-    else if (at != _members.end() && !at->Target)
+    else if (at != _members.end() && !Holds(*at))
         *at = entry;
     else
         _members.insert(at, entry);
 }
 
-void GroupBase::Erase(std::size_t at)
+void GroupBase::Leave()
 {
     --_count;
-    if (at + 1 == _members.size())
-    {
-        _members.pop_back();
-        while (!_members.empty() && !_members.back().Target)
-            _members.pop_back();
-        return;
-    }
-    _members[at].Target = nullptr;
-    const std::size_t gaps = _members.size() - std::size_t(_count);
-    if (gaps > 32 && gaps > std::size_t(_count))
-        std::erase_if(_members, [](const Member& m) { return !m.Target; });
+    const std::size_t stale = _members.size() - std::size_t(_count);
+    if (stale > 32 && stale > std::size_t(_count))
+        std::erase_if(_members, [this](const Member& m) { return !Holds(m); });
 }
 
 GroupBase::Snapshot GroupBase::GetEntities() const
@@ -86,7 +65,7 @@ GroupBase::Snapshot GroupBase::GetEntities() const
             _snapshot = std::make_shared<std::vector<Member>>();
         _snapshot->clear();
         for (const Member& member : _members)
-            if (member.Target)
+            if (Holds(member))
                 _snapshot->push_back(member);
         _snapshotStale = false;
     }
@@ -97,7 +76,7 @@ std::vector<Entity*>& GroupBase::GetEntities(std::vector<Entity*>& buffer) const
 {
     buffer.clear();
     for (const Member& member : _members)
-        if (member.Target)
+        if (Holds(member))
             buffer.push_back(member.Target);
     return buffer;
 }
@@ -156,6 +135,7 @@ void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component, b
     // entity leaves each group at the removal after which the matcher turns it away.
     const bool member = _single ? !added : _matcher.Matches(entity, index, !added);
     const bool matches = _single ? added : _matcher.Matches(entity);
+    // Leaving is counted at once; the entry goes stale by itself, since the entity no longer holds what it takes.
     if (matches == member)
         return;
     ++_version;
@@ -167,7 +147,7 @@ void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component, b
     }
     else
     {
-        Erase(Find(entity));
+        Leave();
         Notify([&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
     }
 }

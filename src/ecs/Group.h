@@ -26,8 +26,8 @@ protected:
 
 // The entities of one context that a matcher accepts, kept by the context as components come and go.
 // A group iterates in the order its entities were created, whatever order they entered it in.
-// Members are kept sorted by creation; one that leaves leaves a gap, which a later member may fill in place
-// (an entity whose flag comes and goes finds its gap again) and which are closed together once they outnumber
+// Entries are kept sorted by creation. One that leaves is not looked for: its entry goes stale, is passed over by
+// walks, is taken up again if the entity comes back, and stale entries are swept out together once they outnumber
 // the members.
 class GroupBase
 {
@@ -35,7 +35,7 @@ public:
     struct Member
     {
         std::int64_t Creation;
-        Entity* Target; // null in a gap
+        Entity* Target;
     };
 
     // A copy of the members taken when asked for. Walking it is safe whatever the loop changes;
@@ -59,7 +59,7 @@ public:
         private:
             void Skip()
             {
-                while (_at != _end && !Live(*_at))
+                while (_at != _end && !(_at->Target->IsEnabled() && _at->Target->CreationIndex() == _at->Creation))
                     ++_at;
             }
             const Member* _at;
@@ -67,11 +67,6 @@ public:
         };
 
         explicit Snapshot(std::shared_ptr<const std::vector<Member>> members) : _members(std::move(members)) {}
-        // Still the entity it was when the snapshot was taken.
-        static bool Live(const Member& member)
-        {
-            return member.Target && member.Target->IsEnabled() && member.Target->CreationIndex() == member.Creation;
-        }
         Iterator begin() const { return {_members->data(), _members->data() + _members->size()}; }
         Iterator end() const
         {
@@ -90,7 +85,7 @@ public:
     public:
         Iterator(const GroupBase& group, std::size_t at) : _group(&group), _at(at), _version(group._version)
         {
-            SkipGaps();
+            SkipStale();
         }
         Entity& operator*() const
         {
@@ -101,16 +96,16 @@ public:
         {
             Check();
             ++_at;
-            SkipGaps();
+            SkipStale();
             return *this;
         }
         bool operator==(const Iterator& other) const { return _at == other._at; }
 
     private:
         void Check() const;
-        void SkipGaps()
+        void SkipStale()
         {
-            while (_at < _group->_members.size() && !_group->_members[_at].Target)
+            while (_at < _group->_members.size() && !_group->Holds(_group->_members[_at]))
                 ++_at;
         }
         const GroupBase* _group;
@@ -125,7 +120,7 @@ public:
     const Matcher& GetMatcher() const { return _matcher; }
     int Count() const { return _count; }
     bool Empty() const { return _count == 0; }
-    bool Contains(const Entity& entity) const;
+    bool Contains(const Entity& entity) const { return entity.IsEnabled() && Accepts(entity); }
     // The one member, or null when there is none; throws when there are more.
     Entity* SingleEntityBase() const;
 
@@ -154,9 +149,18 @@ private:
     void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current);
     // Enters without events: filling a group that is being made.
     void AddSilently(Entity& entity);
-    std::size_t Find(const Entity& entity) const;
     void Insert(Entity& entity);
-    void Erase(std::size_t at);
+    void Leave();
+    bool Accepts(const Entity& entity) const
+    {
+        return _single ? entity.HasComponent(_matcher.AllOfSet().front()) : _matcher.Matches(entity);
+    }
+    // An entry stands for a member: its entity is the one it was, and still belongs.
+    bool Holds(const Member& member) const
+    {
+        return member.Target->CreationIndex() == member.Creation && member.Target->IsEnabled() &&
+               Accepts(*member.Target);
+    }
     template <class F>
     void Notify(F&& tell);
 
