@@ -92,3 +92,76 @@ TEST(Group, SingleEntityThrowsWhenThereAreMany)
 
 } // namespace
 } // namespace brindle::ecs::toy
+
+namespace brindle::ecs::toy
+{
+namespace
+{
+
+// Whatever comes and goes, each group holds exactly the live entities its matcher accepts, in creation order.
+TEST(Group, AgreesWithItsMatcherThroughChurn)
+{
+    ToyContext context;
+    const std::vector<Matcher> matchers{Matcher::AllOf(Match(Position)), Matcher::AllOf(Match(Position), Match(Speed)),
+                                        Matcher::AnyOf(Match(Position), Match(Speed)).NoneOf(Match(Frozen))};
+    std::vector<Group<ToyEntity>*> groups;
+    for (const Matcher& m : matchers)
+        groups.push_back(&context.GetGroup(m));
+    std::vector<ToyEntity*> live;
+    std::uint32_t state = 7;
+    auto roll = [&](std::uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    for (int step = 0; step < 20000; ++step)
+    {
+        if (live.size() < 5 || roll(10) == 0)
+            live.push_back(&context.CreateEntity());
+        ToyEntity& e = *live[roll(std::uint32_t(live.size()))];
+        switch (roll(5))
+        {
+        case 0: e.hasPosition() ? e.RemovePosition() : e.AddPosition(step); break;
+        case 1: e.hasSpeed() ? e.RemoveComponent(Speed) : e.AddSpeed(1); break;
+        case 2: e.isFrozen(!e.isFrozen()); break;
+        case 3:
+            if (e.hasPosition())
+                e.ReplacePosition(step);
+            break;
+        default:
+            if (roll(4) == 0)
+            {
+                e.Destroy();
+                std::erase(live, &e);
+            }
+        }
+        if (step % 97 != 0)
+            continue;
+        std::vector<ToyEntity*> sorted = live;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](ToyEntity* a, ToyEntity* b) { return a->CreationIndex() < b->CreationIndex(); });
+        for (std::size_t g = 0; g < groups.size(); ++g)
+        {
+            std::vector<ToyEntity*> expected, walked, snapshot;
+            for (ToyEntity* candidate : sorted)
+                if (matchers[g].Matches(*candidate))
+                    expected.push_back(candidate);
+            for (ToyEntity& member : *groups[g])
+                walked.push_back(&member);
+            for (ToyEntity& member : groups[g]->GetEntities())
+                snapshot.push_back(&member);
+            ASSERT_EQ(walked, expected) << "step " << step << ", " << matchers[g].ToString();
+            ASSERT_EQ(snapshot, expected);
+            ASSERT_EQ(groups[g]->Count(), int(expected.size()));
+        }
+    }
+}
+
+TEST(Group, AMatcherWithOnlyANoneOfSetMakesNoGroup)
+{
+    ToyContext context;
+    EXPECT_THROW(context.GetGroup(Matcher().NoneOf(Match(Frozen))), EcsError);
+    EXPECT_NO_THROW(context.GetGroup(Matcher::AllOf(Match(Position)).NoneOf(Match(Frozen))));
+}
+
+} // namespace
+} // namespace brindle::ecs::toy
