@@ -84,6 +84,27 @@ class Writer:
 HEADER = "// Written by tools/codegen from src/model/components.table. Edit the table, not this file.\n"
 
 
+def header_file(*includes):
+    """A header's opening: the notice, the includes (project ones, then standard ones after a blank line), the namespace."""
+    w = Writer()
+    w(HEADER)
+    w("#pragma once")
+    w()
+    project = [i for i in includes if '"' in i]
+    system = [i for i in includes if "<" in i]
+    for i in project:
+        w(i)
+    if project and system:
+        w()
+    for i in system:
+        w(i)
+    w()
+    w("namespace brindle")
+    w("{")
+    w()
+    return w
+
+
 def listener_type(table, ctx_name, c):
     event = next(e for e in table.contexts[ctx_name].events if e.listener == c.name)
     return f"std::vector<Weak<{event.interface}>>"
@@ -101,17 +122,7 @@ def record(w, c, listener_field=None):
 
 
 def shared_header(table):
-    w = Writer()
-    w(HEADER)
-    w("#pragma once")
-    w()
-    w('#include "ecs/Entity.h"')
-    w('#include "engine/core/Weak.h"')
-    w('#include "model/ComponentTypes.h"')
-    w()
-    w("namespace brindle")
-    w("{")
-    w()
+    w = header_file('#include "ecs/Entity.h"', '#include "engine/core/Weak.h"', '#include "model/ComponentTypes.h"')
     shared = table.shared_names()
     for name, ctxs in shared.items():
         c = table.contexts[ctxs[0]].by_name(name)
@@ -144,16 +155,7 @@ def shared_header(table):
 
 
 def lookup_header(ctx):
-    w = Writer()
-    w(HEADER)
-    w("#pragma once")
-    w()
-    w("#include <array>")
-    w("#include <string_view>")
-    w()
-    w("namespace brindle")
-    w("{")
-    w()
+    w = header_file("#include <array>", "#include <string_view>")
     w(f"// The index of every {ctx.name} component, and its name.")
     w(f"struct {ctx.name}ComponentsLookup")
     w("{")
@@ -169,15 +171,7 @@ def lookup_header(ctx):
 
 
 def components_header(table, ctx):
-    w = Writer()
-    w(HEADER)
-    w("#pragma once")
-    w()
-    w('#include "generated/SharedComponents.h"')
-    w()
-    w("namespace brindle")
-    w("{")
-    w()
+    w = header_file('#include "generated/SharedComponents.h"')
     for e in ctx.events:
         w(f"class {e.interface};")
     w()
@@ -191,15 +185,7 @@ def components_header(table, ctx):
 
 
 def listeners_header(ctx):
-    w = Writer()
-    w(HEADER)
-    w("#pragma once")
-    w()
-    w(f'#include "generated/{ctx.name}Components.h"')
-    w()
-    w("namespace brindle")
-    w("{")
-    w()
+    w = header_file(f'#include "generated/{ctx.name}Components.h"')
     w(f"class {ctx.name}Entity;")
     w()
     for e in ctx.events:
@@ -224,16 +210,7 @@ def entity_header(table, ctx):
     n = ctx.name
     shared = table.shared_names()
     bases = ["public ecs::Entity"] + [f"public I{c.name}Entity" for c in ctx.components if c.name in shared]
-    w = Writer()
-    w(HEADER)
-    w("#pragma once")
-    w()
-    w(f'#include "generated/{n}ComponentsLookup.h"')
-    w(f'#include "generated/{n}Listeners.h"')
-    w()
-    w("namespace brindle")
-    w("{")
-    w()
+    w = header_file(f'#include "generated/{n}ComponentsLookup.h"', f'#include "generated/{n}Listeners.h"')
     if ctx.has_ids:
         w(f"class {n}EntityRef;")
         w()
@@ -356,15 +333,7 @@ def entity_sources(table, ctx):
 
 def matcher_header(ctx):
     n = ctx.name
-    w = Writer()
-    w(HEADER)
-    w("#pragma once")
-    w()
-    w('#include "ecs/Matcher.h"')
-    w()
-    w("namespace brindle")
-    w("{")
-    w()
+    w = header_file('#include "ecs/Matcher.h"')
     w(f"// The matcher of each {n} component, made on first use and kept.")
     w(f"struct {n}Matcher")
     w("{")
@@ -389,20 +358,7 @@ def matcher_header(ctx):
 
 def context_header(table, ctx):
     n = ctx.name
-    w = Writer()
-    w(HEADER)
-    w("#pragma once")
-    w()
-    w('#include "ecs/Context.h"')
-    w(f'#include "generated/{n}Entity.h"')
-    w(f'#include "generated/{n}Matcher.h"')
-    w()
-    w("#include <array>")
-    w("#include <cstdint>")
-    w()
-    w("namespace brindle")
-    w("{")
-    w()
+    w = header_file('#include "ecs/Context.h"', f'#include "generated/{n}Entity.h"', f'#include "generated/{n}Matcher.h"', "#include <array>", "#include <cstdint>")
     w(f"// The {n} context: its entities, and the accessors of the components it holds at most once.")
     w(f"class {n}Context final : public ecs::Context<{n}Entity>")
     w("{")
@@ -533,15 +489,7 @@ def context_source(table, ctx):
 
 
 def feature_header(name, comment):
-    w = Writer()
-    w(HEADER)
-    w("#pragma once")
-    w()
-    w('#include "ecs/Systems.h"')
-    w()
-    w("namespace brindle")
-    w("{")
-    w()
+    w = header_file('#include "ecs/Systems.h"')
     w("class Contexts;")
     w()
     w(f"// {comment}")
