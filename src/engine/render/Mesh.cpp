@@ -46,9 +46,15 @@ void Mesh::SetIndices(std::vector<std::uint32_t> indices)
 
 void Mesh::Clear()
 {
-    const std::uint64_t version = _version;
-    *this = Mesh{};
-    _version = version + 1;
+    _positions.clear();
+    _normals.clear();
+    _colors.clear();
+    _uvs.clear();
+    _slots.clear();
+    _slotNames.clear();
+    _indices.clear();
+    _bounds = {};
+    ++_version;
 }
 
 void Mesh::RecalculateNormals()

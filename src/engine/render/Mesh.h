@@ -4,6 +4,7 @@
 #include "engine/math/Vectors.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace brindle
 
 // Triangles with per-vertex positions, normals, colours, texture coordinates and colour slots, shared by every renderer
 // that shows them. Front faces are clockwise on screen: cross(b - a, c - a) points out of the surface.
-// Editing needs no GPU; a renderer uploads the mesh again whenever its version has moved on.
-class Mesh
+// Editing needs no GPU; a renderer uploads a shared mesh again whenever its version has moved on.
+class Mesh : public std::enable_shared_from_this<Mesh>
 {
 public:
     Mesh() = default;
