@@ -48,6 +48,13 @@ std::uint8_t Byte(float value)
     return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// The overlap, of zero size when there is none.
+Rect Intersect(const Rect& a, const Rect& b)
+{
+    const Vector2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return Rect::FromMinMax(low, glm::max(high, low));
+}
+
 } // namespace
 
 Batch2D::Batch2D(GpuCache& cache) : _cache(cache)
@@ -207,7 +214,7 @@ void Batch2D::ApplyClip()
 void Batch2D::PushClip(const Rect& rect)
 {
     Flush();
-    _clips.push_back(_clips.empty() ? rect : _clips.back().Intersect(rect));
+    _clips.push_back(_clips.empty() ? rect : Intersect(_clips.back(), rect));
     ApplyClip();
 }
 
