@@ -1,5 +1,6 @@
 #include "engine/render/Model.h"
 
+#include "engine/math/Rotation.h"
 #include "engine/render/Shapes.h"
 
 #include <charconv>
@@ -102,14 +103,6 @@ std::optional<Color> HexColor(std::string_view word)
     if (error != std::errc{} || end != word.data() + 7)
         return std::nullopt;
     return Color::Hex(rgb);
-}
-
-// Euler angles in degrees, applied about z, then x, then y.
-Quaternion Euler(Vector3 degrees)
-{
-    const Vector3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, Vector3{0, 1, 0}) * glm::angleAxis(r.x, Vector3{1, 0, 0}) *
-           glm::angleAxis(r.z, Vector3{0, 0, 1});
 }
 
 struct Paint

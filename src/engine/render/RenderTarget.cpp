@@ -21,6 +21,18 @@ RenderTarget::RenderTarget(Vector2Int size, int samples) : _size(size), _samples
     Create();
 }
 
+RenderTarget::RenderTarget(std::shared_ptr<Texture> result, int samples)
+    : RenderTarget(result ? result->Size() : Vector2Int{0}, samples)
+{
+    // The target made its own result; the given texture takes its place and its GL texture.
+    result->_pixels.clear();
+    result->_rendered = true;
+    result->_renderedName = _resolvedTexture;
+    ++result->_version;
+    _result->_renderedName = 0;
+    _result = std::move(result);
+}
+
 RenderTarget::~RenderTarget()
 {
     Destroy();

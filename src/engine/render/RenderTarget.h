@@ -15,6 +15,8 @@ class RenderTarget
 {
 public:
     explicit RenderTarget(Vector2Int size, int samples = 4);
+    // Draws into a texture made without a GPU (a camera's target), which takes its size from it.
+    explicit RenderTarget(std::shared_ptr<Texture> result, int samples = 4);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
     ~RenderTarget();
