@@ -63,7 +63,7 @@ public:
     Vector2 Size{1.0f, 1.0f};
     float Opacity = 0.45f;
     // Moved away from the light a little, in world units.
-    Vector2 Offset{0.06f, -0.04f};
+    Vector2 Offset{0.07f, 0.03f};
 
 private:
     void OnEnabled() override;

@@ -24,7 +24,7 @@ class Mesh;
 struct Lighting
 {
     // Towards the light.
-    Vector3 Direction = glm::normalize(Vector3{-0.55f, 0.10f, -0.83f});
+    Vector3 Direction = glm::normalize(Vector3{-0.5f, -0.3f, -0.8f});
     Color Key = Color{1.0f, 0.92f, 0.78f};
     float KeyStrength = 0.58f;
     Color Sky = Color{0.50f, 0.54f, 0.66f};

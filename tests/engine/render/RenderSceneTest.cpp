@@ -209,7 +209,7 @@ TEST_F(RenderScene, ARestaurantStandsLitAndShadowedWithCoinsFlying)
         return shot.At(int(p.x), 959 - int(p.y));
     };
     // The shadow under a stool is darker than open floor of the same tone two tiles away.
-    const Color shaded = pixel({1.75f + 0.18f, 1.3f - 0.24f, 0.0f});
+    const Color shaded = pixel({1.75f + 0.27f, 1.3f + 0.03f, 0.0f});
     const Color open = pixel({0.93f, 2.06f, 0.0f});
     EXPECT_LT(Luminance(shaded), Luminance(open) * 0.93f);
 
