@@ -19,16 +19,16 @@ namespace brindle::testing
 struct DriverSetup
 {
 #if defined(__SANITIZE_ADDRESS__)
-    // The software rasteriser's worker threads outlive the program, which the leak checker also reports.
     DriverSetup()
     {
-        setenv("LP_NUM_THREADS", "0", 0);
         __lsan_disable();
     }
     ~DriverSetup()
     {
         __lsan_enable();
     }
+#else
+    DriverSetup() {}
 #endif
     // Reading a frame back for the first time sets up more that the driver keeps.
     static void WarmUp()
