@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Engine.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,10 +9,9 @@ namespace brindle
 {
 
 // Text to paste elsewhere.
-class IClipboard
+class IClipboard : public IEngineService
 {
 public:
-    virtual ~IClipboard() = default;
     // Empty when the clipboard holds no text.
     virtual std::string Text() const = 0;
     virtual void SetText(std::string_view text) = 0;

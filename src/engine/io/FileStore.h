@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Engine.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,11 +16,9 @@ namespace brindle
 // A path that is absolute, empty, steps out with "..", or names a hidden file (".x") is refused with
 // std::invalid_argument.
 // Failures to read or write throw std::runtime_error naming the file.
-class IFileStore
+class IFileStore : public IEngineService
 {
 public:
-    virtual ~IFileStore() = default;
-
     // The whole file, or nothing when it does not exist.
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
     // Replaces the file whole: a reader sees either the old contents or the new, never a mixture, also after a crash.

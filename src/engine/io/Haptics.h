@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Engine.h"
+
 namespace brindle
 {
 
@@ -19,10 +21,9 @@ enum class HapticPattern
 };
 
 // Plays vibrations where the device has them.
-class IHaptics
+class IHaptics : public IEngineService
 {
 public:
-    virtual ~IHaptics() = default;
     virtual void Play(HapticPattern pattern) = 0;
 };
 

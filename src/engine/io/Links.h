@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Engine.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +15,9 @@ bool IsOpenableUrl(std::string_view url);
 std::string MailUrl(std::string_view address, std::string_view subject, std::string_view body);
 
 // Opens web pages and mail in the player's own programs.
-class ILinks
+class ILinks : public IEngineService
 {
 public:
-    virtual ~ILinks() = default;
     // False when the address is refused (see IsOpenableUrl) or the system could not open it.
     virtual bool Open(std::string_view url) = 0;
 };

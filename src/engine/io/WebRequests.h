@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Engine.h"
+
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -32,20 +34,19 @@ struct WebResponse
 };
 
 // Web requests that answer later, on the main thread.
-class IWebRequests
+class IWebRequests : public IEngineService
 {
 public:
     using Callback = std::function<void(const WebResponse&)>;
-
-    virtual ~IWebRequests() = default;
 
     // Sends a GET. `done` runs from a later Poll, never from inside Get, also when the request fails at once.
     // Returns an id for Cancel.
     virtual int Get(std::string url, std::chrono::milliseconds timeout, Callback done) = 0;
     // The request's callback will not run. An unknown or finished id is ignored.
     virtual void Cancel(int request) = 0;
-    // Runs the callbacks of the requests that have finished. Main thread, once a frame.
+    // Runs the callbacks of the requests that have finished. Main thread; the engine calls it at the start of a frame.
     virtual void Poll() = 0;
+    void OnFrameStart() override { Poll(); }
     // False when the machine has no network at all, so that a request would certainly fail.
     virtual bool IsNetworkReachable() const = 0;
 };
