@@ -18,6 +18,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <cstdio>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <random>
 #include <thread>
@@ -185,8 +186,26 @@ int DesktopHost::Run(int argc, const char* const* argv, const Start& start)
         // Touches arrive as mouse events marked as touch: one pointer either way.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (!asked)
+        {
+            // Only the kinds of display that are there are tried, so that a missing one says nothing.
+            std::string drivers;
+            if (std::getenv("DISPLAY"))
+                drivers = "x11";
+            if (std::getenv("WAYLAND_DISPLAY"))
+                drivers += drivers.empty() ? "wayland" : ",wayland";
+            if (drivers.empty())
+                throw std::runtime_error(
+                    "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
+        // Without a display SDL falls back to drawing nowhere; that is only wanted when asked for by name.
+        const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!asked || driver != asked))
+            throw std::runtime_error(fmt::format("There is no display to open a window on: only {} answered", driver));
 
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace brindle
 {
@@ -29,6 +30,14 @@ Vector2Int StartingWindowSize(Vector2Int usableDisplay, Vector2Int aspect, float
 {
     const Vector2Int room{int(std::floor(float(usableDisplay.x) * share)),
                           int(std::floor(float(usableDisplay.y) * share))};
+    if (aspect.x <= 0 || aspect.y <= 0)
+        return glm::max(room, Vector2Int(1));
+    // A whole multiple of the aspect in its lowest terms fits it exactly, with no bar of a pixel.
+    const int divisor = std::gcd(aspect.x, aspect.y);
+    const Vector2Int step = aspect / divisor;
+    const int times = std::min(room.x / step.x, room.y / step.y);
+    if (times >= 1)
+        return step * times;
     return Letterbox::Fit(glm::max(room, Vector2Int(1)), aspect).Size;
 }
 

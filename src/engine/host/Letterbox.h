@@ -21,7 +21,7 @@ struct Letterbox
     bool operator==(const Letterbox&) const = default;
 };
 
-// The starting window: the largest size of the aspect that takes up at most `share` of the usable display.
+// The starting window: the largest size of exactly the aspect that takes up at most `share` of the usable display.
 Vector2Int StartingWindowSize(Vector2Int usableDisplay, Vector2Int aspect, float share = 0.9f);
 
 } // namespace brindle

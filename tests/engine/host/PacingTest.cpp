@@ -26,8 +26,9 @@ TEST(Letterbox, KeepsTheAspectWithBarsOnWhicheverSidesAreTooLong)
     EXPECT_EQ(wide.ToScreen({770, 0}), Vector2(540, 960));
     EXPECT_LT(wide.ToScreen({100, 480}).x, 0.0f);
 
-    EXPECT_EQ(StartingWindowSize({1280, 1024}, portrait), Vector2Int(518, 921));
-    EXPECT_EQ(StartingWindowSize({3840, 2160}, portrait), Vector2Int(1093, 1944));
+    EXPECT_EQ(StartingWindowSize({1280, 1024}, portrait), Vector2Int(513, 912));
+    EXPECT_EQ(StartingWindowSize({3840, 2160}, portrait), Vector2Int(1089, 1936));
+    EXPECT_EQ(Letterbox::Fit({513, 912}, portrait), (Letterbox{{0, 0}, {513, 912}}));
 }
 
 TEST(FramePacer, SleepsToTheNextFrameAndStartsAfreshAfterASlowOne)
