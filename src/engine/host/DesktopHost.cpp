@@ -4,7 +4,6 @@
 #include "engine/host/AwayDetector.h"
 #include "engine/host/Device.h"
 #include "engine/host/FramePacer.h"
-#include "engine/host/FrameTarget.h"
 #include "engine/host/Letterbox.h"
 #include "engine/io/Clipboard.h"
 #include "engine/io/DataDirectory.h"
@@ -121,7 +120,6 @@ struct DesktopHost::Session
     std::unique_ptr<DataDirectoryLock> Lock;
     SDL_Window* Window = nullptr;
     SDL_GLContext Context = nullptr;
-    std::unique_ptr<FrameTarget> Target;
     std::shared_ptr<ManualClock> Clock;
     std::unique_ptr<brindle::Engine> Engine;
     Device* Settings = nullptr;
@@ -136,7 +134,6 @@ struct DesktopHost::Session
     {
         // The engine's renderer and sounds go while their context and device are still there.
         Engine.reset();
-        Target.reset();
         if (Context)
             SDL_GL_DeleteContext(Context);
         if (Window)
@@ -214,9 +211,10 @@ int DesktopHost::Run(int argc, const char* const* argv, const Start& start)
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        // The picture has its own depth, stencil and multisampling; the window only shows it.
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
 
         SDL_Rect usable{0, 0, _options.Aspect.x / 2, _options.Aspect.y / 2};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
@@ -242,8 +240,6 @@ int DesktopHost::Run(int argc, const char* const* argv, const Start& start)
         SDL_GL_GetDrawableSize(session.Window, &width, &height);
         session.Drawable = {width, height};
         session.Box = Letterbox::Fit(session.Drawable, _options.Aspect);
-        session.Target = std::make_unique<FrameTarget>();
-        session.Target->Resize(session.Box.Size);
 
         session.Clock = std::make_shared<ManualClock>(_wallClock());
         EngineOptions engineOptions;
@@ -270,6 +266,7 @@ int DesktopHost::Run(int argc, const char* const* argv, const Start& start)
 
         if (start)
             start(engine, paths);
+        TellPicture(session);
         RunFrames(session);
         _window = nullptr;
         return engine.ExceptionCount() > 0 ? 1 : 0;
@@ -280,6 +277,31 @@ int DesktopHost::Run(int argc, const char* const* argv, const Start& start)
         std::fprintf(stderr, "%s: %s\n", _options.Program.c_str(), error.what());
         return 1;
     }
+}
+
+void DesktopHost::TellPicture(Session& session)
+{
+    // GL counts from the bottom of the window; the letterbox from the top.
+    const Rect picture{float(session.Box.Origin.x),
+                       float(session.Drawable.y - session.Box.Origin.y - session.Box.Size.y), float(session.Box.Size.x),
+                       float(session.Box.Size.y)};
+    for (const auto& listener : _pictureListeners)
+        listener(session.Drawable, picture);
+}
+
+void DesktopHost::ClearWithoutRenderer(Session& session)
+{
+    // Until the game draws, black bars and an even grey where its picture goes.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, session.Drawable.x, session.Drawable.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(session.Box.Origin.x, session.Drawable.y - session.Box.Origin.y - session.Box.Size.y, session.Box.Size.x,
+              session.Box.Size.y);
+    glClearColor(0.2f, 0.2f, 0.22f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void DesktopHost::RunFrames(Session& session)
@@ -309,9 +331,9 @@ void DesktopHost::RunFrames(Session& session)
         if (box == session.Box)
             return;
         session.Box = box;
-        session.Target->Resize(box.Size);
         engine.SetScreenSize(box.Size);
         engine.SetSafeArea(Rect{0.0f, 0.0f, float(box.Size.x), float(box.Size.y)});
+        TellPicture(session);
     };
     auto goAway = [&] {
         if (engine.IsPaused() || device.RunInBackground)
@@ -442,15 +464,10 @@ void DesktopHost::RunFrames(Session& session)
         const double seconds = std::chrono::duration<double>(now - lastFrame).count();
         lastFrame = now;
 
-        session.Target->Bind();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!engine.HasRenderer())
-        {
-            // Until the game draws, an even grey shows where its picture goes.
-            glClearColor(0.2f, 0.2f, 0.22f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        }
+            ClearWithoutRenderer(session);
         engine.Frame(seconds);
-        session.Target->Present(session.Box, session.Drawable);
         SDL_GL_SwapWindow(session.Window);
 
         std::this_thread::sleep_for(pacer.Wait(FramePacer::Clock::now()));

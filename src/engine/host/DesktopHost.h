@@ -2,12 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/host/CommandLine.h"
+#include "engine/math/Rect.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -54,6 +56,12 @@ public:
     // Stands in for the machine's wall clock, for tests.
     void SetWallClock(std::function<UtcTime()> wallClock) { _wallClock = std::move(wallClock); }
 
+    // Where the picture goes in the window: the window's size in pixels and the letterbox inside it, in pixels from
+    // the window's bottom left. The renderer draws the frame there, straight onto the window. Told before the first
+    // frame and after every change, while Run runs.
+    using PictureListener = std::function<void(Vector2Int drawable, Rect picture)>;
+    void AddPictureListener(PictureListener listener) { _pictureListeners.push_back(std::move(listener)); }
+
     // Parses the arguments, opens everything, starts the game and runs frames until it quits. Returns the exit code:
     // 0, 2 for a bad argument, 1 when something could not start (after one line on standard error that says why).
     int Run(int argc, const char* const* argv, const Start& start);
@@ -65,12 +73,15 @@ private:
     struct Session;
 
     void RunFrames(Session& session);
+    void TellPicture(Session& session);
+    static void ClearWithoutRenderer(Session& session);
 
     HostOptions _options;
     CommandLine _commandLine;
     std::optional<std::filesystem::path> _dataFolder;
     std::optional<std::filesystem::path> _assetFolder;
     std::function<UtcTime()> _wallClock;
+    std::vector<PictureListener> _pictureListeners;
     SDL_Window* _window = nullptr;
 };
 

@@ -2,6 +2,8 @@
 #include "engine/io/DataDirectory.h"
 #include "engine/io/SettingsStore.h"
 
+#include "KeepDrivers.h"
+
 #include <SDL.h>
 #include <csignal>
 #include <cstdlib>
@@ -64,6 +66,7 @@ struct DesktopHostTest : testing::Test
         for (const auto& argument : arguments)
             argv.push_back(argument.c_str());
         return Host.Run(int(argv.size()), argv.data(), [&](Engine& engine, const HostPaths&) {
+            KeepGraphicsDriversLoaded();
             Game = std::make_unique<Root>(engine);
             Game->Script = [&engine, script, this](int frame) { script(engine, *Game, frame); };
             engine.SetRoot(Weak<IRoot>(Game.get()));
@@ -116,6 +119,8 @@ TEST_F(DesktopHostTest, HandsPointerAndKeysToTheEngineInThePicturesPixelsAlsoAft
     Vector2Int window{};
     Vector2Int wideScreen{};
     Vector2 centre{};
+    std::pair<Vector2Int, Rect> picture;
+    Host.AddPictureListener([&](Vector2Int drawable, Rect rect) { picture = {drawable, rect}; });
     bool back = false;
     const int code = Run([&](Engine& engine, Root&, int frame) {
         if (frame == 1)
@@ -171,6 +176,8 @@ TEST_F(DesktopHostTest, HandsPointerAndKeysToTheEngineInThePicturesPixelsAlsoAft
     EXPECT_TRUE(back);
 
     EXPECT_EQ(wideScreen, Vector2Int(337, 600));
+    EXPECT_EQ(picture.first, Vector2Int(800, 600));
+    EXPECT_EQ(picture.second, (Rect{231, 0, 337, 600}));
     EXPECT_EQ(centre, Vector2(400 - (800 - 337) / 2, 300));
 }
 
