@@ -210,6 +210,17 @@ TEST_F(DesktopHostTest, StopsWithOneLineWhenTheFoldersAreNotThere)
     EXPECT_FALSE(Game);
 }
 
+TEST_F(DesktopHostTest, StopsWithOneLineWithoutOpenGlEs)
+{
+    // SDL's dummy display opens windows but draws with nothing.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run([](Engine&, Root&, int) { FAIL() << "a frame ran"; }), 1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("hosttest: OpenGL ES 3.0 is not available"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
 TEST_F(DesktopHostTest, AnswersHelpAndBadArgumentsWithoutOpeningAnything)
 {
     testing::internal::CaptureStdout();
