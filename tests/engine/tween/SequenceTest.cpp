@@ -152,10 +152,11 @@ TEST_F(Sequences, AStepWhoseObjectIsGoneIsSkippedAndTheRestRuns)
 {
     auto& other = engine.Scene().Create("Other");
     auto s = tweens.Sequence();
-    s.Append(tweens.Scale(other, 3.0f, 0.2f)).Join(tweens.Scale(box, 2.0f, 0.2f));
-    Run(2);
+    s.Append(tweens.Scale(other, 3.0f, 0.2f)).Join(tweens.Scale(box, 2.0f, 0.2f)).SetLoops(2);
+    Run(1);
     other.Destroy();
-    Run(3);
+    // Gone before the second loop, which rewinds what is left and never the step whose object is gone.
+    Run(6);
     EXPECT_EQ(box.LocalScale(), Vector3{2.0f});
     EXPECT_TRUE(s.IsComplete());
 }
