@@ -100,10 +100,13 @@ std::filesystem::path FindAssets(const std::optional<std::filesystem::path>& giv
         base = found;
         SDL_free(found);
     }
-    // Beside the program when installed; one up in a build folder inside the source tree.
-    for (const auto& candidate : {base / "assets", base.parent_path().parent_path() / "assets"})
-        if (std::filesystem::is_directory(candidate))
-            return candidate.lexically_normal();
+    // Beside the program when installed; a few folders up from a build folder inside the source tree.
+    std::filesystem::path folder = base.lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    for (int up = 0; up <= 3 && !folder.empty(); ++up, folder = folder.parent_path())
+        if (std::filesystem::is_directory(folder / "assets"))
+            return folder / "assets";
     throw std::runtime_error(
         fmt::format("The asset folder is missing: none at {}; name one with --assets DIR", (base / "assets").string()));
 }
