@@ -1,5 +1,7 @@
 #include "engine/host/DesktopHost.h"
 
+#include "engine/render/GlContext.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/host/AwayDetector.h"
 #include "engine/host/Device.h"
@@ -13,6 +15,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/io/SystemTimeZone.h"
 #include "engine/io/WebRequests.h"
+#include "engine/render/GlContext.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -207,17 +210,7 @@ int DesktopHost::Run(int argc, const char* const* argv, const Start& start)
         if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!asked || driver != asked))
             throw std::runtime_error(fmt::format("There is no display to open a window on: only {} answered", driver));
 
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+        GlContext::PrepareWindowAttributes(true);
 
         SDL_Rect usable{0, 0, _options.Aspect.x / 2, _options.Aspect.y / 2};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
@@ -232,8 +225,7 @@ int DesktopHost::Run(int argc, const char* const* argv, const Start& start)
         if (!session.Window)
         {
             // Smooth edges are worth asking for, not worth failing for.
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+            GlContext::PrepareWindowAttributes(false);
             session.Window = open();
         }
         if (!session.Window)
