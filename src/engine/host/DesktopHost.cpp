@@ -1,7 +1,5 @@
 #include "engine/host/DesktopHost.h"
 
-#include "engine/render/GlContext.h"
-
 #include "engine/audio/Audio.h"
 #include "engine/host/AwayDetector.h"
 #include "engine/host/Device.h"
