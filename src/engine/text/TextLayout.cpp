@@ -343,7 +343,7 @@ TextLayout LayoutText(Font& font, const RichText& text, const TextStyle& style, 
                 else
                 {
                     Rect& area = areas[linkOnLine[run.Link]];
-                    area = Rect::FromCorners(glm::min(area.Min(), cell.Min()), glm::max(area.Max(), cell.Max()));
+                    area = Rect::FromMinMax(glm::min(area.Min(), cell.Min()), glm::max(area.Max(), cell.Max()));
                 }
             }
             pen += line.Advances[k];

@@ -93,7 +93,7 @@ void AddSliced(UiMesh& mesh, const Rect& rect, const ImageShape& shape, Vector2 
                 continue;
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row])
                 continue;
-            mesh.AddQuad(Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
+            mesh.AddQuad(Rect::FromMinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
                          Rect{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]}, tint);
         }
 }

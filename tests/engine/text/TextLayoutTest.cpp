@@ -31,7 +31,7 @@ protected:
             lo = glm::min(lo, glyph.Area.Min());
             hi = glm::max(hi, glyph.Area.Max());
         }
-        return Rect::FromCorners(lo, hi);
+        return Rect::FromMinMax(lo, hi);
     }
 
     static Font* _font;
