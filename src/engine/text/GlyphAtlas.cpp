@@ -1,5 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace brindle
@@ -36,12 +37,12 @@ GlyphAtlas::Slot GlyphAtlas::Add(int width, int height, const std::uint8_t* alph
         slot = place(i);
     if (!slot)
     {
-        _pages.emplace_back();
+        _pages.push_back(std::make_unique<Picture>(PageSize, PageSize));
         _shelves.emplace_back();
         slot = place(int(_pages.size()) - 1);
     }
 
-    Page& page = _pages[slot->Page];
+    Picture& page = *_pages[std::size_t(slot->Page)];
     for (int y = 0; y < height; ++y)
     {
         std::uint8_t* row = &page.Pixels[((slot->Y + y) * PageSize + slot->X) * 4];

@@ -1,23 +1,19 @@
 #pragma once
 
+#include "engine/text/Picture.h"
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace brindle
 {
 
-// Pages of white glyph pictures with their coverage in alpha, RGBA8, rows from the top.
-// The drawing side uploads a page again whenever its Version moves.
+// Pages of white glyph pictures with their coverage in alpha.
 class GlyphAtlas
 {
 public:
     static constexpr int PageSize = 1024;
-
-    struct Page
-    {
-        std::vector<std::uint8_t> Pixels = std::vector<std::uint8_t>(PageSize * PageSize * 4, 0);
-        int Version = 0;
-    };
 
     struct Slot
     {
@@ -30,7 +26,8 @@ public:
     // Returns where it went; pictures larger than a page are refused with an exception.
     Slot Add(int width, int height, const std::uint8_t* alpha, int alphaPitch);
 
-    const std::vector<Page>& Pages() const { return _pages; }
+    int PageCount() const { return int(_pages.size()); }
+    const Picture& Page(int index) const { return *_pages.at(std::size_t(index)); }
 
 private:
     struct Shelf
@@ -42,7 +39,7 @@ private:
 
     static constexpr int Padding = 1;
 
-    std::vector<Page> _pages;
+    std::vector<std::unique_ptr<Picture>> _pages;
     std::vector<std::vector<Shelf>> _shelves;
 };
 

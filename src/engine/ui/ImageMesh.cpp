@@ -7,6 +7,32 @@
 namespace brindle
 {
 
+std::vector<Vector2> RoundedOutline(const Rect& rect, float radius, float pixel)
+{
+    radius = std::clamp(radius, 0.0f, std::min(rect.Width, rect.Height) * 0.5f);
+    const int steps = radius <= 0.0f ? 1 : std::clamp(int(std::ceil(radius / std::max(pixel, 1e-3f) * 0.6f)), 4, 24);
+    const Vector2 centers[4] = {{rect.X + rect.Width - radius, rect.Y + radius},
+                                {rect.X + radius, rect.Y + radius},
+                                {rect.X + radius, rect.Y + rect.Height - radius},
+                                {rect.X + rect.Width - radius, rect.Y + rect.Height - radius}};
+    std::vector<Vector2> outline;
+    // Clockwise from the right end of the bottom right corner, the way AddQuad winds.
+    for (int corner = 0; corner < 4; ++corner)
+    {
+        const float start = -float(std::numbers::pi) * 0.5f * float(corner);
+        for (int s = 0; s <= steps; ++s)
+        {
+            const float angle = start - float(std::numbers::pi) * 0.5f * float(s) / float(steps);
+            const Vector2 point = centers[corner] + Vector2(std::cos(angle), std::sin(angle)) * radius;
+            if (outline.empty() || glm::distance(outline.back(), point) > 1e-5f)
+                outline.push_back(point);
+        }
+    }
+    if (outline.size() > 1 && glm::distance(outline.front(), outline.back()) <= 1e-5f)
+        outline.pop_back();
+    return outline;
+}
+
 void AddRoundedRect(UiMesh& mesh, const Rect& rect, float radius, const Color& tint, float softEdge)
 {
     if (rect.Width <= 0.0f || rect.Height <= 0.0f)
@@ -15,26 +41,21 @@ void AddRoundedRect(UiMesh& mesh, const Rect& rect, float radius, const Color& t
     const float half = softEdge * 0.5f;
     const Rect inner{rect.X + half, rect.Y + half, std::max(0.0f, rect.Width - softEdge),
                      std::max(0.0f, rect.Height - softEdge)};
-    radius = std::clamp(radius - half, 0.0f, std::min(inner.Width, inner.Height) * 0.5f);
-    const int steps = radius <= 0.0f ? 1 : std::clamp(int(std::ceil(radius / std::max(softEdge, 1e-3f) * 0.6f)), 4, 24);
-
-    const Vector2 centers[4] = {{inner.X + inner.Width - radius, inner.Y + radius},
-                                {inner.X + radius, inner.Y + radius},
-                                {inner.X + radius, inner.Y + inner.Height - radius},
-                                {inner.X + inner.Width - radius, inner.Y + inner.Height - radius}};
-    // Clockwise from the right end of the bottom right corner, the way AddQuad winds.
-    std::vector<Vector2> outline;
+    const std::vector<Vector2> outline = RoundedOutline(inner, radius - half, softEdge);
+    // Each outline point moves out along the corner's direction, or straight out on a square corner.
     std::vector<Vector2> normals;
-    for (int corner = 0; corner < 4; ++corner)
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i)
     {
-        const float start = -float(std::numbers::pi) * 0.5f * float(corner);
-        for (int s = 0; s <= steps; ++s)
-        {
-            const float angle = start - float(std::numbers::pi) * 0.5f * float(s) / float(steps);
-            const Vector2 normal(std::cos(angle), std::sin(angle));
-            outline.push_back(centers[corner] + normal * radius);
-            normals.push_back(normal);
-        }
+        const Vector2 before = outline[(i + n - 1) % n];
+        const Vector2 after = outline[(i + 1) % n];
+        const auto outward = [](Vector2 along) { return glm::normalize(Vector2(-along.y, along.x)); };
+        Vector2 normal = outward(outline[i] - before) + outward(after - outline[i]);
+        const float length = glm::length(normal);
+        normal = length > 1e-6f ? normal / length : Vector2(0.0f);
+        // At a square corner the two edge normals are at right angles: push out far enough to keep the edge width.
+        const float cosine = glm::dot(normal, outward(after - outline[i]));
+        normals.push_back(cosine > 0.1f ? normal / cosine : normal);
     }
     const UiVertex middle{inner.Center(), {WhiteUv.X, WhiteUv.Y}, tint};
     const auto count = std::uint32_t(outline.size());
@@ -80,7 +101,8 @@ void AddSliced(UiMesh& mesh, const Rect& rect, const ImageShape& shape, Vector2 
     }
     const float xs[4] = {rect.X, rect.X + border.x, rect.X + rect.Width - border.z, rect.X + rect.Width};
     const float ys[4] = {rect.Y, rect.Y + border.y, rect.Y + rect.Height - border.w, rect.Y + rect.Height};
-    const Vector2 texel = pictureSize.x > 0 && pictureSize.y > 0 ? Vector2(uv.Width, uv.Height) / pictureSize : Vector2(0);
+    const Vector2 texel =
+        pictureSize.x > 0 && pictureSize.y > 0 ? Vector2(uv.Width, uv.Height) / pictureSize : Vector2(0);
     // Texture rows run from the top, so v falls as y rises.
     const float us[4] = {uv.X, uv.X + shape.Border.x * texel.x, uv.X + uv.Width - shape.Border.z * texel.x,
                          uv.X + uv.Width};

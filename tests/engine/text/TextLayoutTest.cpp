@@ -137,7 +137,7 @@ TEST_F(TextLayoutTest, GlyphsAreRasterisedAtTheSizeTheyAreShownAt)
     EXPECT_NEAR(GlyphBounds(atTwo).Width, GlyphBounds(atOne).Width, 3.0f);
 
     // The atlas holds real coverage where a glyph says it is.
-    const auto& page = _font->Atlas().Pages()[atTwo.Glyphs[0].Page];
+    const auto& page = _font->Atlas().Page(atTwo.Glyphs[0].Page);
     const int x =
         int(atTwo.Glyphs[0].Uv.X * GlyphAtlas::PageSize + atTwo.Glyphs[0].Uv.Width * GlyphAtlas::PageSize / 2);
     int inked = 0;
@@ -246,7 +246,7 @@ TEST(GlyphAtlas, PacksPicturesApartAndOpensAPageWhenFull)
     std::vector<GlyphAtlas::Slot> slots;
     for (int i = 0; i < 30; ++i)
         slots.push_back(atlas.Add(200, 200, ink.data(), 200));
-    EXPECT_EQ(atlas.Pages().size(), 2u);
+    EXPECT_EQ(atlas.PageCount(), 2);
     for (std::size_t a = 0; a < slots.size(); ++a)
         for (std::size_t b = a + 1; b < slots.size(); ++b)
         {

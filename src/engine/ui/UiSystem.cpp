@@ -1,0 +1,245 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace brindle
+{
+namespace
+{
+
+struct DrawState
+{
+    float Alpha = 1.0f;
+    std::optional<Rect> Clip;
+    int Stencil = 0;
+};
+
+class Drawer
+{
+public:
+    explicit Drawer(UiDrawList& list) : _list(list) {}
+
+    void Visit(SceneObject& object, DrawState state)
+    {
+        if (!object.ActiveInHierarchy())
+            return;
+        for (const auto* group : object.GetAll<CanvasGroup>())
+            if (group->Enabled())
+                state.Alpha = (group->IgnoreParentGroups ? 1.0f : state.Alpha) * group->Alpha();
+        if (state.Alpha <= 0.0f)
+            return;
+        auto* rect = object.Get<RectTransform>();
+        if (rect)
+            if (const auto* mask = object.Get<RectMask>(); mask && mask->Enabled())
+            {
+                const Rect area = rect->WorldRect();
+                state.Clip = state.Clip ? Intersection(*state.Clip, area) : area;
+            }
+
+        const auto* mask = object.Get<Mask>();
+        Graphic* shape = mask && mask->Enabled() ? object.Get<Graphic>() : nullptr;
+        for (auto* graphic : object.GetAll<Graphic>())
+            if (graphic->Enabled() && !(graphic == shape && !mask->ShowGraphic))
+                Add(*graphic, state,
+                    graphic->DrawOutsideMask() && state.Stencil > 0 ? state.Stencil - 1 : state.Stencil,
+                    UiDrawBatch::Kinds::Draw);
+
+        if (shape)
+        {
+            Add(*shape, state, state.Stencil, UiDrawBatch::Kinds::MaskPush);
+            ++state.Stencil;
+        }
+        for (SceneObject* child : object.Children())
+            Visit(*child, state);
+        if (shape)
+            Add(*shape, state, state.Stencil, UiDrawBatch::Kinds::MaskPop);
+    }
+
+private:
+    static Rect Intersection(const Rect& a, const Rect& b)
+    {
+        const Vector2 lo = glm::max(a.Min(), b.Min());
+        return Rect::FromMinMax(lo, glm::max(lo, glm::min(a.Max(), b.Max())));
+    }
+
+    void Add(Graphic& graphic, const DrawState& state, int stencil, UiDrawBatch::Kinds kind)
+    {
+        const RectTransform& rect = graphic.Rect();
+        const Matrix4& toWorld = graphic.Object().LocalToWorld();
+        for (const UiPart& part : graphic.Parts(rect.PixelsPerUnit()))
+        {
+            if (part.Mesh.Empty())
+                continue;
+            UiMesh placed = part.Mesh;
+            for (UiVertex& v : placed.Vertices)
+            {
+                v.Position = Vector2(toWorld * Vector4(v.Position, 0.0f, 1.0f));
+                v.Tint.A *= state.Alpha;
+            }
+            if (state.Clip)
+                placed.ClipToRect(*state.Clip);
+            if (placed.Empty())
+                continue;
+            const UiTexture texture = kind == UiDrawBatch::Kinds::Draw ? part.Texture : UiTexture{};
+            if (kind == UiDrawBatch::Kinds::Draw && !_list.Batches.empty())
+            {
+                UiDrawBatch& last = _list.Batches.back();
+                if (last.Kind == kind && last.StencilRef == stencil && last.Texture == texture)
+                {
+                    last.Mesh.Append(placed);
+                    continue;
+                }
+            }
+            _list.Batches.push_back({kind, stencil, texture, std::move(placed)});
+        }
+    }
+
+    UiDrawList& _list;
+};
+
+struct HitState
+{
+    // Whether the point lies inside the nearest stencil mask above (true where there is none).
+    bool InsideMask = true;
+};
+
+SceneObject* Hit(SceneObject& object, Vector2 point, HitState state)
+{
+    if (!object.ActiveInHierarchy())
+        return nullptr;
+    for (const auto* group : object.GetAll<CanvasGroup>())
+        if (group->Enabled() && !group->BlocksRaycasts)
+            return nullptr;
+    auto* rect = object.Get<RectTransform>();
+    if (rect)
+        if (const auto* mask = object.Get<RectMask>(); mask && mask->Enabled() && !rect->Contains(point))
+            return nullptr;
+
+    HitState below = state;
+    if (const auto* mask = object.Get<Mask>(); mask && mask->Enabled() && rect)
+    {
+        const Graphic* shape = object.Get<Graphic>();
+        below.InsideMask = rect->Contains(point) && (!shape || shape->HitTest(point));
+    }
+    const auto children = object.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (SceneObject* hit = Hit(**child, point, below))
+            return hit;
+
+    if (!rect)
+        return nullptr;
+    for (const auto* graphic : object.GetAll<Graphic>())
+    {
+        if (!graphic->Enabled() || !graphic->RaycastTarget())
+            continue;
+        const bool maskAllows = graphic->DrawOutsideMask() ? !state.InsideMask : state.InsideMask;
+        if (maskAllows && rect->Contains(point) && graphic->HitTest(point))
+            return &object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int UiDrawList::TriangleCount() const
+{
+    int count = 0;
+    for (const auto& batch : Batches)
+        if (batch.Kind == UiDrawBatch::Kinds::Draw)
+            count += int(batch.Mesh.Indices.size() / 3);
+    return count;
+}
+
+int UiDrawList::DrawCount() const
+{
+    return int(Batches.size());
+}
+
+UiSystem::UiSystem(brindle::Engine& engine, const std::string& fontPath)
+    : _engine(engine), _font(std::make_unique<brindle::Font>(fontPath))
+{
+    _engine.AddLayoutPass(Weak<ILayoutPass>(this));
+    _engine.Input().AddHitTester(Weak<IPointerHitTester>(this), HitTestOrder);
+}
+
+UiSystem::~UiSystem()
+{
+    _engine.Input().RemoveHitTester(*this);
+}
+
+UiSystem& UiSystem::Of(brindle::Engine& engine)
+{
+    if (auto* ui = engine.Find<UiSystem>())
+        return *ui;
+    return engine.Install(std::make_unique<UiSystem>(engine));
+}
+
+void UiSystem::Register(Canvas& canvas)
+{
+    const Weak<Canvas> handle(canvas);
+    if (std::find(_canvases.begin(), _canvases.end(), handle) == _canvases.end())
+        _canvases.push_back(handle);
+}
+
+void UiSystem::Unregister(Canvas& canvas)
+{
+    const Canvas* target = &canvas;
+    std::erase_if(_canvases, [&](const Weak<Canvas>& c) { return !c || c.Get() == target; });
+}
+
+std::vector<Canvas*> UiSystem::Canvases() const
+{
+    std::vector<Canvas*> result;
+    for (const auto& canvas : _canvases)
+        if (Canvas* c = canvas.Get(); c && c->IsActiveAndEnabled())
+            result.push_back(c);
+    std::stable_sort(result.begin(), result.end(), [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
+    return result;
+}
+
+void UiSystem::Layout()
+{
+    std::erase_if(_canvases, [](const Weak<Canvas>& c) { return !c; });
+    const Screen& screen = _engine.Screen();
+    const Vector2 size(screen.Size);
+    for (Canvas* canvas : Canvases())
+    {
+        canvas->Fit(size);
+        for (auto* safeArea : canvas->Object().GetAllInChildren<SafeArea>())
+            safeArea->Fit(screen.SafeArea, size, canvas->ScaleFactor());
+        LayoutTree(canvas->Object().Require<RectTransform>());
+    }
+}
+
+SceneObject* UiSystem::ObjectAt(Vector2 screenPosition)
+{
+    const auto canvases = Canvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+        if (SceneObject* hit = Hit((*canvas)->Object(), screenPosition, {}))
+            return hit;
+    return nullptr;
+}
+
+std::optional<PointerHit> UiSystem::HitTest(Vector2 screenPosition)
+{
+    if (SceneObject* hit = ObjectAt(screenPosition))
+        return PointerHit{Weak<SceneObject>(hit), Vector3(screenPosition, 0.0f)};
+    return std::nullopt;
+}
+
+UiDrawList UiSystem::BuildDrawList()
+{
+    UiDrawList list;
+    Drawer drawer(list);
+    for (Canvas* canvas : Canvases())
+        drawer.Visit(canvas->Object(), {});
+    return list;
+}
+
+} // namespace brindle
