@@ -133,7 +133,7 @@ private:
     void Handle(const KeyRelease& e);
     void Handle(const Text& e);
     void Handle(const FocusLost& e);
-    void EndPress(Vector2 position, bool allowClick);
+    void EndPress(Vector2 position, const PointerHit& hit, bool allowClick);
     PointerHit HitTest(Vector2 position);
     void UpdateHover(const PointerHit& hit, Vector2 position);
     PointerEvent MakeEvent(Vector2 position, const PointerHit& hit) const;

@@ -67,6 +67,12 @@ private:
     // Runs a hook, logging what leaves it.
     template <class Hook>
     void Call(Behaviour& behaviour, const char* hookName, Hook&& hook);
+    // Runs OnEnabled or OnDisabled when the behaviour's enabled-and-active state has changed.
+    void Sync(Behaviour& behaviour);
+    // OnCreated, then OnEnabled if it is on.
+    void RunCreated(Behaviour& behaviour);
+    // OnDisabled if it was on, then OnDestroyed if it was created.
+    void Retire(Behaviour& behaviour);
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
     void RunPendingHooks(std::size_t from);

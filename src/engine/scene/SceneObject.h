@@ -164,9 +164,10 @@ public:
 
     // Destroys this object and everything below it at the end of the frame. A child moved away before then survives.
     void Destroy();
-    // Destroys it at once, hooks included. For teardown and pools; never while its own hooks run.
+    // Destroys it at once, hooks included: for teardown and pools.
     void DestroyImmediate();
-    bool IsDestroying() const { return _destroyRequested; }
+    // Destroy() was called on it or on an object above it, and the end of the frame has not come yet.
+    bool IsDestroying() const;
 
     // The link to the game's entity. Linking an object that is already linked throws.
     void Link(std::unique_ptr<IEntityLink> link);
@@ -202,9 +203,11 @@ private:
     }
 
     [[noreturn]] static void ThrowMissing(const SceneObject& object, const char* typeName);
+    // Handles to its behaviours, for walks during which hooks may change them.
+    std::vector<Weak<Behaviour>> BehaviourHandles() const;
     void Attach(std::unique_ptr<Behaviour> behaviour);
     void Detach(Behaviour& behaviour);
-    std::unique_ptr<SceneObject> Release();
+    std::unique_ptr<SceneObject> Release(SceneObject& child);
     void Adopt(std::unique_ptr<SceneObject> child, int index);
     void UpdateActiveInHierarchy(bool parentActive);
     void MarkPoseChanged();

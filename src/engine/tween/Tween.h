@@ -89,7 +89,7 @@ public:
 
 protected:
     friend class Tweens;
-    friend class detail::TweenCore;
+    friend class Sequence;
 
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
     Tween& SetOwnerHandle(Weak<Trackable> owner);
