@@ -37,24 +37,16 @@ GlyphAtlas::Slot GlyphAtlas::Add(int width, int height, const std::uint8_t* alph
         slot = place(i);
     if (!slot)
     {
-        _pages.push_back(std::make_unique<Picture>(PageSize, PageSize));
+        _pages.push_back(std::make_shared<Texture>(PageSize, PageSize, TextureFormat::Alpha8));
         _shelves.emplace_back();
         slot = place(int(_pages.size()) - 1);
     }
 
-    Picture& page = *_pages[std::size_t(slot->Page)];
+    std::vector<std::uint8_t> rows(std::size_t(width) * std::size_t(height));
     for (int y = 0; y < height; ++y)
-    {
-        std::uint8_t* row = &page.Pixels[((slot->Y + y) * PageSize + slot->X) * 4];
-        for (int x = 0; x < width; ++x)
-        {
-            row[x * 4 + 0] = 255;
-            row[x * 4 + 1] = 255;
-            row[x * 4 + 2] = 255;
-            row[x * 4 + 3] = alpha[y * alphaPitch + x];
-        }
-    }
-    ++page.Version;
+        std::copy_n(alpha + std::size_t(y) * std::size_t(alphaPitch), width,
+                    &rows[std::size_t(y) * std::size_t(width)]);
+    _pages[std::size_t(slot->Page)]->WriteRegion(slot->X, slot->Y, width, height, rows.data());
     return *slot;
 }
 

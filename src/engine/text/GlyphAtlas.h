@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/Picture.h"
+#include "engine/render/Texture.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,7 +9,7 @@
 namespace brindle
 {
 
-// Pages of white glyph pictures with their coverage in alpha.
+// Pages of glyph coverage, one byte a pixel, drawn as white with that alpha.
 class GlyphAtlas
 {
 public:
@@ -27,7 +27,7 @@ public:
     Slot Add(int width, int height, const std::uint8_t* alpha, int alphaPitch);
 
     int PageCount() const { return int(_pages.size()); }
-    const Picture& Page(int index) const { return *_pages.at(std::size_t(index)); }
+    const std::shared_ptr<Texture>& Page(int index) const { return _pages.at(std::size_t(index)); }
 
 private:
     struct Shelf
@@ -39,7 +39,7 @@ private:
 
     static constexpr int Padding = 1;
 
-    std::vector<std::unique_ptr<Picture>> _pages;
+    std::vector<std::shared_ptr<Texture>> _pages;
     std::vector<std::vector<Shelf>> _shelves;
 };
 

@@ -6,28 +6,19 @@
 #include "engine/ui/UiMesh.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace brindle
 {
 
-struct Picture;
 class RectTransform;
+class Texture;
 
-// What an interface graphic samples: a picture in memory, or a texture the renderer drew (a camera's target),
-// by the renderer's id for it. Neither means plain white.
-struct UiTexture
-{
-    const Picture* Image = nullptr;
-    std::uint32_t RenderTarget = 0;
-
-    bool operator==(const UiTexture&) const = default;
-};
-
-// One texture's share of a graphic's triangles.
+// One texture's share of a graphic's triangles; no texture is plain white.
 struct UiPart
 {
-    UiTexture Texture;
+    std::shared_ptr<brindle::Texture> Texture;
     UiMesh Mesh;
 };
 

@@ -131,10 +131,10 @@ void Text::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, flo
     const GlyphAtlas& atlas = Face().Atlas();
     for (const auto& glyph : _layout.Glyphs)
     {
-        const Picture* page = &atlas.Page(glyph.Page);
-        auto part = std::find_if(parts.begin(), parts.end(), [&](const UiPart& p) { return p.Texture.Image == page; });
+        const auto& page = atlas.Page(glyph.Page);
+        auto part = std::find_if(parts.begin(), parts.end(), [&](const UiPart& p) { return p.Texture == page; });
         if (part == parts.end())
-            part = parts.insert(parts.end(), UiPart{{page, 0}, {}});
+            part = parts.insert(parts.end(), UiPart{page, {}});
         part->Mesh.AddQuad(glyph.Area, glyph.Uv, glyph.Tint);
     }
     for (const auto& sprite : _layout.Sprites)
@@ -142,7 +142,7 @@ void Text::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, flo
         if (!_sprites || sprite.Index >= int(_sprites->Sprites.size()) || !_sprites->Sprites[std::size_t(sprite.Index)])
             continue;
         Sprite& picture = *_sprites->Sprites[std::size_t(sprite.Index)];
-        UiPart part{{&picture.PictureFor(sprite.Area.Size() * pixelsPerUnit), 0}, {}};
+        UiPart part{picture.TextureFor(sprite.Area.Size() * pixelsPerUnit), {}};
         part.Mesh.AddQuad(sprite.Area, {0.0f, 0.0f, 1.0f, 1.0f}, sprite.Tint);
         parts.push_back(std::move(part));
     }

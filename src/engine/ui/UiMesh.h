@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Batch2D.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,13 +10,8 @@
 namespace brindle
 {
 
-struct UiVertex
-{
-    Vector2 Position{};
-    // Texture coordinates with v = 0 at the picture's top row.
-    Vector2 Uv{};
-    Color Tint;
-};
+// Texture coordinates with v = 0 at the picture's top row.
+using UiVertex = Vertex2D;
 
 // Triangles of an interface graphic, in its rectangle's units or, once placed, in screen pixels.
 struct UiMesh

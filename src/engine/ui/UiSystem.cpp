@@ -17,7 +17,8 @@ struct DrawState
 {
     float Alpha = 1.0f;
     std::optional<Rect> Clip;
-    int Stencil = 0;
+    // Inside a stencil mask.
+    bool Masked = false;
 };
 
 class Drawer
@@ -47,18 +48,29 @@ public:
         for (auto* graphic : object.GetAll<Graphic>())
             if (graphic->Enabled() && !(graphic == shape && !mask->ShowGraphic))
                 Add(*graphic, state,
-                    graphic->DrawOutsideMask() && state.Stencil > 0 ? state.Stencil - 1 : state.Stencil,
+                    graphic->DrawOutsideMask() && state.Masked ? StencilTest::Outside : StencilTest::Inside,
                     UiDrawBatch::Kinds::Draw);
 
         if (shape)
         {
-            Add(*shape, state, state.Stencil, UiDrawBatch::Kinds::MaskPush);
-            ++state.Stencil;
+            // A mask is one push, whatever parts its shape has, so that it matches its one pop.
+            const std::size_t before = _list.Batches.size();
+            Add(*shape, state, StencilTest::Inside, UiDrawBatch::Kinds::MaskPush);
+            UiDrawBatch push{UiDrawBatch::Kinds::MaskPush, StencilTest::Inside, nullptr, {}};
+            for (std::size_t i = before; i < _list.Batches.size(); ++i)
+            {
+                if (!push.Texture)
+                    push.Texture = _list.Batches[i].Texture;
+                push.Mesh.Append(_list.Batches[i].Mesh);
+            }
+            _list.Batches.resize(before);
+            _list.Batches.push_back(std::move(push));
+            state.Masked = true;
         }
         for (SceneObject* child : object.Children())
             Visit(*child, state);
         if (shape)
-            Add(*shape, state, state.Stencil, UiDrawBatch::Kinds::MaskPop);
+            _list.Batches.push_back({UiDrawBatch::Kinds::MaskPop, StencilTest::Inside, nullptr, {}});
     }
 
 private:
@@ -68,7 +80,7 @@ private:
         return Rect::FromMinMax(lo, glm::max(lo, glm::min(a.Max(), b.Max())));
     }
 
-    void Add(Graphic& graphic, const DrawState& state, int stencil, UiDrawBatch::Kinds kind)
+    void Add(Graphic& graphic, const DrawState& state, StencilTest test, UiDrawBatch::Kinds kind)
     {
         const RectTransform& rect = graphic.Rect();
         const Matrix4& toWorld = graphic.Object().LocalToWorld();
@@ -86,17 +98,17 @@ private:
                 placed.ClipToRect(*state.Clip);
             if (placed.Empty())
                 continue;
-            const UiTexture texture = kind == UiDrawBatch::Kinds::Draw ? part.Texture : UiTexture{};
-            if (kind == UiDrawBatch::Kinds::Draw && !_list.Batches.empty())
+            if (!_list.Batches.empty())
             {
                 UiDrawBatch& last = _list.Batches.back();
-                if (last.Kind == kind && last.StencilRef == stencil && last.Texture == texture)
+                if (last.Kind == kind && kind == UiDrawBatch::Kinds::Draw && last.Test == test &&
+                    last.Texture == part.Texture)
                 {
                     last.Mesh.Append(placed);
                     continue;
                 }
             }
-            _list.Batches.push_back({kind, stencil, texture, std::move(placed)});
+            _list.Batches.push_back({kind, test, part.Texture, std::move(placed)});
         }
     }
 
@@ -156,9 +168,18 @@ int UiDrawList::TriangleCount() const
     return count;
 }
 
-int UiDrawList::DrawCount() const
+void UiDrawList::Submit(Batch2D& batch) const
 {
-    return int(Batches.size());
+    for (const auto& step : Batches)
+    {
+        const auto& mesh = step.Mesh;
+        switch (step.Kind)
+        {
+        case UiDrawBatch::Kinds::Draw: batch.Draw(mesh.Vertices, mesh.Indices, step.Texture.get(), step.Test); break;
+        case UiDrawBatch::Kinds::MaskPush: batch.PushMask(mesh.Vertices, mesh.Indices, step.Texture.get()); break;
+        case UiDrawBatch::Kinds::MaskPop: batch.PopMask(); break;
+        }
+    }
 }
 
 UiSystem::UiSystem(brindle::Engine& engine, const std::string& fontPath)

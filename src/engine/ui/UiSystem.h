@@ -17,9 +17,7 @@ namespace brindle
 class Canvas;
 class SceneObject;
 
-// One step of drawing the interface. Draws test the stencil for equality with StencilRef: 0 where no mask is,
-// k inside k nested masks. A push draws its mesh only into the stencil, adding one where it equals StencilRef;
-// the matching pop takes it away again.
+// One step of drawing the interface: triangles, or a mask shape pushed or popped, as the batcher takes them.
 struct UiDrawBatch
 {
     enum class Kinds
@@ -29,8 +27,8 @@ struct UiDrawBatch
         MaskPop,
     };
     Kinds Kind = Kinds::Draw;
-    int StencilRef = 0;
-    UiTexture Texture;
+    StencilTest Test = StencilTest::Inside;
+    std::shared_ptr<brindle::Texture> Texture;
     // Screen pixels, origin bottom left; colours with straight alpha, group alpha applied.
     UiMesh Mesh;
 };
@@ -40,7 +38,8 @@ struct UiDrawList
     std::vector<UiDrawBatch> Batches;
 
     int TriangleCount() const;
-    int DrawCount() const;
+    // Hands every step to the batcher, in order.
+    void Submit(Batch2D& batch) const;
 };
 
 // The interface: its canvases, their layout pass, pointer hit-testing and what to draw. Installed on the engine

@@ -137,13 +137,13 @@ TEST_F(TextLayoutTest, GlyphsAreRasterisedAtTheSizeTheyAreShownAt)
     EXPECT_NEAR(GlyphBounds(atTwo).Width, GlyphBounds(atOne).Width, 3.0f);
 
     // The atlas holds real coverage where a glyph says it is.
-    const auto& page = _font->Atlas().Page(atTwo.Glyphs[0].Page);
+    const auto& page = *_font->Atlas().Page(atTwo.Glyphs[0].Page);
     const int x =
         int(atTwo.Glyphs[0].Uv.X * GlyphAtlas::PageSize + atTwo.Glyphs[0].Uv.Width * GlyphAtlas::PageSize / 2);
     int inked = 0;
     for (int y = int(atTwo.Glyphs[0].Uv.Y * GlyphAtlas::PageSize);
          y < int((atTwo.Glyphs[0].Uv.Y + atTwo.Glyphs[0].Uv.Height) * GlyphAtlas::PageSize); ++y)
-        inked += page.Pixels[std::size_t((y * GlyphAtlas::PageSize + x) * 4 + 3)] > 128;
+        inked += page.Pixels()[std::size_t(y * GlyphAtlas::PageSize + x)] > 128;
     EXPECT_GT(inked, 4);
 }
 

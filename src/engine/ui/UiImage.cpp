@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -8,44 +8,44 @@
 namespace brindle
 {
 
-void Image::SetSprite(std::shared_ptr<brindle::Sprite> sprite)
+void UiImage::SetSprite(std::shared_ptr<brindle::Sprite> sprite)
 {
     _sprite = std::move(sprite);
     SetDirty();
 }
 
-void Image::SetType(ImageType type)
+void UiImage::SetType(ImageType type)
 {
     _shape.Type = type;
     SetDirty();
 }
 
-void Image::SetCornerRadius(float radius)
+void UiImage::SetCornerRadius(float radius)
 {
     _shape.CornerRadius = radius;
     SetDirty();
 }
 
-void Image::SetRounded(float radius)
+void UiImage::SetRounded(float radius)
 {
     _shape.Type = ImageType::Rounded;
     _shape.CornerRadius = radius;
     SetDirty();
 }
 
-void Image::SetPreserveAspect(bool preserve)
+void UiImage::SetPreserveAspect(bool preserve)
 {
     _shape.PreserveAspect = preserve;
     SetDirty();
 }
 
-void Image::SetFillCenter(bool fill)
+void UiImage::SetFillCenter(bool fill)
 {
     _shape.FillCenter = fill;
     SetDirty();
 }
 
-void Image::SetFill(FillMethod method, int origin, bool clockwise)
+void UiImage::SetFill(FillMethod method, int origin, bool clockwise)
 {
     _shape.Fill = method;
     _shape.FillOrigin = origin;
@@ -53,7 +53,7 @@ void Image::SetFill(FillMethod method, int origin, bool clockwise)
     SetDirty();
 }
 
-void Image::SetFillAmount(float amount)
+void UiImage::SetFillAmount(float amount)
 {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount == _shape.FillAmount)
@@ -62,13 +62,13 @@ void Image::SetFillAmount(float amount)
     SetDirty();
 }
 
-void Image::SetNativeSize()
+void UiImage::SetNativeSize()
 {
     if (_sprite)
         Rect().SetSize(_sprite->Size() * _sprite->UnitsPerPixel);
 }
 
-void Image::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, float pixelsPerUnit)
+void UiImage::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, float pixelsPerUnit)
 {
     UiPart part;
     Vector2 pictureSize(0.0f);
@@ -76,8 +76,7 @@ void Image::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, fl
     ImageShape shape = _shape;
     if (_sprite && shape.Type != ImageType::Rounded)
     {
-        const Picture& picture = _sprite->PictureFor(area.Size() * pixelsPerUnit);
-        part.Texture.Image = &picture;
+        part.Texture = _sprite->TextureFor(area.Size() * pixelsPerUnit);
         pictureSize = _sprite->Size();
         uv = {0.0f, 0.0f, 1.0f, 1.0f};
         shape.Border = _sprite->Border;
@@ -87,9 +86,9 @@ void Image::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, fl
     parts.push_back(std::move(part));
 }
 
-void RawImage::SetTexture(const UiTexture& texture)
+void RawImage::SetTexture(std::shared_ptr<brindle::Texture> texture)
 {
-    _texture = texture;
+    _texture = std::move(texture);
     SetDirty();
 }
 
@@ -103,7 +102,7 @@ void RawImage::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area,
 {
     UiPart part;
     part.Texture = _texture;
-    part.Mesh.AddQuad(area, _texture == UiTexture{} ? WhiteUv : _uv, Tint());
+    part.Mesh.AddQuad(area, _texture ? _uv : WhiteUv, Tint());
     parts.push_back(std::move(part));
 }
 

@@ -12,7 +12,7 @@ class Sprite;
 
 // A sprite on the interface: plain, nine-sliced or as a rounded shape, optionally filled part way, tinted.
 // Without a sprite it is a plain white (tinted) rectangle or rounded shape.
-class Image : public Graphic
+class UiImage : public Graphic
 {
 public:
     const std::shared_ptr<brindle::Sprite>& Sprite() const { return _sprite; }
@@ -50,8 +50,8 @@ private:
 class RawImage : public Graphic
 {
 public:
-    const UiTexture& Texture() const { return _texture; }
-    void SetTexture(const UiTexture& texture);
+    const std::shared_ptr<brindle::Texture>& Texture() const { return _texture; }
+    void SetTexture(std::shared_ptr<brindle::Texture> texture);
     // Y is the top row.
     const brindle::Rect& UvRect() const { return _uv; }
     void SetUvRect(const brindle::Rect& uv);
@@ -60,7 +60,7 @@ protected:
     void BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, float pixelsPerUnit) override;
 
 private:
-    UiTexture _texture;
+    std::shared_ptr<brindle::Texture> _texture;
     brindle::Rect _uv{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
