@@ -17,18 +17,24 @@ std::vector<Vector2> RoundedOutline(const Rect& rect, float radius, float pixel)
                                 {rect.X + rect.Width - radius, rect.Y + rect.Height - radius}};
     std::vector<Vector2> outline;
     // Clockwise from the right end of the bottom right corner, the way AddQuad winds.
+    // Quarter turns are exact, so that where corners meet (a circle) their points coincide rather than nearly so.
+    const Vector2 axes[5] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+    const float apart = std::max(pixel, 1e-3f) * 0.05f;
     for (int corner = 0; corner < 4; ++corner)
     {
         const float start = -float(std::numbers::pi) * 0.5f * float(corner);
         for (int s = 0; s <= steps; ++s)
         {
             const float angle = start - float(std::numbers::pi) * 0.5f * float(s) / float(steps);
-            const Vector2 point = centers[corner] + Vector2(std::cos(angle), std::sin(angle)) * radius;
-            if (outline.empty() || glm::distance(outline.back(), point) > 1e-5f)
+            const Vector2 direction = s == 0       ? axes[corner]
+                                      : s == steps ? axes[corner + 1]
+                                                   : Vector2(std::cos(angle), std::sin(angle));
+            const Vector2 point = centers[corner] + direction * radius;
+            if (outline.empty() || glm::distance(outline.back(), point) > apart)
                 outline.push_back(point);
         }
     }
-    if (outline.size() > 1 && glm::distance(outline.front(), outline.back()) <= 1e-5f)
+    if (outline.size() > 1 && glm::distance(outline.front(), outline.back()) <= apart)
         outline.pop_back();
     return outline;
 }
