@@ -28,11 +28,11 @@ public:
     virtual void DrawInterface(Batch2D& batch, Vector2Int size) = 0;
 };
 
-// How an icon looks at its model: turned like the game's camera and a little to the side, framed with a margin.
+// How an icon looks at its model: from higher than the side and a little round it, framed with a margin.
 struct IconStyle
 {
-    // Degrees about x, then about the vertical axis.
-    float Tilt = -30.0f;
+    // Degrees about x (0 looks straight down, -90 from the side), then about the vertical axis.
+    float Tilt = -50.0f;
     float Turn = 25.0f;
     // Share of the icon left empty around the model.
     float Margin = 0.08f;

@@ -57,13 +57,13 @@ class ContactShadow final : public Behaviour
 {
 public:
     ContactShadow() = default;
-    explicit ContactShadow(Vector2 size, float opacity = 0.35f) : Size(size), Opacity(opacity) {}
+    explicit ContactShadow(Vector2 size, float opacity = 0.45f) : Size(size), Opacity(opacity) {}
 
     // Whole width and depth in world units; it fades out towards its rim.
     Vector2 Size{1.0f, 1.0f};
-    float Opacity = 0.35f;
+    float Opacity = 0.45f;
     // Moved away from the light a little, in world units.
-    Vector2 Offset{0.06f, -0.04f};
+    Vector2 Offset{0.07f, 0.03f};
 
 private:
     void OnEnabled() override;

@@ -17,10 +17,18 @@ void ParticleSystem::OnCreated()
     _random.SetSeed(engine.Random().NextUInt());
 }
 
+void ParticleSystem::OnStart()
+{
+    _started = true;
+    if (PlayOnEnable)
+        Play();
+}
+
 void ParticleSystem::OnEnabled()
 {
     Graphics::Of(Engine()).Add(*this);
-    if (PlayOnEnable)
+    // Before its first frame the caller is still setting it up; OnStart plays it then.
+    if (PlayOnEnable && _started)
         Play();
 }
 

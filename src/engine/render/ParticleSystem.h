@@ -71,6 +71,7 @@ public:
         int Count;
     };
 
+    // Plays from its first frame, and again each time it is enabled after that.
     bool PlayOnEnable = true;
     bool Loop = true;
     // Of one cycle, in seconds; bursts repeat with it and a cycle without Loop ends emission.
@@ -126,6 +127,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnStart() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnUpdate() override;
@@ -135,6 +137,7 @@ private:
     std::vector<Particle> _particles;
     brindle::Random _random;
     bool _playing = false;
+    bool _started = false;
     float _cycleTime = 0.0f;
     float _owed = 0.0f;
 };

@@ -116,8 +116,8 @@ out vec4 outColor;
 void main()
 {
     float d = length(vCorner);
-    float fade = 1.0 - smoothstep(0.15, 1.0, d);
-    outColor = vec4(uShadow, vOpacity * fade * fade);
+    float fade = 1.0 - smoothstep(0.25, 1.0, d);
+    outColor = vec4(uShadow, vOpacity * fade);
 }
 )";
 

@@ -24,11 +24,11 @@ class Mesh;
 struct Lighting
 {
     // Towards the light.
-    Vector3 Direction = glm::normalize(Vector3{-0.55f, 0.10f, -0.83f});
-    Color Key = Color{1.0f, 0.93f, 0.80f};
-    float KeyStrength = 0.62f;
-    Color Sky = Color{0.56f, 0.60f, 0.70f};
-    Color Ground = Color{0.40f, 0.38f, 0.44f};
+    Vector3 Direction = glm::normalize(Vector3{-0.5f, -0.3f, -0.8f});
+    Color Key = Color{1.0f, 0.92f, 0.78f};
+    float KeyStrength = 0.58f;
+    Color Sky = Color{0.50f, 0.54f, 0.66f};
+    Color Ground = Color{0.36f, 0.34f, 0.42f};
     Color Shadow = Color::Hex(0x2A2440);
 };
 
