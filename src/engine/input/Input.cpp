@@ -181,11 +181,12 @@ bool Input::SendTo(SceneObject& object, Call&& call)
 }
 
 template <class Handler, class Call>
-SceneObject* Input::Send(SceneObject* from, Call&& call)
+Weak<SceneObject> Input::Send(SceneObject* from, Call&& call)
 {
-    SceneObject* target = NearestHandler<Handler>(from);
-    if (target)
-        SendTo<Handler>(*target, call);
+    // A handle: the handler may destroy the object it is on.
+    Weak<SceneObject> target = NearestHandler<Handler>(from);
+    if (SceneObject* object = target.Get())
+        SendTo<Handler>(*object, call);
     return target;
 }
 
@@ -234,11 +235,11 @@ void Input::Handle(const Down& e)
     _press.HitAtPress = hit.Object;
     UpdateHover(hit, e.Position);
 
-    SceneObject* at = hit.Object.Get();
     const PointerEvent event = MakeEvent(e.Position, hit);
-    SceneObject* target = Send<IPointerDownHandler>(at, [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
-    // Something that only takes clicks still takes the press.
-    if (!target)
+    Weak<SceneObject> target =
+        Send<IPointerDownHandler>(hit.Object.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
+    // Something that only takes clicks still takes the press; one destroyed by its own down takes nothing.
+    if (!target && hit.Object)
         target = NearestHandler<IPointerClickHandler>(hit.Object.Get());
     _press.Target = target;
     _press.DragTarget = Nearest(hit.Object.Get(), HandlesDrag);

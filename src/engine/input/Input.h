@@ -138,7 +138,7 @@ private:
     void UpdateHover(const PointerHit& hit, Vector2 position);
     PointerEvent MakeEvent(Vector2 position, const PointerHit& hit) const;
     template <class Handler, class Call>
-    SceneObject* Send(SceneObject* from, Call&& call);
+    Weak<SceneObject> Send(SceneObject* from, Call&& call);
     template <class Handler, class Call>
     bool SendTo(SceneObject& object, Call&& call);
     template <class Call>

@@ -55,11 +55,21 @@ std::string Behaviour::TypeName() const
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    // "brindle::Image" reads better as "Image" in a log line.
-    if (name.starts_with("brindle::"))
-        name.erase(0, 9);
-    return name;
+    const std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    // "brindle::Image" reads better as "Image" in a log line: keep what follows the last scope outside brackets.
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+    {
+        const char c = name[i];
+        if (c == '<' || c == '(')
+            ++depth;
+        else if (c == '>' || c == ')')
+            --depth;
+        else if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':')
+            start = i + 2;
+    }
+    return name.substr(start);
 }
 
 } // namespace brindle

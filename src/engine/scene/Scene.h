@@ -41,10 +41,6 @@ public:
     // Builds a template into a new object named after it under the parent, keeping the local pose the template gave it.
     // The created and enabled hooks of everything it made run once the template function has returned.
     SceneObject& Instantiate(const Template& from, SceneObject* parent = nullptr);
-    SceneObject& Instantiate(std::string_view name, SceneObject* parent = nullptr)
-    {
-        return Instantiate(Template(std::string(name)), parent);
-    }
     // The same, then placed at a world position and rotation.
     SceneObject& Instantiate(const Template& from, Vector3 position, Quaternion rotation,
                              SceneObject* parent = nullptr);

@@ -22,6 +22,7 @@ struct Template
     Template() = default;
     Template(std::string name) : Name(std::move(name)) {}
     Template(const char* name) : Name(name) {}
+    Template(std::string_view name) : Name(name) {}
     Template(std::string name, TemplateFunction build) : Name(std::move(name)), Build(std::move(build)) {}
 
     bool IsEmpty() const { return Name.empty() && !Build; }
