@@ -1,7 +1,9 @@
 #include "engine/ui/Layout.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ModelView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldAnchor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,12 +158,16 @@ void Visit(RectTransform& rect)
     if (!object.ActiveInHierarchy())
         return;
     rect.Apply();
+    if (auto* anchor = object.Get<WorldAnchor>(); anchor && anchor->Enabled())
+        anchor->Follow();
     for (auto* fitter : object.GetAll<ContentSizeFitter>())
         if (fitter->IsActiveAndEnabled())
             fitter->Resize();
     for (auto* group : object.GetAll<LayoutGroup>())
         if (group->IsActiveAndEnabled())
             group->Arrange();
+    if (auto* view = object.Get<ModelView>(); view && view->Enabled())
+        view->Refresh();
     for (SceneObject* child : object.Children())
         if (auto* childRect = child->Get<RectTransform>())
             Visit(*childRect);

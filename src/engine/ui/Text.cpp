@@ -29,8 +29,21 @@ void Text::SetText(std::string markup)
     if (markup == _markup)
         return;
     _markup = std::move(markup);
-    _rich = ParseRichText(_markup);
+    if (_richText)
+        _rich = ParseRichText(_markup);
+    else
+        _rich = RichText{{TextRun{_markup}}, {}};
     SetDirty();
+}
+
+void Text::SetRichText(bool rich)
+{
+    if (rich == _richText)
+        return;
+    _richText = rich;
+    std::string markup = std::move(_markup);
+    _markup.clear();
+    SetText(std::move(markup));
 }
 
 void Text::SetStyle(const TextStyle& style)

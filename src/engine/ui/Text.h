@@ -29,6 +29,9 @@ public:
     void SetText(std::string markup);
     // The text without its tags.
     std::string PlainText() const { return _rich.Plain(); }
+    // Off, tags are shown as typed (what a player enters in a text field).
+    bool IsRichText() const { return _richText; }
+    void SetRichText(bool rich);
 
     const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);
@@ -64,6 +67,7 @@ private:
     std::shared_ptr<SpriteSheet> _sprites;
     TextLayout _layout;
     brindle::Font* _font = nullptr;
+    bool _richText = true;
 };
 
 } // namespace brindle

@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldAnchor.h"
 
 #include <algorithm>
 
@@ -29,6 +30,8 @@ public:
     void Visit(SceneObject& object, DrawState state)
     {
         if (!object.ActiveInHierarchy())
+            return;
+        if (const auto* anchor = object.Get<WorldAnchor>(); anchor && anchor->IsHidden())
             return;
         for (const auto* group : object.GetAll<CanvasGroup>())
             if (group->Enabled())
@@ -125,6 +128,8 @@ SceneObject* Hit(SceneObject& object, Vector2 point, HitState state)
 {
     if (!object.ActiveInHierarchy())
         return nullptr;
+    if (const auto* anchor = object.Get<WorldAnchor>(); anchor && anchor->IsHidden())
+        return nullptr;
     for (const auto* group : object.GetAll<CanvasGroup>())
         if (group->Enabled() && !group->BlocksRaycasts)
             return nullptr;
@@ -187,6 +192,7 @@ UiSystem::UiSystem(brindle::Engine& engine, const std::string& fontPath)
 {
     _engine.AddLayoutPass(Weak<ILayoutPass>(this));
     _engine.Input().AddHitTester(Weak<IPointerHitTester>(this), HitTestOrder);
+    Graphics::Of(_engine).AddInterface(Weak<IInterfaceDrawer>(this));
 }
 
 UiSystem::~UiSystem()
@@ -252,6 +258,11 @@ std::optional<PointerHit> UiSystem::HitTest(Vector2 screenPosition)
     if (SceneObject* hit = ObjectAt(screenPosition))
         return PointerHit{Weak<SceneObject>(hit), Vector3(screenPosition, 0.0f)};
     return std::nullopt;
+}
+
+void UiSystem::DrawInterface(Batch2D& batch, Vector2Int)
+{
+    BuildDrawList().Submit(batch);
 }
 
 UiDrawList UiSystem::BuildDrawList()

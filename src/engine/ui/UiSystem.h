@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Pointer.h"
+#include "engine/render/Graphics.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Graphic.h"
 
@@ -44,7 +45,7 @@ struct UiDrawList
 
 // The interface: its canvases, their layout pass, pointer hit-testing and what to draw. Installed on the engine
 // the first time a canvas needs it.
-class UiSystem final : public IEngineService, public ILayoutPass, public IPointerHitTester
+class UiSystem final : public IEngineService, public ILayoutPass, public IPointerHitTester, public IInterfaceDrawer
 {
 public:
     // Hit-testers with a higher order are asked first: the interface comes before the world.
@@ -75,6 +76,8 @@ public:
 
     // Everything to draw this frame, canvases in order, batched by texture and stencil.
     UiDrawList BuildDrawList();
+    // Called by the renderer after the cameras.
+    void DrawInterface(Batch2D& batch, Vector2Int size) override;
 
     // Where text fields read pasted text; the host fills it in. Empty text when not set.
     std::function<std::string()> ReadClipboard;
