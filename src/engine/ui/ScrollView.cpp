@@ -109,7 +109,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& event)
         return;
     _dragging = true;
     _velocity = Vector2(0.0f);
-    _pointerStart = View().WorldToLocal(event.Position);
+    // From where the finger went down, so that the content stays under it rather than lagging by the threshold.
+    _pointerStart = View().WorldToLocal(event.PressPosition);
     _contentStart = Content->AnchoredPosition();
     _previous = _contentStart;
 }

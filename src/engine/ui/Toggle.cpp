@@ -42,8 +42,14 @@ void Toggle::Set(bool on, bool notify)
 
 void Toggle::ShowMark()
 {
-    if (Graphic* mark = Mark.Get())
+    if (Graphic* mark = _mark.Get())
         mark->SetEnabled(_isOn);
+}
+
+void Toggle::SetMark(brindle::Graphic* mark)
+{
+    _mark = mark;
+    ShowMark();
 }
 
 void Toggle::SetGroup(ToggleGroup* group)

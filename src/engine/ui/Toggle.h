@@ -25,7 +25,8 @@ public:
 
     bool Interactable = true;
     // Shown while on.
-    Weak<brindle::Graphic> Mark;
+    brindle::Graphic* Mark() const { return _mark.Get(); }
+    void SetMark(brindle::Graphic* mark);
     // Called with the new value after it changed.
     std::vector<std::function<void(bool)>> OnValueChanged;
 
@@ -44,6 +45,7 @@ private:
     void ShowMark();
 
     bool _isOn = false;
+    Weak<brindle::Graphic> _mark;
     Weak<ToggleGroup> _group;
 };
 
