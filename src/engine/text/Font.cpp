@@ -37,6 +37,13 @@ Font::~Font()
     TTF_Quit();
 }
 
+void Font::RenewAtlas()
+{
+    _pictures.clear();
+    _atlas = std::make_unique<GlyphAtlas>();
+    ++_generation;
+}
+
 _TTF_Font* Font::Face(int pixelSize, bool bold)
 {
     pixelSize = std::clamp(pixelSize, 1, LargestSize);
@@ -135,7 +142,7 @@ const Font::Picture& Font::Rasterise(char32_t c, int pixelSize, bool bold)
             picture.Height = bottom - top;
             picture.Left = left - originX;
             picture.Top = baseline - top;
-            picture.Slot = _atlas.Add(picture.Width, picture.Height, alpha.data(), picture.Width);
+            picture.Slot = _atlas->Add(picture.Width, picture.Height, alpha.data(), picture.Width);
         }
     }
     return _pictures.emplace(key, picture).first->second;

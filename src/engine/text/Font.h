@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,7 +63,11 @@ public:
     const Picture& Rasterise(char32_t c, int pixelSize, bool bold);
     bool Provides(char32_t c);
 
-    const GlyphAtlas& Atlas() const { return _atlas; }
+    const GlyphAtlas& Atlas() const { return *_atlas; }
+    // Starts the atlas afresh, dropping every glyph picture; layouts made before it must be made again.
+    void RenewAtlas();
+    // Moves on with every renewal.
+    int Generation() const { return _generation; }
 
 private:
     static std::uint64_t Key(char32_t c, int pixelSize, bool bold)
@@ -79,7 +84,8 @@ private:
     std::unordered_map<char32_t, bool> _provided;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     std::unordered_map<std::uint64_t, Picture> _pictures;
-    GlyphAtlas _atlas;
+    std::unique_ptr<GlyphAtlas> _atlas = std::make_unique<GlyphAtlas>();
+    int _generation = 0;
 };
 
 } // namespace brindle

@@ -16,8 +16,10 @@ void Graphic::SetTint(const Color& tint)
 {
     if (tint == _tint)
         return;
+    // Alpha alone is applied when drawn.
+    if (tint.WithAlpha(1.0f) != _tint.WithAlpha(1.0f))
+        _dirty = true;
     _tint = tint;
-    _dirty = true;
 }
 
 bool Graphic::HitTest(Vector2) const
@@ -33,7 +35,7 @@ RectTransform& Graphic::Rect() const
 const std::vector<UiPart>& Graphic::Parts(float pixelsPerUnit)
 {
     const brindle::Rect area = Rect().LocalRect();
-    if (_dirty || !(area == _builtArea) || pixelsPerUnit != _builtScale)
+    if (_dirty || !(area == _builtArea) || pixelsPerUnit != _builtScale || IsStale())
     {
         _parts.clear();
         BuildParts(_parts, area, pixelsPerUnit);

@@ -45,11 +45,18 @@ public:
     RectTransform& Rect() const;
     void SetDirty() { _dirty = true; }
 
-    // Its triangles in its rectangle's local units, rebuilt as needed.
+    // Its triangles in its rectangle's local units, rebuilt as needed. The tint's alpha is not in them: it is applied
+    // when drawn, so that a fade costs no rebuild.
     const std::vector<UiPart>& Parts(float pixelsPerUnit);
+    // Drawn at whole pixels when not rotated, so that text rasterised for the screen stays crisp.
+    virtual bool SnapsToPixels() const { return false; }
 
 protected:
     virtual void BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, float pixelsPerUnit) = 0;
+    // Whether the parts need building again for a reason of the graphic's own (the glyph atlas was renewed).
+    virtual bool IsStale() const { return false; }
+    // The colour to build with: the tint at full opacity.
+    Color BuildTint() const { return _tint.WithAlpha(1.0f); }
     void OnCreated() override;
 
 private:

@@ -47,7 +47,7 @@ void Spotlight::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area
 {
     UiPart part;
     UiMesh panel;
-    panel.AddQuad(area, WhiteUv, Tint());
+    panel.AddQuad(area, WhiteUv, BuildTint());
     if (_size.x <= 0 || _size.y <= 0)
     {
         part.Mesh = std::move(panel);
@@ -76,7 +76,7 @@ void Spotlight::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area
         part.Mesh.Append(piece);
     }
     // A soft edge one pixel wide just inside the hole.
-    const Color clear = Tint().WithAlpha(0.0f);
+    const Color clear = BuildTint().WithAlpha(0.0f);
     const Vector2 middle = hole.Center();
     for (std::size_t i = 0; i < count; ++i)
     {
@@ -87,7 +87,7 @@ void Spotlight::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area
             const float length = glm::length(toward);
             return length > pixel ? p + toward / length * pixel : middle;
         };
-        part.Mesh.AddQuad({a, {WhiteUv.X, WhiteUv.Y}, Tint()}, {b, {WhiteUv.X, WhiteUv.Y}, Tint()},
+        part.Mesh.AddQuad({a, {WhiteUv.X, WhiteUv.Y}, BuildTint()}, {b, {WhiteUv.X, WhiteUv.Y}, BuildTint()},
                           {inset(b), {WhiteUv.X, WhiteUv.Y}, clear}, {inset(a), {WhiteUv.X, WhiteUv.Y}, clear});
     }
     parts.push_back(std::move(part));

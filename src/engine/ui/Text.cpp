@@ -33,6 +33,7 @@ void Text::SetText(std::string markup)
         _rich = ParseRichText(_markup);
     else
         _rich = RichText{{TextRun{_markup}}, {}};
+    ++_changes;
     SetDirty();
 }
 
@@ -50,6 +51,7 @@ void Text::SetStyle(const TextStyle& style)
 {
     _style = style;
     SetTint(style.Tint);
+    ++_changes;
     SetDirty();
 }
 
@@ -57,6 +59,7 @@ void Text::SetSize(float size)
 {
     _style.Size = size;
     _style.AutoSize = false;
+    ++_changes;
     SetDirty();
 }
 
@@ -65,6 +68,7 @@ void Text::SetAutoSize(float min, float max)
     _style.AutoSize = true;
     _style.MinSize = min;
     _style.MaxSize = max;
+    ++_changes;
     SetDirty();
 }
 
@@ -72,24 +76,28 @@ void Text::SetAlign(TextAlign horizontal, TextVerticalAlign vertical)
 {
     _style.Align = horizontal;
     _style.VerticalAlign = vertical;
+    ++_changes;
     SetDirty();
 }
 
 void Text::SetWrap(bool wrap)
 {
     _style.Wrap = wrap;
+    ++_changes;
     SetDirty();
 }
 
 void Text::SetOverflow(TextOverflow overflow)
 {
     _style.Overflow = overflow;
+    ++_changes;
     SetDirty();
 }
 
 void Text::SetSprites(std::shared_ptr<SpriteSheet> sprites)
 {
     _sprites = std::move(sprites);
+    ++_changes;
     SetDirty();
 }
 
@@ -123,22 +131,30 @@ std::string Text::LinkIdAt(Vector2 screenPoint)
     return index < 0 ? std::string() : _layout.Links[std::size_t(index)].Id;
 }
 
+bool Text::IsStale() const
+{
+    return _font && _fontGeneration != _font->Generation();
+}
+
 LayoutSizes Text::GetLayoutSizes(float width)
 {
-    TextStyle style = _style;
-    style.Tint = Tint();
     const float scale = Rect().PixelsPerUnit();
+    if (_measured.Width == width && _measured.Scale == scale && _measured.Changes == _changes)
+        return _measured.Sizes;
+    TextStyle style = _style;
     const Vector2 natural = MeasureText(Face(), _rich, style, 0.0f, scale, Aspects());
     const Vector2 wrapped = width > 0.0f && style.Wrap && width < natural.x
                                 ? MeasureText(Face(), _rich, style, width, scale, Aspects())
                                 : natural;
-    return {{0.0f, wrapped.y}, {natural.x, wrapped.y}, {0.0f, 0.0f}};
+    _measured = {width, scale, _changes, {{0.0f, wrapped.y}, {natural.x, wrapped.y}, {0.0f, 0.0f}}};
+    return _measured.Sizes;
 }
 
 void Text::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, float pixelsPerUnit)
 {
     TextStyle style = _style;
-    style.Tint = Tint();
+    style.Tint = BuildTint();
+    _fontGeneration = Face().Generation();
     _layout = LayoutText(Face(), _rich, style, area, pixelsPerUnit, Aspects());
 
     const GlyphAtlas& atlas = Face().Atlas();

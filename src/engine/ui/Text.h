@@ -52,8 +52,10 @@ public:
     std::string LinkIdAt(Vector2 screenPoint);
 
     LayoutSizes GetLayoutSizes(float width) override;
+    bool SnapsToPixels() const override { return true; }
 
 protected:
+    bool IsStale() const override;
     void OnCreated() override;
     void BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, float pixelsPerUnit) override;
 
@@ -67,7 +69,18 @@ private:
     std::shared_ptr<SpriteSheet> _sprites;
     TextLayout _layout;
     brindle::Font* _font = nullptr;
+    int _fontGeneration = -1;
     bool _richText = true;
+    // The last measurement, kept while nothing it depends on has changed.
+    struct Measured
+    {
+        float Width = -1.0f;
+        float Scale = 0.0f;
+        int Changes = -1;
+        LayoutSizes Sizes;
+    };
+    Measured _measured;
+    int _changes = 0;
 };
 
 } // namespace brindle

@@ -82,7 +82,7 @@ void UiImage::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, 
         shape.Border = _sprite->Border;
         shape.UnitsPerPixel = _sprite->UnitsPerPixel;
     }
-    BuildImageMesh(part.Mesh, area, shape, pictureSize, uv, Tint(), pixelsPerUnit);
+    BuildImageMesh(part.Mesh, area, shape, pictureSize, uv, BuildTint(), pixelsPerUnit);
     parts.push_back(std::move(part));
 }
 
@@ -102,7 +102,7 @@ void RawImage::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area,
 {
     UiPart part;
     part.Texture = _texture;
-    part.Mesh.AddQuad(area, _texture ? _uv : WhiteUv, Tint());
+    part.Mesh.AddQuad(area, _texture ? _uv : WhiteUv, BuildTint());
     parts.push_back(std::move(part));
 }
 

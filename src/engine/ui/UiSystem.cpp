@@ -87,6 +87,16 @@ private:
     {
         const RectTransform& rect = graphic.Rect();
         const Matrix4& toWorld = graphic.Object().LocalToWorld();
+        const float alpha = kind == UiDrawBatch::Kinds::Draw ? state.Alpha * graphic.Alpha() : 1.0f;
+        // Invisible graphics still take the pointer, but cost nothing to draw.
+        if (alpha <= 0.0f)
+            return;
+        Vector2 snap(0.0f);
+        if (graphic.SnapsToPixels() && std::abs(toWorld[0][1]) < 1e-6f && std::abs(toWorld[1][0]) < 1e-6f)
+        {
+            const Vector2 corner = Vector2(toWorld * Vector4(rect.LocalRect().Min(), 0.0f, 1.0f));
+            snap = glm::round(corner) - corner;
+        }
         for (const UiPart& part : graphic.Parts(rect.PixelsPerUnit()))
         {
             if (part.Mesh.Empty())
@@ -94,8 +104,8 @@ private:
             UiMesh placed = part.Mesh;
             for (UiVertex& v : placed.Vertices)
             {
-                v.Position = Vector2(toWorld * Vector4(v.Position, 0.0f, 1.0f));
-                v.Tint.A *= state.Alpha;
+                v.Position = Vector2(toWorld * Vector4(v.Position, 0.0f, 1.0f)) + snap;
+                v.Tint.A *= alpha;
             }
             if (state.Clip)
                 placed.ClipToRect(*state.Clip);
@@ -233,6 +243,9 @@ std::vector<Canvas*> UiSystem::Canvases() const
 void UiSystem::Layout()
 {
     std::erase_if(_canvases, [](const Weak<Canvas>& c) { return !c; });
+    // Sizes come and go (a pop tween, a resized window); past a few pages the atlas starts again with what is shown.
+    if (_font->Atlas().PageCount() > MaxGlyphPages)
+        _font->RenewAtlas();
     const Screen& screen = _engine.Screen();
     const Vector2 size(screen.Size);
     for (Canvas* canvas : Canvases())

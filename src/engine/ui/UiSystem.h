@@ -50,6 +50,7 @@ class UiSystem final : public IEngineService, public ILayoutPass, public IPointe
 public:
     // Hit-testers with a higher order are asked first: the interface comes before the world.
     static constexpr int HitTestOrder = 100;
+    static constexpr int MaxGlyphPages = 4;
 
     explicit UiSystem(brindle::Engine& engine, const std::string& fontPath = Font::DefaultPath);
     ~UiSystem() override;

@@ -82,6 +82,8 @@ TEST_F(DrawListTest, RectMasksCutTrianglesAndStencilMasksWrapWhatTheyHold)
 TEST_F(DrawListTest, TextDrawsFromTheGlyphAtlasAndCountsItsTriangles)
 {
     SceneObject& label = Box("Label", {600, 100});
+    // Half a pixel off the grid.
+    label.Require<RectTransform>().SetAnchoredPosition({0.3f, 0.6f});
     auto& text = label.Add<Text>();
     text.SetText("Cash 1.2K");
     text.SetSize(60);
@@ -94,6 +96,21 @@ TEST_F(DrawListTest, TextDrawsFromTheGlyphAtlasAndCountsItsTriangles)
     const Rect ink = Around(list.Batches[0].Mesh);
     EXPECT_GT(ink.Height, 30.0f);
     EXPECT_LT(ink.Height, 70.0f);
+    // Drawn on whole pixels, so that the atlas's texels meet the screen's one to one.
+    for (const auto& v : list.Batches[0].Mesh.Vertices)
+        EXPECT_EQ(v.Position, glm::round(v.Position));
+
+    // When the atlas is started afresh the text is set again from the new one, whole.
+    Ui().TextFont().RenewAtlas();
+    const UiDrawList renewed = Ui().BuildDrawList();
+    ASSERT_EQ(renewed.Batches.size(), 1u);
+    EXPECT_EQ(renewed.Batches[0].Texture, Ui().TextFont().Atlas().Page(0));
+    EXPECT_NE(renewed.Batches[0].Texture, list.Batches[0].Texture);
+    EXPECT_EQ(renewed.TriangleCount(), 16);
+
+    // Faded out it draws nothing.
+    text.SetAlpha(0);
+    EXPECT_TRUE(Ui().BuildDrawList().Batches.empty());
 }
 
 } // namespace
