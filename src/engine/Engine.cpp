@@ -25,6 +25,7 @@ Engine::Engine(EngineOptions options)
       _scene(*this)
 {
     _console.SetEcho(options.EchoConsole);
+    _development = options.Development;
     SetScreenSize(options.ScreenSize);
 }
 

@@ -68,6 +68,16 @@ struct Screen
     Rect SafeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
 };
 
+// Switches the game sets for the device; the host applies them.
+struct DeviceSettings
+{
+    int TargetFrameRate = 60;
+    bool ScreenNeverSleeps = false;
+    bool RunInBackground = false;
+    // Input always takes one pointer at a time; this only tells the host what the game asked for.
+    bool Multitouch = false;
+};
+
 // What a run depends on, handed in so that equal inputs give an equal run.
 struct EngineOptions
 {
@@ -78,6 +88,8 @@ struct EngineOptions
     std::shared_ptr<ITimeZone> TimeZone;
     Vector2Int ScreenSize{1080, 1920};
     bool EchoConsole = true;
+    // A development build: debug panels and checks may run.
+    bool Development = false;
 };
 
 // Everything process-wide: make one, run frames, destroy it, make another.
@@ -151,6 +163,9 @@ public:
     void SetScreenSize(Vector2Int size);
     void SetSafeArea(Rect safeArea) { _screen.SafeArea = safeArea; }
 
+    DeviceSettings& Device() { return _device; }
+    bool IsDevelopmentBuild() const { return _development; }
+
     // Exceptions that reached the frame loop (from the root object, a service or a pass).
     int ExceptionCount() const { return _exceptions; }
 
@@ -175,7 +190,9 @@ private:
     Weak<IRoot> _root;
     Weak<IRenderer> _renderer;
     std::vector<Weak<ILayoutPass>> _layoutPasses;
+    DeviceSettings _device;
     int _exceptions = 0;
+    bool _development = false;
     bool _paused = false;
     bool _quit = false;
     bool _quitRequested = false;

@@ -52,8 +52,8 @@ struct Service : IEngineService
 
 struct Frames : ::testing::Test
 {
-    Engine engine{{.EchoConsole = false}};
     std::vector<std::string> log;
+    Engine engine{{.EchoConsole = false}};
     Recorder& recorder = engine.Scene().Create("Root").Add<Recorder>(log);
 
     void SetUp() override

@@ -232,7 +232,6 @@ void Input::Handle(const Down& e)
     _press.IsTouch = e.IsTouch;
     _press.PressPosition = e.Position;
     _press.LastPosition = e.Position;
-    _press.HitAtPress = hit.Object;
     UpdateHover(hit, e.Position);
 
     const PointerEvent event = MakeEvent(e.Position, hit);

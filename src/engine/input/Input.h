@@ -117,8 +117,7 @@ private:
         bool IsTouch = false;
         Vector2 PressPosition{};
         Vector2 LastPosition{};
-        // The object hit at the press, the one that took the down, and the one that takes the drag.
-        Weak<SceneObject> HitAtPress;
+        // The object that took the press, and the one that takes the drag.
         Weak<SceneObject> Target;
         Weak<SceneObject> DragTarget;
         bool Dragging = false;

@@ -71,7 +71,13 @@ enum class Key
     F10,
     F11,
     F12,
-    // The phone's back button; Escape on a desktop sends both.
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    // The phone's back button.
     Back,
 };
 

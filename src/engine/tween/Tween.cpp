@@ -107,7 +107,8 @@ void TweenCore::Seek(float time)
 
 void TweenCore::Rewind()
 {
-    if (_started)
+    // Showing the start would write to an object that is gone.
+    if (_started && OwnersAlive())
         Reset();
     Time = 0.0f;
     Complete = false;

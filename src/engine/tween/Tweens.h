@@ -86,7 +86,6 @@ private:
     Console& _console;
     Random& _random;
     std::vector<std::shared_ptr<detail::TweenCore>> _running;
-    bool _updating = false;
 };
 
 } // namespace brindle

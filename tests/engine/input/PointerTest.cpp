@@ -69,12 +69,12 @@ struct Dragger : Behaviour, IBeginDragHandler, IDragHandler, IEndDragHandler, IS
 
 struct Pointer : ::testing::Test
 {
+    std::vector<std::string> log;
     Engine engine{{.EchoConsole = false}};
     Input& input = engine.Input();
     Scene& scene = engine.Scene();
     Boxes& interface = scene.Create("Interface").Add<Boxes>();
     Boxes& world = scene.Create("World").Add<Boxes>();
-    std::vector<std::string> log;
 
     void SetUp() override
     {

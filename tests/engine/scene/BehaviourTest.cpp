@@ -39,9 +39,10 @@ struct Other : Behaviour
 
 struct Behaviours : ::testing::Test
 {
+    // Before the engine, whose teardown still writes to it.
+    std::vector<std::string> log;
     Engine engine{{.EchoConsole = false}};
     Scene& scene = engine.Scene();
-    std::vector<std::string> log;
 
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 };

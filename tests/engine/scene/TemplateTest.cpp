@@ -25,9 +25,9 @@ struct Probe : Behaviour
 
 struct Templates : ::testing::Test
 {
+    std::vector<std::string> log;
     Engine engine{{.EchoConsole = false}};
     Scene& scene = engine.Scene();
-    std::vector<std::string> log;
 };
 
 TEST_F(Templates, CreatedHooksRunOnceTheObjectIsBuiltAndPlaced)

@@ -12,21 +12,21 @@ using ::testing::ElementsAre;
 
 struct Sequences : ::testing::Test
 {
+    std::vector<std::string> log;
     Engine engine{{.EchoConsole = false}};
     Tweens& tweens = engine.Tweens();
     SceneObject& box = engine.Scene().Create("Box");
-    std::vector<std::string> log;
 
     Tween Note(std::string text)
     {
         return tweens.DelayedCall(0.0f, [this, text] { log.push_back(text); });
     }
-    void ExpectAt(Vector3 expected, const char* where = "")
+    void ExpectAt(Vector3 expected)
     {
         const Vector3 p = box.LocalPosition();
-        EXPECT_NEAR(p.x, expected.x, 1e-4f) << where;
-        EXPECT_NEAR(p.y, expected.y, 1e-4f) << where;
-        EXPECT_NEAR(p.z, expected.z, 1e-4f) << where;
+        EXPECT_NEAR(p.x, expected.x, 1e-4f);
+        EXPECT_NEAR(p.y, expected.y, 1e-4f);
+        EXPECT_NEAR(p.z, expected.z, 1e-4f);
     }
     // The first frame only starts what was built; each later one moves a tenth of a second.
     void Run(int frames)
@@ -152,10 +152,11 @@ TEST_F(Sequences, AStepWhoseObjectIsGoneIsSkippedAndTheRestRuns)
 {
     auto& other = engine.Scene().Create("Other");
     auto s = tweens.Sequence();
-    s.Append(tweens.Scale(other, 3.0f, 0.2f)).Join(tweens.Scale(box, 2.0f, 0.2f));
-    Run(2);
+    s.Append(tweens.Scale(other, 3.0f, 0.2f)).Join(tweens.Scale(box, 2.0f, 0.2f)).SetLoops(2);
+    Run(1);
     other.Destroy();
-    Run(3);
+    // Gone before the second loop, which rewinds what is left and never the step whose object is gone.
+    Run(6);
     EXPECT_EQ(box.LocalScale(), Vector3{2.0f});
     EXPECT_TRUE(s.IsComplete());
 }
