@@ -57,15 +57,15 @@ std::unique_ptr<GlContext> GlContext::ForWindow(SDL_Window* window)
     return std::unique_ptr<GlContext>(new GlContext(window, false, false));
 }
 
-std::unique_ptr<GlContext> GlContext::Offscreen()
+std::unique_ptr<GlContext> GlContext::Offscreen(Vector2Int windowSize)
 {
     const bool startVideo = SDL_WasInit(SDL_INIT_VIDEO) == 0;
     if (startVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("No display to draw on: {}", SDL_GetError()));
     // Off screen everything goes into render targets, which do their own multisampling.
     PrepareWindowAttributes(false);
-    SDL_Window* window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, windowSize.x,
+                                          windowSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window)
     {
         const std::string reason = SDL_GetError();

@@ -20,8 +20,8 @@ public:
     static void PrepareWindowAttributes(bool multisample = true);
     // For a window made with SDL_WINDOW_OPENGL after PrepareWindowAttributes; the window stays the caller's.
     static std::unique_ptr<GlContext> ForWindow(SDL_Window* window);
-    // Starts SDL's video if nobody has, and makes a hidden window of its own.
-    static std::unique_ptr<GlContext> Offscreen();
+    // Starts SDL's video if nobody has, and makes a hidden window of its own, of that size.
+    static std::unique_ptr<GlContext> Offscreen(Vector2Int windowSize = {16, 16});
 
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;

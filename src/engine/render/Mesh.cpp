@@ -11,6 +11,8 @@ void Mesh::SetPositions(std::vector<Vector3> positions)
 {
     _positions = std::move(positions);
     ++_version;
+    // Kept in step, since drawing leaves out whatever lies outside the view by its bounds.
+    RecalculateBounds();
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals)

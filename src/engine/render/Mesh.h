@@ -41,7 +41,7 @@ public:
     // Per vertex, from the faces that share it, weighted by their area.
     void RecalculateNormals();
     void RecalculateBounds();
-    // As of the last RecalculateBounds, or of the last Append.
+    // Of the positions, kept up to date by SetPositions and Append.
     const Bounds& GetBounds() const { return _bounds; }
 
     // Adds another mesh's triangles, moved by transform; its slots are renamed into this mesh's list.

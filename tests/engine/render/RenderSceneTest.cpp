@@ -234,6 +234,16 @@ TEST_F(RenderScene, ARestaurantStandsLitAndShadowedWithCoinsFlying)
     EXPECT_GT(engine->Scene().ObjectCount(), 250);
     EXPECT_LT(stats.DrawCalls, 40);
     EXPECT_GT(stats.Triangles, 20000);
+
+    // A tall phone: the same scene fills the width and shows more street and grass.
+    engine->SetScreenSize({1080, 2340});
+    camera.OrthographicSize = 4.75f * 2340.0f / 1080.0f;
+    engine->Frame(1.0 / 60.0);
+    const Image tall = renderer->Screenshot();
+    EXPECT_EQ(tall.Width, 1080);
+    EXPECT_EQ(tall.Height, 2340);
+    tall.SavePng(ShotPath("restaurant-1080x2340.png"));
+    EXPECT_LT(renderer->LastFrame().DrawCalls, 40);
 }
 
 } // namespace

@@ -120,6 +120,22 @@ TEST_F(RendererTest, RenderersOfOneMeshAndMaterialAreOneDrawCallWithTheirOwnTint
     EXPECT_FALSE(flat->GetColor("_Color").has_value());
 }
 
+TEST_F(RendererTest, WhatLiesOutsideTheViewCostsNothing)
+{
+    auto mesh = std::make_shared<Mesh>(shapes::RoundedBox(Vector3{1.0f}, 0.1f, Go));
+    for (int i = 0; i < 100; ++i)
+        engine->Scene().Create("Far").Add<MeshRenderer>(mesh, flat).Object().SetPosition({20.0f + float(i), 0, 0});
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, 0);
+    EXPECT_EQ(renderer->LastFrame().Triangles, 0);
+    // One that reaches into the view by its edge is drawn.
+    engine->Scene().Create("Near").Add<MeshRenderer>(mesh, flat).Object().SetPosition({4.2f, 0, 0});
+    const Image image = Frame();
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, 1);
+    EXPECT_EQ(renderer->LastFrame().Triangles, int(mesh->TriangleCount()));
+    EXPECT_LT(Distance(image.At(63, 32), Go), 0.02f);
+}
+
 TEST_F(RendererTest, AFadedRendererShowsWhatIsBehindIt)
 {
     Box({0.0f, 0.0f, 0.0f}, Ink, {8.0f, 8.0f, 0.2f});
