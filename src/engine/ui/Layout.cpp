@@ -157,7 +157,8 @@ void Visit(RectTransform& rect)
     SceneObject& object = rect.Object();
     if (!object.ActiveInHierarchy())
         return;
-    rect.Apply();
+    // Its children are placed as the walk reaches them.
+    rect.Place();
     if (auto* anchor = object.Get<WorldAnchor>(); anchor && anchor->Enabled())
         anchor->Follow();
     for (auto* fitter : object.GetAll<ContentSizeFitter>())

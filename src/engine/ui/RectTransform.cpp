@@ -63,18 +63,18 @@ void RectTransform::SetOffsetMax(Vector2 offset)
 
 void RectTransform::SetAnchorMin(Vector2 anchor)
 {
-    _anchorMin = anchor;
-    Apply();
+    SetAnchors(anchor, _anchorMax);
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor)
 {
-    _anchorMax = anchor;
-    Apply();
+    SetAnchors(_anchorMin, anchor);
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 {
+    if (min == _anchorMin && max == _anchorMax)
+        return;
     _anchorMin = min;
     _anchorMax = max;
     Apply();
@@ -82,18 +82,24 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 
 void RectTransform::SetPivot(Vector2 pivot)
 {
+    if (pivot == _pivot)
+        return;
     _pivot = pivot;
     Apply();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position)
 {
+    if (position == _anchoredPosition)
+        return;
     _anchoredPosition = position;
     ApplySelf();
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta)
 {
+    if (sizeDelta == _sizeDelta)
+        return;
     _sizeDelta = sizeDelta;
     Apply();
 }
@@ -110,6 +116,11 @@ void RectTransform::FillParent()
     _anchoredPosition = Vector2(0.0f);
     _sizeDelta = Vector2(0.0f);
     Apply();
+}
+
+void RectTransform::Place()
+{
+    ApplySelf();
 }
 
 void RectTransform::ApplySelf()

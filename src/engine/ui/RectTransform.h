@@ -61,6 +61,8 @@ public:
     RectTransform* ParentRect() const;
     // Places the object from its anchors again, and its children below it. The layout pass does this every frame.
     void Apply();
+    // Places this object alone.
+    void Place();
 
 protected:
     void OnCreated() override { Apply(); }

@@ -86,6 +86,9 @@ private:
     void Add(Graphic& graphic, const DrawState& state, StencilTest test, UiDrawBatch::Kinds kind)
     {
         const RectTransform& rect = graphic.Rect();
+        // Wholly clipped away (a row scrolled out of its list): nothing to place or cut.
+        if (state.Clip && !state.Clip->Overlaps(rect.WorldRect()))
+            return;
         const Matrix4& toWorld = graphic.Object().LocalToWorld();
         const float alpha = kind == UiDrawBatch::Kinds::Draw ? state.Alpha * graphic.Alpha() : 1.0f;
         // Invisible graphics still take the pointer, but cost nothing to draw.

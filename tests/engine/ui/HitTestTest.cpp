@@ -110,6 +110,36 @@ TEST_F(HitTestTest, TheSpotlightLetsThePointerThroughItsHoleOnly)
     EXPECT_EQ(Ui().ObjectAt(middle + Vector2(199, 99)), &dim);
 }
 
+// Opens what a tap on the text's links points at, as the consent text does.
+class LinkOpener final : public Behaviour, public IPointerClickHandler
+{
+public:
+    std::vector<std::string> Opened;
+    void OnPointerClick(const PointerEvent& event) override
+    {
+        Opened.push_back(Object().Require<Text>().LinkIdAt(event.Position));
+    }
+};
+
+TEST_F(HitTestTest, ATapOnALinkFindsItsIdOnAScaledCanvas)
+{
+    Engine().SetScreenSize({540, 960});
+    Frame();
+    SceneObject& consent = Box("Consent", {800, 200});
+    auto& text = consent.Add<Text>();
+    text.SetText("We keep your progress. Read our <link=\"https://example.org/privacy\">privacy policy</link>.");
+    text.SetRaycastTarget(true);
+    auto& opener = consent.Add<LinkOpener>();
+    Frame();
+
+    const Rect area = text.Layout().Links.at(0).Areas.at(0);
+    const Vector2 onScreen = Vector2(consent.TransformPoint({area.Center().x, area.Center().y, 0}));
+    Tap(onScreen);
+    const Rect whole = consent.Require<RectTransform>().WorldRect();
+    Tap(whole.Min() + Vector2(4, whole.Height - 4));
+    EXPECT_EQ(opener.Opened, (std::vector<std::string>{"https://example.org/privacy", ""}));
+}
+
 TEST_F(HitTestTest, TheInterfaceShieldsTheFloorAndClicksReachTheButton)
 {
     SceneObject& ground = Engine().Scene().Create("Ground");
