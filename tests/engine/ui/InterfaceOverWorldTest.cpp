@@ -62,6 +62,10 @@ class InterfaceOverWorld : public testing::GpuTest
 protected:
     void Build(Vector2Int size)
     {
+        // The renderer goes before the engine it draws.
+        renderer.reset();
+        engine.reset();
+        models.clear();
         engine = std::make_unique<Engine>(EngineOptions{.ScreenSize = size, .EchoConsole = false});
         renderer = std::make_unique<Renderer>(*engine);
         screen = std::make_unique<RenderTarget>(size);
