@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +19,19 @@ Vector2 ParentSize(const RectTransform& rect)
 
 } // namespace
 
+RectTransform::RectTransform() = default;
+RectTransform::~RectTransform() = default;
+
 RectTransform* RectTransform::ParentRect() const
 {
+    // Asked for at every size and place: kept while the object has the same parent and that rectangle lives.
     SceneObject* parent = Object().Parent();
-    return parent ? parent->Get<RectTransform>() : nullptr;
+    if (parent != _parentObject || !_parentRect)
+    {
+        _parentObject = parent;
+        _parentRect = parent ? parent->Get<RectTransform>() : nullptr;
+    }
+    return _parentRect.Get();
 }
 
 Vector2 RectTransform::Size() const

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engine/core/Weak.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace brindle
 {
+
+class SceneObject;
+struct UiParts;
 
 // Makes a scene object an interface object: a rectangle placed by anchors on its parent's rectangle.
 // Anchors and pivot are fractions of the parent's rectangle and of its own; offsets and sizes are in the canvas's
@@ -21,6 +27,9 @@ public:
     Vector2 AnchoredPosition() const { return _anchoredPosition; }
     // Size beyond the distance between the anchors.
     Vector2 SizeDelta() const { return _sizeDelta; }
+
+    RectTransform();
+    ~RectTransform() override;
 
     void SetAnchorMin(Vector2 anchor);
     void SetAnchorMax(Vector2 anchor);
@@ -64,6 +73,9 @@ public:
     // Places this object alone.
     void Place();
 
+    // The other interface parts on its object, kept between frames.
+    const UiParts& Parts() const;
+
 protected:
     void OnCreated() override { Apply(); }
 
@@ -76,6 +88,11 @@ private:
     Vector2 _pivot{0.5f};
     Vector2 _anchoredPosition{0.0f};
     Vector2 _sizeDelta{100.0f};
+    mutable SceneObject* _parentObject = nullptr;
+    mutable std::unique_ptr<UiParts> _parts;
+    // The object's behaviours when the parts were found; any change finds them again.
+    mutable std::vector<Weak<Behaviour>> _seen;
+    mutable Weak<RectTransform> _parentRect;
 };
 
 } // namespace brindle
