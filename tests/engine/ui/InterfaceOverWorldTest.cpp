@@ -163,7 +163,7 @@ protected:
         tag.Add<UiImage>().SetRounded(42);
         tag.Require<UiImage>().SetTint(Color::Hex(0xFFF8EC));
         auto& anchor = tag.Add<WorldAnchor>();
-        anchor.Target = counter;
+        anchor.SetTarget(&counter);
         anchor.Offset = {0, 0, -1.6f};
         Label(tag, "Open <color=#3DBE6B>now</color>", 40, Color::Hex(0x33304A));
 
