@@ -45,18 +45,39 @@ Rect RectTransform::LocalRect() const
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
+Vector2 RectTransform::AnchorPoint(const RectTransform& parent) const
+{
+    const Rect area = parent.LocalRect();
+    return area.Min() + area.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+}
+
+void RectTransform::Sync() const
+{
+    const Vector2 local(Object().LocalPosition());
+    if (local == _placed || std::isnan(_placed.x))
+        return;
+    const RectTransform* parent = ParentRect();
+    if (!parent)
+        return;
+    _anchoredPosition = local - AnchorPoint(*parent);
+    _placed = local;
+}
+
 Vector2 RectTransform::OffsetMin() const
 {
+    Sync();
     return _anchoredPosition - _sizeDelta * _pivot;
 }
 
 Vector2 RectTransform::OffsetMax() const
 {
+    Sync();
     return _anchoredPosition + _sizeDelta * (Vector2(1.0f) - _pivot);
 }
 
 void RectTransform::SetOffsetMin(Vector2 offset)
 {
+    Sync();
     const Vector2 change = offset - OffsetMin();
     _sizeDelta -= change;
     _anchoredPosition += change * (Vector2(1.0f) - _pivot);
@@ -65,6 +86,7 @@ void RectTransform::SetOffsetMin(Vector2 offset)
 
 void RectTransform::SetOffsetMax(Vector2 offset)
 {
+    Sync();
     const Vector2 change = offset - OffsetMax();
     _sizeDelta += change;
     _anchoredPosition += change * _pivot;
@@ -85,6 +107,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 {
     if (min == _anchorMin && max == _anchorMax)
         return;
+    Sync();
     _anchorMin = min;
     _anchorMax = max;
     Apply();
@@ -94,12 +117,14 @@ void RectTransform::SetPivot(Vector2 pivot)
 {
     if (pivot == _pivot)
         return;
+    Sync();
     _pivot = pivot;
     Apply();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position)
 {
+    Sync();
     if (position == _anchoredPosition)
         return;
     _anchoredPosition = position;
@@ -110,6 +135,7 @@ void RectTransform::SetSizeDelta(Vector2 sizeDelta)
 {
     if (sizeDelta == _sizeDelta)
         return;
+    Sync();
     _sizeDelta = sizeDelta;
     Apply();
 }
@@ -121,6 +147,7 @@ void RectTransform::SetSize(Vector2 size)
 
 void RectTransform::FillParent()
 {
+    Sync();
     _anchorMin = Vector2(0.0f);
     _anchorMax = Vector2(1.0f);
     _anchoredPosition = Vector2(0.0f);
@@ -138,9 +165,9 @@ void RectTransform::ApplySelf()
     const RectTransform* parent = ParentRect();
     if (!parent)
         return;
-    const Rect area = parent->LocalRect();
-    const Vector2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
-    const Vector2 place = area.Min() + area.Size() * anchor + _anchoredPosition;
+    Sync();
+    const Vector2 place = AnchorPoint(*parent) + _anchoredPosition;
+    _placed = place;
     SceneObject& object = Object();
     const Vector3 local = object.LocalPosition();
     if (local.x != place.x || local.y != place.y)

@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,13 @@ public:
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }
-    // From the point between the anchors (weighted by the pivot) to the pivot.
-    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    // From the point between the anchors (weighted by the pivot) to the pivot. Moving the object itself (a position
+    // tween, SetPosition) moves its anchored position with it.
+    Vector2 AnchoredPosition() const
+    {
+        Sync();
+        return _anchoredPosition;
+    }
     // Size beyond the distance between the anchors.
     Vector2 SizeDelta() const { return _sizeDelta; }
 
@@ -82,11 +88,16 @@ protected:
 private:
     void ApplySelf();
     void ApplyChildren();
+    // Takes in a move of the object made from outside since it was last placed.
+    void Sync() const;
+    Vector2 AnchorPoint(const RectTransform& parent) const;
 
     Vector2 _anchorMin{0.5f};
     Vector2 _anchorMax{0.5f};
     Vector2 _pivot{0.5f};
-    Vector2 _anchoredPosition{0.0f};
+    mutable Vector2 _anchoredPosition{0.0f};
+    // Where it last put its object, in its parent's units; NaN before it first did.
+    mutable Vector2 _placed{std::numeric_limits<float>::quiet_NaN()};
     Vector2 _sizeDelta{100.0f};
     mutable SceneObject* _parentObject = nullptr;
     mutable std::unique_ptr<UiParts> _parts;

@@ -58,6 +58,22 @@ TEST_F(RectTransformTest, StretchedAnchorsFollowTheParentAndOffsetsKeepTheirEdge
     EXPECT_TRUE(Near(rect.Size(), {300, 200}));
 }
 
+TEST_F(RectTransformTest, MovingTheObjectItselfMovesItsAnchoredPositionAndSurvivesTheLayoutPass)
+{
+    SceneObject& coin = Box("Coin", {80, 80});
+    auto& rect = coin.Require<RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetAnchoredPosition({100, 100});
+    // A position tween works in the world: screen pixels here, two units each.
+    coin.SetPosition({300, 400, 0});
+    EXPECT_TRUE(Near(rect.AnchoredPosition(), {600, 800}));
+    Frame();
+    EXPECT_TRUE(Near(Vector2(coin.Position()), {300, 400}));
+    // And the parent growing still carries it along by its anchors.
+    rect.SetAnchors({1, 1}, {1, 1});
+    EXPECT_TRUE(Near(Vector2(coin.Position()), {300 + 540, 400 + 960}));
+}
+
 TEST_F(RectTransformTest, ScaledAndRotatedRectanglesStillAnswerWhereTheyAre)
 {
     SceneObject& card = Box("Card", {200, 100});
