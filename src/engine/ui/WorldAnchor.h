@@ -10,8 +10,8 @@ namespace brindle
 class Camera;
 class SceneObject;
 
-// Keeps an interface object over a point of the world as a camera sees it: a price tag over a counter, a bubble over
-// a guest, a button on a machine. It is placed during the layout pass, after everything has moved for the frame.
+// Keeps an interface object over a point of the world as a camera sees it: a label over a model, a bubble over a
+// character, a button on a machine. It is placed during the layout pass, after everything has moved for the frame.
 class WorldAnchor final : public Behaviour
 {
 public:
