@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/Engine.h"
+#include "engine/io/Clipboard.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
@@ -187,9 +188,9 @@ bool TextField::OnKeyDown(const KeyEvent& event)
     case Key::V:
         if (event.Modifiers & Control)
         {
-            auto& ui = UiSystem::Of(Engine());
-            if (ui.ReadClipboard)
-                Insert(ui.ReadClipboard());
+            // Pasting needs the clipboard service; without one there is nothing to paste.
+            if (auto* clipboard = Engine().Find<IClipboard>())
+                Insert(clipboard->Text());
             return true;
         }
         // Typed letters arrive as text input.

@@ -80,9 +80,6 @@ public:
     // Called by the renderer after the cameras.
     void DrawInterface(Batch2D& batch, Vector2Int size) override;
 
-    // Where text fields read pasted text; the host fills it in. Empty text when not set.
-    std::function<std::string()> ReadClipboard;
-
 private:
     brindle::Engine& _engine;
     std::unique_ptr<brindle::Font> _font;

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/io/Clipboard.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiImage.h"
@@ -111,7 +112,7 @@ TEST_F(TextFieldTest, AValidatorAndALimitDecideWhatGoesIn)
 
 TEST_F(TextFieldTest, PasteTurnsLineBreaksIntoSpacesAndAPressElsewhereLetsGo)
 {
-    Ui().ReadClipboard = [] { return std::string("Noodle\nBar\x01"); };
+    Engine().Install<IClipboard>(std::make_unique<MemoryClipboard>()).SetText("Noodle\nBar\x01");
     Tap({540, 960});
     Press(Key::V, Control);
     EXPECT_EQ(_field->Value(), "Noodle Bar");
