@@ -90,7 +90,10 @@ void CollectorBase::Collect(GroupBase& group, Entity& entity, GroupEvent happene
 {
     for (const Watch& watch : _watches)
     {
-        if (watch.Group != &group || (watch.Event != happened && watch.Event != GroupEvent::AddedOrRemoved))
+        // A replace is both a leaving and an entering, and reaches every watch of the group.
+        const bool wanted = watch.Event == happened || watch.Event == GroupEvent::AddedOrRemoved ||
+                            happened == GroupEvent::AddedOrRemoved;
+        if (watch.Group != &group || !wanted)
             continue;
         if (!_entities.empty() && _entities.back() == &entity)
             return;

@@ -46,7 +46,10 @@ public:
 private:
     void OnEntityAdded(GroupBase& group, Entity& entity, int index, IComponent* component) override;
     void OnEntityRemoved(GroupBase& group, Entity& entity, int index, IComponent* component) override;
-    void OnEntityUpdated(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
+    void OnEntityReplaced(GroupBase& group, Entity& entity, int, IComponent*, IComponent*) override
+    {
+        Collect(group, entity, GroupEvent::AddedOrRemoved);
+    }
     void Collect(GroupBase& group, Entity& entity, GroupEvent happened);
     void Dedupe();
 

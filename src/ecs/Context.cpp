@@ -111,16 +111,41 @@ void ContextBase::DestroyAllEntities()
         _entities.back()->Destroy();
 }
 
+// An observer may refuse a change (an index whose key is held already): then the entity lets the component go again,
+// and each group that had taken the change in undoes it, so that the refusal changes nothing.
 void ContextBase::ComponentAdded(Entity& entity, int index, IComponent* component)
 {
     auto& groups = _groupsForIndex[index];
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        groups[i]->HandleEntity(entity, index, component, true);
+    std::size_t reached = 0;
+    try
+    {
+        for (; reached < groups.size(); ++reached)
+            groups[reached]->HandleEntity(entity, index, component, true);
+    }
+    catch (...)
+    {
+        entity.Erase(index);
+        for (std::size_t i = 0; i <= reached && i < groups.size(); ++i)
+            groups[i]->HandleEntity(entity, index, component, false);
+        throw;
+    }
 }
 
 void ContextBase::ComponentRemoved(Entity& entity, int index, IComponent* component)
 {
     auto& groups = _groupsForIndex[index];
+    if (!entity.IsEnabled())
+    {
+        // Being destroyed: each group that it belonged to lets it go at the first removal that reaches it.
+        for (std::size_t i = 0; i < groups.size(); ++i)
+        {
+            if (groups[i]->_destroyMark != _destroying)
+                continue;
+            groups[i]->_destroyMark = 0;
+            groups[i]->LeaveDestroyed(entity, index, component);
+        }
+        return;
+    }
     for (std::size_t i = 0; i < groups.size(); ++i)
         groups[i]->HandleEntity(entity, index, component, false);
 }
@@ -128,12 +153,35 @@ void ContextBase::ComponentRemoved(Entity& entity, int index, IComponent* compon
 void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* current)
 {
     auto& groups = _groupsForIndex[index];
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        groups[i]->UpdateEntity(entity, index, previous, current);
+    std::size_t reached = 0;
+    try
+    {
+        for (; reached < groups.size(); ++reached)
+            groups[reached]->UpdateEntity(entity, index, previous, current);
+    }
+    catch (...)
+    {
+        entity._dense[entity._slotOf[index]] = previous;
+        for (std::size_t i = 0; i <= reached && i < groups.size(); ++i)
+            groups[i]->UpdateEntity(entity, index, current, previous);
+        throw;
+    }
+}
+
+void ContextBase::BeginDestroy(Entity& entity)
+{
+    if (_destroying)
+        throw EcsError("An entity may not be destroyed while another one is being destroyed");
+    _destroying = NextMark();
+    for (int index : entity.ComponentIndices())
+        for (GroupBase* group : _groupsForIndex[index])
+            if (group->_destroyMark != _destroying && group->Contains(entity))
+                group->_destroyMark = _destroying;
 }
 
 void ContextBase::EntityDestroyed(Entity& entity)
 {
+    _destroying = 0;
     Entity* last = _entities.back();
     last->_slot = entity._slot;
     _entities[std::size_t(entity._slot)] = last;

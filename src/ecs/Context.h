@@ -74,6 +74,7 @@ private:
     void ComponentAdded(Entity& entity, int index, IComponent* component);
     void ComponentRemoved(Entity& entity, int index, IComponent* component);
     void ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* current);
+    void BeginDestroy(Entity& entity);
     void EntityDestroyed(Entity& entity);
     void EntityReleased(Entity& entity);
 
@@ -90,6 +91,8 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<EntityIndexBase>>> _indices;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
     std::uint64_t _marks = 0;
+    // The mark of the groups that the entity now being destroyed belongs to; 0 while none is.
+    std::uint64_t _destroying = 0;
 };
 
 // The context of one entity class.

@@ -60,7 +60,15 @@ void Entity::AddComponent(int index, IComponent& component)
             fmt::format("Cannot add {} to {}: it already has one", _context->ComponentName(index), ToString()));
     }
     Insert(index, component);
-    _context->ComponentAdded(*this, index, &component);
+    try
+    {
+        _context->ComponentAdded(*this, index, &component);
+    }
+    catch (...)
+    {
+        GiveSpare(index, component);
+        throw;
+    }
 }
 
 void Entity::ReplaceComponent(int index, IComponent& component)
@@ -78,7 +86,16 @@ void Entity::ReplaceComponent(int index, IComponent& component)
     IComponent*& slot = _dense[_slotOf[index]];
     IComponent* previous = slot;
     slot = &component;
-    _context->ComponentReplaced(*this, index, previous, &component);
+    try
+    {
+        _context->ComponentReplaced(*this, index, previous, &component);
+    }
+    catch (...)
+    {
+        if (previous != &component)
+            GiveSpare(index, component);
+        throw;
+    }
     if (previous != &component)
         GiveSpare(index, *previous);
 }
@@ -108,6 +125,7 @@ void Entity::Destroy()
 {
     if (!_enabled)
         throw EcsError(fmt::format("Cannot destroy {}: it has been destroyed already", ToString()));
+    _context->BeginDestroy(*this);
     _enabled = false;
     for (int word = 0; word < _words; ++word)
     {
@@ -167,8 +185,11 @@ IComponent* Entity::TakeSpare(int index)
 
 void Entity::GiveSpare(int index, IComponent& component)
 {
-    if (&component != &theFlag)
-        _context->_spares[index].push_back(&component);
+    if (&component == &theFlag)
+        return;
+    // A spare lets go of what its fields hold (handles, shared records), so that nothing stays alive in a pool.
+    component.Clear();
+    _context->_spares[index].push_back(&component);
 }
 
 void Entity::Insert(int index, IComponent& component)

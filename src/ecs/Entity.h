@@ -16,6 +16,8 @@ class ContextBase;
 struct IComponent
 {
     virtual ~IComponent() = default;
+    // Lets go of whatever the fields hold; a record of plain values has nothing to let go.
+    virtual void Clear() {}
 };
 
 // What every flag holds: a flag carries no data, so one instance serves them all.

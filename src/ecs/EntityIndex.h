@@ -57,15 +57,38 @@ private:
     }
     void OnEntityRemoved(GroupBase&, Entity& entity, int, IComponent* component) override
     {
-        _entries.Erase(KeyFor(static_cast<E&>(entity), component));
+        Forget(static_cast<E&>(entity), KeyFor(static_cast<E&>(entity), component));
     }
-    void OnEntityUpdated(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
+    // Checks the new key before giving up the old one, so that a refused replace leaves the index as it was.
+    void OnEntityReplaced(GroupBase&, Entity& entity, int, IComponent* previous, IComponent* current) override
+    {
+        E& e = static_cast<E&>(entity);
+        const Key before = KeyFor(e, previous);
+        const Key after = KeyFor(e, current);
+        if (before == after)
+            return;
+        if (E* const* holder = _entries.Find(after); holder && *holder != &e)
+            ThrowHeld(e);
+        Forget(e, before);
+        _entries.Insert(after, &e);
+    }
+
+    // An entry goes only with its own entity: a refused entity must not take another's away.
+    void Forget(const E& e, const Key& key)
+    {
+        if (E* const* holder = _entries.Find(key); holder && *holder == &e)
+            _entries.Erase(key);
+    }
+    [[noreturn]] void ThrowHeld(const E& e) const
+    {
+        throw EcsError("The index " + Name() + " already holds an entity under the key of " + e.ToString());
+    }
 
     Key KeyFor(const E& e, const IComponent* changed) const { return _keyOf(e, changed); }
     void Add(E& e, const IComponent* changed)
     {
         if (!_entries.Insert(KeyFor(e, changed), &e))
-            throw EcsError("The index " + Name() + " already holds an entity under the key of " + e.ToString());
+            ThrowHeld(e);
     }
 
     KeyOf _keyOf;

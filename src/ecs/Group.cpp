@@ -152,15 +152,19 @@ void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component, b
     }
 }
 
+void GroupBase::LeaveDestroyed(Entity& entity, int index, IComponent* component)
+{
+    ++_version;
+    _snapshotStale = true;
+    Leave();
+    Notify([&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
+}
+
 void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current)
 {
     if (!_single && !_matcher.Matches(entity))
         return;
-    Notify([&](IGroupObserver& o) {
-        o.OnEntityRemoved(*this, entity, index, previous);
-        o.OnEntityAdded(*this, entity, index, current);
-        o.OnEntityUpdated(*this, entity, index, previous, current);
-    });
+    Notify([&](IGroupObserver& o) { o.OnEntityReplaced(*this, entity, index, previous, current); });
 }
 
 } // namespace brindle::ecs

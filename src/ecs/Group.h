@@ -12,13 +12,14 @@ namespace brindle::ecs
 class GroupBase;
 
 // Told synchronously when an entity enters or leaves a group, or has a watched component replaced while in it.
+// A replace counts as leaving and entering again. An observer that throws makes the change undone.
 class IGroupObserver
 {
 public:
     virtual void OnEntityAdded(GroupBase& group, Entity& entity, int index, IComponent* component) = 0;
     virtual void OnEntityRemoved(GroupBase& group, Entity& entity, int index, IComponent* component) = 0;
-    virtual void OnEntityUpdated(GroupBase& group, Entity& entity, int index, IComponent* previous,
-                                 IComponent* current) = 0;
+    virtual void OnEntityReplaced(GroupBase& group, Entity& entity, int index, IComponent* previous,
+                                  IComponent* current) = 0;
 
 protected:
     ~IGroupObserver() = default;
@@ -147,6 +148,8 @@ private:
     // For an entity whose components changed at index: enter or leave as the matcher now says.
     void HandleEntity(Entity& entity, int index, IComponent* component, bool added);
     void UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current);
+    // For an entity being destroyed, which was a member when its destruction began: it leaves.
+    void LeaveDestroyed(Entity& entity, int index, IComponent* component);
     // Enters without events: filling a group that is being made.
     void AddSilently(Entity& entity);
     void Insert(Entity& entity);
@@ -173,6 +176,8 @@ private:
     mutable bool _snapshotStale = true;
     unsigned _version = 0;
     std::weak_ptr<int> _contextLife;
+    // Marks the group as one that an entity being destroyed belongs to.
+    std::uint64_t _destroyMark = 0;
     std::vector<IGroupObserver*> _observers;
     int _notifying = 0;
     bool _observersRemoved = false;

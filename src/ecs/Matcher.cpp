@@ -3,6 +3,7 @@
 #include "ecs/Entity.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brindle::ecs
 {
@@ -64,6 +65,9 @@ void Matcher::Merge(std::vector<int>& set, std::initializer_list<const Matcher*>
 {
     for (const Matcher* matcher : matchers)
     {
+        if (matcher->_indices.size() != 1 || matcher->_all.size() != 1)
+            throw std::invalid_argument("Matchers are combined from matchers of one component each, not from " +
+                                        matcher->ToString());
         set.insert(set.end(), matcher->_indices.begin(), matcher->_indices.end());
         if (_names.empty())
             _names = matcher->_names;

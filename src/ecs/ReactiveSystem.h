@@ -23,6 +23,18 @@ public:
     {
         if (_collector.Empty())
             return;
+        struct ReleaseBatch
+        {
+            std::vector<E*>& Batch;
+            CollectorBase& Collected;
+            ~ReleaseBatch()
+            {
+                for (E* e : Batch)
+                    e->Release();
+                Batch.clear();
+                Collected.Clear();
+            }
+        } release{_batch, _collector};
         for (Entity* entity : _collector.Entities())
         {
             E& e = static_cast<E&>(*entity);
@@ -33,19 +45,8 @@ public:
             }
         }
         _collector.Clear();
-        if (_batch.empty())
-            return;
-        struct ReleaseBatch
-        {
-            std::vector<E*>& Batch;
-            ~ReleaseBatch()
-            {
-                for (E* e : Batch)
-                    e->Release();
-                Batch.clear();
-            }
-        } release{_batch};
-        Execute(std::span<E* const>(_batch));
+        if (!_batch.empty())
+            Execute(std::span<E* const>(_batch));
     }
 
     void Activate() { _collector.Activate(); }
@@ -92,6 +93,19 @@ public:
 
     void Execute() final
     {
+        struct ReleaseBatch
+        {
+            MultiReactiveSystem& System;
+            ~ReleaseBatch()
+            {
+                for (auto& [entity, e] : System._batch)
+                    entity->Release();
+                System._batch.clear();
+                System._typed.clear();
+                for (auto& collector : System._collectors)
+                    collector->Clear();
+            }
+        } release{*this};
         for (auto& collector : _collectors)
         {
             for (Entity* entity : collector->Entities())
@@ -105,23 +119,10 @@ public:
             }
             collector->Clear();
         }
-        if (_batch.empty())
-            return;
-        struct ReleaseBatch
-        {
-            std::vector<std::pair<Entity*, E*>>& Batch;
-            std::vector<E*>& Typed;
-            ~ReleaseBatch()
-            {
-                for (auto& [entity, e] : Batch)
-                    entity->Release();
-                Batch.clear();
-                Typed.clear();
-            }
-        } release{_batch, _typed};
         for (auto& [entity, e] : _batch)
             _typed.push_back(e);
-        Execute(std::span<E* const>(_typed));
+        if (!_typed.empty())
+            Execute(std::span<E* const>(_typed));
     }
 
 protected:

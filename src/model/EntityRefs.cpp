@@ -2,6 +2,8 @@
 
 #include "generated/Contexts.h"
 
+#include <fmt/format.h>
+
 namespace brindle
 {
 namespace
@@ -13,6 +15,14 @@ std::int64_t IdOf(const E* entity)
     return entity && entity->hasId() ? entity->id().Value : -1;
 }
 
+template <class E>
+E& Require(E* entity, std::int64_t id, std::string_view context)
+{
+    if (!entity)
+        throw ecs::EcsError(fmt::format("The reference to {} entity {} resolves to no entity", context, id));
+    return *entity;
+}
+
 } // namespace
 
 GameEntityRef::GameEntityRef(const GameEntity* entity) : EntityRef(IdOf(entity)) {}
@@ -20,6 +30,11 @@ GameEntityRef::GameEntityRef(const GameEntity* entity) : EntityRef(IdOf(entity))
 GameEntity* GameEntityRef::Entity() const
 {
     return Id < 0 ? nullptr : ContextsExtensions::GetEntityWithId(Contexts::sharedInstance().game, Id);
+}
+
+GameEntity& GameEntityRef::Get() const
+{
+    return Require(Entity(), Id, "Game");
 }
 
 bool GameEntityRef::operator==(const GameEntity& entity) const
@@ -34,6 +49,11 @@ UiEntity* UiEntityRef::Entity() const
     return Id < 0 ? nullptr : ContextsExtensions::GetEntityWithId(Contexts::sharedInstance().ui, Id);
 }
 
+UiEntity& UiEntityRef::Get() const
+{
+    return Require(Entity(), Id, "Ui");
+}
+
 bool UiEntityRef::operator==(const UiEntity& entity) const
 {
     return entity.Equals(*this);
@@ -44,6 +64,11 @@ AppEntityRef::AppEntityRef(const AppEntity* entity) : EntityRef(IdOf(entity)) {}
 AppEntity* AppEntityRef::Entity() const
 {
     return Id < 0 ? nullptr : ContextsExtensions::GetEntityWithId(Contexts::sharedInstance().app, Id);
+}
+
+AppEntity& AppEntityRef::Get() const
+{
+    return Require(Entity(), Id, "App");
 }
 
 bool AppEntityRef::operator==(const AppEntity& entity) const

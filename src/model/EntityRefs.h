@@ -42,6 +42,8 @@ public:
 
     // The live entity with this id in the shared contexts, or null.
     GameEntity* Entity() const;
+    // The live entity; throws when there is none.
+    GameEntity& Get() const;
     bool operator==(const GameEntityRef& other) const = default;
     bool operator==(const GameEntity& entity) const;
 };
@@ -55,6 +57,8 @@ public:
     UiEntityRef(const UiEntity& entity) : UiEntityRef(&entity) {}
 
     UiEntity* Entity() const;
+    // The live entity; throws when there is none.
+    UiEntity& Get() const;
     bool operator==(const UiEntityRef& other) const = default;
     bool operator==(const UiEntity& entity) const;
 };
@@ -68,6 +72,8 @@ public:
     AppEntityRef(const AppEntity& entity) : AppEntityRef(&entity) {}
 
     AppEntity* Entity() const;
+    // The live entity; throws when there is none.
+    AppEntity& Get() const;
     bool operator==(const AppEntityRef& other) const = default;
     bool operator==(const AppEntity& entity) const;
 };

@@ -103,7 +103,8 @@ TEST(Group, AgreesWithItsMatcherThroughChurn)
 {
     ToyContext context;
     const std::vector<Matcher> matchers{Matcher::AllOf(Match(Position)), Matcher::AllOf(Match(Position), Match(Speed)),
-                                        Matcher::AnyOf(Match(Position), Match(Speed)).NoneOf(Match(Frozen))};
+                                        Matcher::AnyOf(Match(Position), Match(Speed)).NoneOf(Match(Frozen)),
+                                        Matcher::AllOf(Match(Speed)).NoneOf(Match(Position))};
     std::vector<Group<ToyEntity>*> groups;
     for (const Matcher& m : matchers)
         groups.push_back(&context.GetGroup(m));

@@ -125,7 +125,7 @@ TEST(ReactiveSystem, DestroyingRemovesComponentsInAscendingOrderEachWithItsEvent
         {
             Order.push_back(std::string(Names[index]) + (e.IsEnabled() ? " live" : " disabled"));
         }
-        void OnEntityUpdated(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
+        void OnEntityReplaced(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
     } watcher(order);
     for (Index index : {Name, Frozen, Position})
         context.GetGroup(Match(index)).AddObserver(watcher);
@@ -136,6 +136,67 @@ TEST(ReactiveSystem, DestroyingRemovesComponentsInAscendingOrderEachWithItsEvent
     e.AddPosition(0);
     e.Destroy();
     EXPECT_EQ(order, (std::vector<std::string>{"Position disabled", "Frozen disabled", "Name disabled"}));
+}
+
+} // namespace
+} // namespace brindle::ecs::toy
+
+namespace brindle::ecs::toy
+{
+namespace
+{
+
+class Picky final : public ReactiveSystem<ToyEntity>
+{
+public:
+    explicit Picky(ToyContext& context) : ReactiveSystem(context, Match(Position).Added()) {}
+    int Executed = 0;
+    bool Fail = true;
+
+private:
+    bool Filter(const ToyEntity& e) const override
+    {
+        if (Fail && e.position().X == 2)
+            throw std::runtime_error("no such dish");
+        return true;
+    }
+    void Execute(ToyEntity&) override { ++Executed; }
+};
+
+TEST(ReactiveSystem, AFailingFilterStillReleasesAndClearsTheTurn)
+{
+    ToyContext context;
+    Picky system(context);
+    ToyEntity& a = context.CreateEntity();
+    ToyEntity& b = context.CreateEntity();
+    a.AddPosition(1);
+    b.AddPosition(2);
+    EXPECT_THROW(Turn(system), std::runtime_error);
+    EXPECT_EQ(a.RetainCount(), 0);
+    EXPECT_EQ(b.RetainCount(), 0);
+    system.Fail = false;
+    Turn(system);
+    EXPECT_EQ(system.Executed, 0) << "the failed turn's entities are not handed over later";
+}
+
+TEST(ReactiveSystem, ADestroyedEntityNeverEntersAGroup)
+{
+    ToyContext context;
+    // Position's index is below Speed's, so destroying takes the none-of component first.
+    PositionLog entering(context, Matcher::AllOf(Match(Speed)).NoneOf(Match(Position)).Added());
+    ToyEntity& e = context.CreateEntity();
+    e.AddPosition(1);
+    e.AddSpeed(1);
+    e.Destroy();
+    EXPECT_EQ(entering.Filtered, 0);
+    Turn(entering);
+    EXPECT_EQ(entering.Filtered, 0);
+    EXPECT_EQ(context.GetGroup(Matcher::AllOf(Match(Speed)).NoneOf(Match(Position))).Count(), 0);
+}
+
+TEST(Matcher, CombinesOnlyMatchersOfOneComponent)
+{
+    EXPECT_THROW(Matcher::AllOf(Matcher::AllOf(Match(Position), Match(Speed))), std::invalid_argument);
 }
 
 } // namespace

@@ -44,6 +44,7 @@ TEST(EntityRefs, ResolveWhileTheirEntityLivesAndNeverToAnother)
     GameEntity& next = contexts->game.CreateEntity();
     EXPECT_EQ(&next, &e) << "the object is recycled";
     EXPECT_EQ(ref.Entity(), nullptr) << "but the reference does not follow it";
+    EXPECT_THROW(ref.Get(), ecs::EcsError);
     EXPECT_FALSE(ref == next);
 
     const GameEntityRef none;
@@ -130,6 +131,43 @@ TEST(EntityIndices, FindTheirKeyAndFollowAReplace)
     view.AddPool("Popup", nullptr, {});
     EXPECT_EQ(ContextsExtensions::GetEntityWithPool(contexts->ui, "Popup"), &view);
     EXPECT_EQ(ContextsExtensions::GetEntityWithPool(game, "Popup"), nullptr);
+}
+
+TEST(EntityIndices, AKeyHeldTwiceIsRefusedAndChangesNothing)
+{
+    FreshContexts contexts;
+    auto& game = contexts->game;
+    auto& stationsWithLevels = game.GetGroup(GameMatcher::AllOf(GameMatcher::StationIdx(), GameMatcher::Level()));
+    GameEntity& first = game.CreateEntity();
+    first.AddLevel(1);
+    first.AddStationIdx(1);
+    GameEntity& second = game.CreateEntity();
+    second.AddLevel(1);
+    second.AddStationIdx(2);
+
+    GameEntity& third = game.CreateEntity();
+    third.AddLevel(1);
+    EXPECT_THROW(third.AddStationIdx(1), ecs::EcsError);
+    EXPECT_FALSE(third.hasStationIdx());
+    EXPECT_THROW(second.ReplaceStationIdx(1), ecs::EcsError);
+    EXPECT_EQ(second.stationIdx().Value, 2);
+
+    EXPECT_EQ(ContextsExtensions::GetEntityWithStationIdx(game, 1), &first);
+    EXPECT_EQ(ContextsExtensions::GetEntityWithStationIdx(game, 2), &second);
+    EXPECT_EQ(stationsWithLevels.Count(), 2);
+    EXPECT_EQ(game.GetGroup(GameMatcher::StationIdx()).Count(), 2);
+}
+
+TEST(Entity, ARemovedComponentLetsGoOfWhatItHeld)
+{
+    FreshContexts contexts;
+    auto& game = contexts->game;
+    GameEntity& gift = game.CreateEntity();
+    GameEntity& table = game.CreateEntity();
+    table.AddAssignedGift(ecs::Retained<GameEntity>(gift));
+    table.RemoveAssignedGift();
+    gift.Destroy();
+    EXPECT_EQ(game.RetainedCount(), 0) << "the spare record no longer holds the gift";
 }
 
 TEST(EntityIndices, AUniqueViewKeepsItsKeyUntilItLeaves)

@@ -110,13 +110,21 @@ def listener_type(table, ctx_name, c):
     return f"std::vector<Weak<{event.interface}>>"
 
 
+HOLDING = ("std::string", "std::vector", "std::deque", "std::shared_ptr", "std::exception_ptr", "std::unordered",
+           "std::map", "std::set", "Weak<", "Retained<", "HashSet", "HashMap")
+
+
 def record(w, c, listener_field=None):
     w(f"struct {c.struct} final : ecs::IComponent")
     w("{")
+    types = [f.type for f in c.fields] + ([listener_field] if listener_field else [])
     if listener_field:
         w(f"    {listener_field} value;")
     for f in c.fields:
         w(f"    {qualify(f.type)} {f.name}{{}};")
+    if any(h in t for t in types for h in HOLDING):
+        w()
+        w(f"    void Clear() override {{ *this = {c.struct}{{}}; }}")
     w("};")
     w()
 
@@ -150,8 +158,25 @@ def shared_header(table):
         w(f"    ~I{name}Entity() = default;")
         w("};")
         w()
+    for interface in table.interfaces:
+        ctxs = " and ".join(interface_contexts(table, interface))
+        w(f"// An entity of {ctxs} that holds " + ", ".join(interface.components) + ".")
+        w(f"class {interface.name} : " + ", ".join(f"public I{name}Entity" for name in interface.components))
+        w("{")
+        w("public:")
+        w("    virtual ecs::Entity& AsEntity() = 0;")
+        w()
+        w("protected:")
+        w(f"    ~{interface.name}() = default;")
+        w("};")
+        w()
     w("} // namespace brindle")
     return w.text()
+
+
+def interface_contexts(table, interface):
+    return [name for name in tables.CONTEXTS
+            if all(table.contexts[name].by_name(c) for c in interface.components)]
 
 
 def lookup_header(ctx):
@@ -209,7 +234,10 @@ def listeners_header(ctx):
 def entity_header(table, ctx):
     n = ctx.name
     shared = table.shared_names()
-    bases = ["public ecs::Entity"] + [f"public I{c.name}Entity" for c in ctx.components if c.name in shared]
+    joined = [i for i in table.interfaces if n in interface_contexts(table, i)]
+    covered = {c for i in joined for c in i.components}
+    bases = (["public ecs::Entity"] + [f"public {i.name}" for i in joined] +
+             [f"public I{c.name}Entity" for c in ctx.components if c.name in shared and c.name not in covered])
     w = header_file(f'#include "generated/{n}ComponentsLookup.h"', f'#include "generated/{n}Listeners.h"')
     if ctx.has_ids:
         w(f"class {n}EntityRef;")
@@ -219,6 +247,8 @@ def entity_header(table, ctx):
     w("{")
     w("public:")
     w(f"    explicit {n}Entity(ecs::ContextBase& context) : Entity(context) {{}}")
+    if joined:
+        w("    ecs::Entity& AsEntity() override { return *this; }")
     w()
     if ctx.has_ids:
         w("    // Equal when the reference holds this entity's id; another entity with the same id is not this one.")
@@ -347,6 +377,8 @@ def matcher_header(ctx):
     w("    {")
     w("        return ecs::Matcher::AnyOf(first, rest...);")
     w("    }")
+    w("    static ecs::Matcher AllOf(std::initializer_list<int> indices) { return ecs::Matcher::AllOfIndices(indices); }")
+    w("    static ecs::Matcher AnyOf(std::initializer_list<int> indices) { return ecs::Matcher::AnyOfIndices(indices); }")
     w()
     for c in ctx.components:
         w(f"    static const ecs::Matcher& {c.name}();")
@@ -568,6 +600,8 @@ def systems_source(ctx, events):
         w()
         w(f"    void Execute({E}& e) override")
         w("    {")
+        w("        if (!Filter(e))")
+        w("            return; // an earlier callback of this run changed it")
         if fields:
             w(f"        auto& component = e.{lo}();")
         if e.any:

@@ -110,9 +110,17 @@ class Context:
 
 
 @dataclass
+class Interface:
+    name: str
+    components: list
+    line: int
+
+
+@dataclass
 class Table:
     path: str
     contexts: dict
+    interfaces: list = field(default_factory=list)
 
     def shared_names(self):
         """Components that live in more than one context, in name order."""
@@ -159,6 +167,7 @@ def split_top_level(text):
 
 def read(path):
     contexts = {}
+    interfaces = []
     current = None
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
@@ -167,6 +176,11 @@ def read(path):
         if not text:
             continue
         words = text.split()
+        if words[0] == "interface":
+            if len(words) < 3 or not re.match(r"^I[A-Za-z0-9]+Entity$", words[1]):
+                raise TableError(path, number, "'interface' takes an I...Entity name and the components it joins")
+            interfaces.append(Interface(words[1], words[2:], number))
+            continue
         if words[0] == "context":
             if len(words) != 2 or words[1] not in CONTEXTS:
                 raise TableError(path, number, f"'context' takes one of {', '.join(CONTEXTS)}")
@@ -189,7 +203,7 @@ def read(path):
     for name in CONTEXTS:
         if name not in contexts:
             raise TableError(path, len(lines), f"the context {name} is missing")
-    table = Table(path, contexts)
+    table = Table(path, contexts, interfaces)
     check(table)
     return table
 
@@ -289,6 +303,10 @@ def check(table):
         if sorted(one_frame) != sorted(context.cleanup_order):
             missing = set(one_frame) - set(context.cleanup_order)
             raise TableError(path, context.line, f"cleanup-order of {context.name} lacks {', '.join(sorted(missing))}")
+    for interface in table.interfaces:
+        for name in interface.components:
+            if name not in shared:
+                raise TableError(path, interface.line, f"{name} is not a component of several contexts")
     for name, ctxs in shared.items():
         rows = [table.contexts[x].by_name(name) for x in ctxs]
         first = rows[0]
