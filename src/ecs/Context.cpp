@@ -173,7 +173,7 @@ void ContextBase::BeginDestroy(Entity& entity)
     if (_destroying)
         throw EcsError("An entity may not be destroyed while another one is being destroyed");
     _destroying = NextMark();
-    for (int index : entity.ComponentIndices())
+    for (const std::uint16_t index : entity._denseIndex)
         for (GroupBase* group : _groupsForIndex[index])
             if (group->_destroyMark != _destroying && group->Contains(entity))
                 group->_destroyMark = _destroying;
