@@ -161,7 +161,7 @@ void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previ
     }
     catch (...)
     {
-        entity._dense[entity._slotOf[index]] = previous;
+        entity._dense[entity._slotOf[index]].Component = previous;
         for (std::size_t i = 0; i <= reached && i < groups.size(); ++i)
             groups[i]->UpdateEntity(entity, index, current, previous);
         throw;
@@ -173,8 +173,8 @@ void ContextBase::BeginDestroy(Entity& entity)
     if (_destroying)
         throw EcsError("An entity may not be destroyed while another one is being destroyed");
     _destroying = NextMark();
-    for (const std::uint16_t index : entity._denseIndex)
-        for (GroupBase* group : _groupsForIndex[index])
+    for (const auto& held : entity._dense)
+        for (GroupBase* group : _groupsForIndex[held.Index])
             if (group->_destroyMark != _destroying && group->Contains(entity))
                 group->_destroyMark = _destroying;
 }

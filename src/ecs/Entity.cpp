@@ -2,6 +2,8 @@
 
 #include "ecs/Context.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <fmt/format.h>
 
@@ -17,8 +19,9 @@ FlagComponent theFlag;
 Entity::Entity(ContextBase& context)
     : _context(&context),
       _words((context.TotalComponents() + 63) / 64),
-      _held(new std::uint64_t[std::max(_words, 1)]()),
-      _slotOf(new std::uint8_t[std::max(context.TotalComponents(), 1)]())
+      _table(new std::uint64_t[std::size_t(_words + (context.TotalComponents() + 7) / 8 + 1)]()),
+      _held(_table.get()),
+      _slotOf(reinterpret_cast<std::uint8_t*>(_table.get() + _words))
 {}
 
 Entity::~Entity() = default;
@@ -83,7 +86,7 @@ void Entity::ReplaceComponent(int index, IComponent& component)
         AddComponent(index, component);
         return;
     }
-    IComponent*& slot = _dense[_slotOf[index]];
+    IComponent*& slot = _dense[_slotOf[index]].Component;
     IComponent* previous = slot;
     slot = &component;
     try
@@ -127,17 +130,19 @@ void Entity::Destroy()
         throw EcsError(fmt::format("Cannot destroy {}: it has been destroyed already", ToString()));
     _context->BeginDestroy(*this);
     _enabled = false;
-    for (int word = 0; word < _words; ++word)
+    // The held components in ascending index order. Each one's bit falls before its events, so that observers see the
+    // entity losing them one by one, and can still read the ones to come; the dense list is emptied at the end.
+    std::array<Held, 255> order;
+    const auto last = std::copy(_dense.begin(), _dense.end(), order.begin());
+    std::sort(order.begin(), last, [](const Held& a, const Held& b) { return a.Index < b.Index; });
+    for (auto at = order.begin(); at != last; ++at)
     {
-        // A removal's observers may not add to a disabled entity, so the held bits only fall during this walk.
-        while (std::uint64_t bits = _held[word])
-        {
-            const int index = word * 64 + std::countr_zero(bits);
-            IComponent& component = Erase(index);
-            _context->ComponentRemoved(*this, index, &component);
-            GiveSpare(index, component);
-        }
+        const Held& held = *at;
+        _held[unsigned(held.Index) >> 6] &= ~(std::uint64_t(1) << (unsigned(held.Index) & 63));
+        _context->ComponentRemoved(*this, held.Index, held.Component);
+        GiveSpare(held.Index, *held.Component);
     }
+    _dense.clear();
     _context->EntityDestroyed(*this);
 }
 
@@ -198,8 +203,7 @@ void Entity::Insert(int index, IComponent& component)
     if (_dense.size() == 255)
         throw EcsError(fmt::format("{} cannot hold more components", ToString()));
     _slotOf[index] = std::uint8_t(_dense.size());
-    _dense.push_back(&component);
-    _denseIndex.push_back(std::uint16_t(index));
+    _dense.push_back({&component, index});
     _held[unsigned(index) >> 6] |= std::uint64_t(1) << (unsigned(index) & 63);
 }
 
@@ -207,12 +211,10 @@ IComponent& Entity::Erase(int index)
 {
     // The last component takes the place of the one that goes.
     const std::uint8_t slot = _slotOf[index];
-    IComponent& component = *_dense[slot];
+    IComponent& component = *_dense[slot].Component;
     _dense[slot] = _dense.back();
-    _denseIndex[slot] = _denseIndex.back();
-    _slotOf[_denseIndex[slot]] = slot;
+    _slotOf[_dense[slot].Index] = slot;
     _dense.pop_back();
-    _denseIndex.pop_back();
     _held[unsigned(index) >> 6] &= ~(std::uint64_t(1) << (unsigned(index) & 63));
     return component;
 }

@@ -58,7 +58,7 @@ public:
     {
         if (!HasComponent(index))
             ThrowMissing(index);
-        return *_dense[_slotOf[index]];
+        return *_dense[_slotOf[index]].Component;
     }
     template <class T>
     T& Get(int index) const
@@ -108,11 +108,16 @@ private:
 
     ContextBase* _context;
     int _words = 0;
-    std::unique_ptr<std::uint64_t[]> _held;
-    // Where each held component stands in _dense, and which index each entry of _dense is.
-    std::unique_ptr<std::uint8_t[]> _slotOf;
-    std::vector<IComponent*> _dense;
-    std::vector<std::uint16_t> _denseIndex;
+    struct Held
+    {
+        IComponent* Component;
+        int Index;
+    };
+    // One block: a bit for each index, then where each held component stands in _dense.
+    std::unique_ptr<std::uint64_t[]> _table;
+    std::uint64_t* _held;
+    std::uint8_t* _slotOf;
+    std::vector<Held> _dense;
     std::int64_t _creationIndex = -1;
     int _retainCount = 0;
     int _slot = -1;

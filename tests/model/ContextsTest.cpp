@@ -193,3 +193,27 @@ TEST(EntityIndices, AUniqueViewKeepsItsKeyUntilItLeaves)
 
 } // namespace
 } // namespace brindle
+
+namespace brindle
+{
+namespace
+{
+
+TEST(EntityIndices, ADestroyedUniqueViewLeavesItsIndexUnderItsOwnKey)
+{
+    testing::FreshContexts contexts;
+    auto& ui = contexts->ui;
+    UiEntity& other = ui.CreateEntity();
+    other.AddViewTemplateId("CityMap");
+    other.isUniqueView(true);
+    UiEntity& view = ui.CreateEntity();
+    view.isUniqueView(true);
+    view.AddViewTemplateId("ShopPopup");
+    view.AddLevel(3);
+    view.Destroy();
+    EXPECT_EQ(UiContextExtensions::GetUniqueView(ui, "ShopPopup"), nullptr);
+    EXPECT_EQ(UiContextExtensions::GetUniqueView(ui, "CityMap"), &other);
+}
+
+} // namespace
+} // namespace brindle
