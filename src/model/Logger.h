@@ -28,6 +28,9 @@ public:
     // Takes the implementation away only if it is still this one, so that a newer one stays.
     static void ClearLogger(const ILoggerImplementation& loggerImplementation);
 
+    // The installed implementation, or null.
+    static const ILoggerImplementation* Current() { return _loggerImplementation.get(); }
+
     static void LogError(std::string_view text);
     static void LogException(std::exception_ptr exception);
     static void Log(std::string_view text);
