@@ -52,11 +52,11 @@ std::unique_ptr<MemoryFileStore> TestApp::ShippedAssets()
     return store;
 }
 
-TestApp::TestApp(std::unique_ptr<MemoryFileStore> assets, Vector2Int screen)
+TestApp::TestApp(std::unique_ptr<MemoryFileStore> assets, Vector2Int screen, bool development)
     : _clock(std::make_shared<ManualClock>(StartTime()))
 {
-    _engine = std::make_unique<brindle::Engine>(
-        EngineOptions{.Seed = 1, .Clock = _clock, .ScreenSize = screen, .EchoConsole = false});
+    _engine = std::make_unique<brindle::Engine>(EngineOptions{
+        .Seed = 1, .Clock = _clock, .ScreenSize = screen, .EchoConsole = false, .Development = development});
     _files = &static_cast<MemoryFileStore&>(_engine->Install<IFileStore>(std::make_unique<MemoryFileStore>()));
     _engine->Install(std::make_unique<SettingsStore>(*_files, _engine->Console()));
     _engine->Install<ILinks>(std::make_unique<LinkLog>());
@@ -168,6 +168,14 @@ void TestApp::StartAndWaitForGame()
         AcceptConsent();
     if (!RunUntil([&] { return !Visible("LoadingScreen/Screen"); }, 30.0))
         throw std::runtime_error("The loading screen did not go within 30 s");
+}
+
+void TestApp::StartApplication()
+{
+    Settings().SetInt("GDPRConsent", 1);
+    Start();
+    if (!RunUntil([&] { return IsAppRunning(); }, 5.0))
+        throw std::runtime_error("The application did not take over within 5 s");
 }
 
 } // namespace brindle::testing

@@ -29,7 +29,8 @@ public:
     // The shipped assets/ folder, copied into memory so that a test can take a file away or change one.
     static std::unique_ptr<MemoryFileStore> ShippedAssets();
 
-    explicit TestApp(std::unique_ptr<MemoryFileStore> assets = ShippedAssets(), Vector2Int screen = {540, 960});
+    explicit TestApp(std::unique_ptr<MemoryFileStore> assets = ShippedAssets(), Vector2Int screen = {540, 960},
+                     bool development = false);
     ~TestApp();
     TestApp(const TestApp&) = delete;
     TestApp& operator=(const TestApp&) = delete;
@@ -65,6 +66,8 @@ public:
     void AcceptConsent();
     // Starts, accepts the consent if asked and runs until the loading screen has gone.
     void StartAndWaitForGame();
+    // Starts with the consent stored and runs until the application has taken over, before the gate opens.
+    void StartApplication();
 
 private:
     std::shared_ptr<ManualClock> _clock;
