@@ -1,5 +1,7 @@
 #include "framework/buttons/SimpleButton.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 
 namespace brindle
@@ -24,7 +26,9 @@ void SimpleButton::OnPointerDown(const PointerEvent&)
 
 void SimpleButton::OnPointerClick(const PointerEvent& event)
 {
-    if (event.Dragging)
+    // A press that travelled as far as a drag would is one, whether or not anything took it as a drag.
+    auto& engine = Engine();
+    if (event.Dragging || glm::distance(event.Position, event.PressPosition) >= engine.Input().DragThreshold())
         _drag = true;
     if (_isInteractable && !_drag && event.Button == PointerButton::Primary)
         Click();

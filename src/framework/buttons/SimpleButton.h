@@ -11,7 +11,8 @@ namespace brindle
 {
 
 // A bare click surface: a tap with the primary button that did not turn into a drag calls the handlers, while the
-// button is interactable. It takes no drags itself, so a list around it still scrolls.
+// button is interactable. It takes no drags itself, so a list around it still scrolls; a release as far from the
+// press as a drag would go counts as a drag.
 class SimpleButton final : public Behaviour, public IButton, public IPointerDownHandler, public IPointerClickHandler
 {
 public:
