@@ -3,7 +3,6 @@
 #include "app/AppController.h"
 #include "app/AppSystems.h"
 #include "app/init/InitController.h"
-#include "app/logging/FrameworkLoggerImplementation.h"
 #include "app/startup/GDPRManager.h"
 #include "app/startup/GdprPopup.h"
 #include "app/startup/LoadingScreenView.h"
@@ -139,9 +138,8 @@ void SceneRoot::End()
     _contextController.reset();
     lists.clear();
 
-    if (const auto* logger = dynamic_cast<const FrameworkLoggerImplementation*>(Logger::Current());
-        logger && logger->Serves(*_contexts))
-        Logger::ClearLogger(*logger);
+    // The run's logger writes into its contexts.
+    Logger::SetLogger(nullptr);
     _contexts->Reset();
     _binding.reset();
     DateTimeProvider::Reset();

@@ -64,11 +64,10 @@ TEST(Logging, TheLoggerOfAnEndedRunIsTakenAway)
 {
     TestApp app;
     app.StartApplication();
-    EXPECT_NE(Logger::Current(), nullptr);
+    EXPECT_NO_THROW(Logger::Log("in the run"));
     app.Stop();
-    EXPECT_EQ(Logger::Current(), nullptr);
-    // Goes to standard error rather than into the contexts that are gone.
-    Logger::LogError("after the run");
+    // Rather than write into the contexts that are gone.
+    EXPECT_THROW(Logger::LogError("after the run"), std::logic_error);
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace
 
 TimeSpan Span(int days, int hours, int minutes, double seconds)
 {
-    return {days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-            std::int64_t(seconds * double(TicksPerSecond))};
+    return {days * Dates::TicksPerDay + hours * Dates::TicksPerHour + minutes * Dates::TicksPerMinute +
+            std::int64_t(seconds * double(Dates::TicksPerSecond))};
 }
 
 struct FormatCase
@@ -65,16 +65,16 @@ TEST(TimeExtensions, FormatFractionRoundsHalvesAwayFromZeroBothTimes)
 TEST(TimeExtensions, WeekdaysGiveMidnightOfThatDayAndKeepTheKind)
 {
     // 2026-01-07 is a Wednesday (3).
-    const DateTime wednesdayNoon =
-        ToDateTime(UtcTime(std::chrono::sys_days(std::chrono::year{2026} / 1 / 7)) + std::chrono::hours(12));
-    const DateTime midnight = wednesdayNoon.Date();
-    EXPECT_EQ(wednesdayNoon.DayOfWeek(), 3);
+    const DateTime wednesdayNoon = DateTimeProvider::FromClock(
+        UtcTime(std::chrono::sys_days(std::chrono::year{2026} / 1 / 7)) + std::chrono::hours(12));
+    const DateTime midnight = Dates::DateOf(wednesdayNoon);
+    EXPECT_EQ(Dates::DayOfWeek(wednesdayNoon), 3);
     EXPECT_EQ(TimeExtensions::GetNextDate(wednesdayNoon, 3), midnight) << "the same day, not a week on";
     EXPECT_EQ(TimeExtensions::GetPreviousDate(wednesdayNoon, 3), midnight);
-    EXPECT_EQ(TimeExtensions::GetNextDate(wednesdayNoon, 5), midnight.AddDays(2));
-    EXPECT_EQ(TimeExtensions::GetNextDate(wednesdayNoon, 1), midnight.AddDays(5));
-    EXPECT_EQ(TimeExtensions::GetPreviousDate(wednesdayNoon, 1), midnight.AddDays(-2));
-    EXPECT_EQ(TimeExtensions::GetPreviousDate(wednesdayNoon, 4), midnight.AddDays(-6));
+    EXPECT_EQ(TimeExtensions::GetNextDate(wednesdayNoon, 5), Dates::AddDays(midnight, 2));
+    EXPECT_EQ(TimeExtensions::GetNextDate(wednesdayNoon, 1), Dates::AddDays(midnight, 5));
+    EXPECT_EQ(TimeExtensions::GetPreviousDate(wednesdayNoon, 1), Dates::AddDays(midnight, -2));
+    EXPECT_EQ(TimeExtensions::GetPreviousDate(wednesdayNoon, 4), Dates::AddDays(midnight, -6));
 
     const DateTime local{wednesdayNoon.Ticks, DateTimeKind::Local};
     EXPECT_EQ(TimeExtensions::GetNextDate(local, 0).Kind, DateTimeKind::Local);
@@ -88,8 +88,8 @@ TEST(TimeExtensions, TheEndOfTheLocalDayFollowsTheClockAndItsZone)
     // 23:00 UTC is 01:00 of the next day two hours east.
     const DateTime end = TimeExtensions::GetEndOfDayLocal();
     EXPECT_EQ(end.Kind, DateTimeKind::Local);
-    EXPECT_EQ(end.AddTicks(1), DateTimeProvider::Now().Date().AddDays(1));
-    EXPECT_EQ(DateTimeProvider::Now().Date().DayOfWeek(), 4);
+    EXPECT_EQ(Dates::AddTicks(end, 1), Dates::AddDays(Dates::DateOf(DateTimeProvider::Now()), 1));
+    EXPECT_EQ(Dates::DayOfWeek(DateTimeProvider::Now()), 4);
     EXPECT_EQ(DateTimeProvider::ToUniversalTime(DateTimeProvider::Now()), DateTimeProvider::UtcNow());
     EXPECT_EQ(DateTimeProvider::ToUniversalTime(DateTimeProvider::UtcNow()), DateTimeProvider::UtcNow());
     DateTimeProvider::Reset();
@@ -98,18 +98,18 @@ TEST(TimeExtensions, TheEndOfTheLocalDayFollowsTheClockAndItsZone)
 TEST(DateTime, SecondsAndDaysRoundToTheMillisecondHalvesAwayFromZero)
 {
     const DateTime start{DateTime::UnixEpochTicks};
-    EXPECT_EQ(start.AddSeconds(0.0015).Ticks - start.Ticks, 2 * TicksPerMillisecond);
-    EXPECT_EQ(start.AddSeconds(-0.0015).Ticks - start.Ticks, -2 * TicksPerMillisecond);
-    EXPECT_EQ(start.AddSeconds(0.0014).Ticks - start.Ticks, 1 * TicksPerMillisecond);
-    EXPECT_EQ(TimeSpan::FromSeconds(1.0005).Ticks, 1001 * TicksPerMillisecond);
-    EXPECT_EQ(start.AddDays(0.5).Ticks - start.Ticks, TicksPerDay / 2);
-    EXPECT_THROW(start.AddSeconds(1e300), std::out_of_range);
-    EXPECT_THROW(TimeSpan::FromSeconds(std::nan("")), std::out_of_range);
+    EXPECT_EQ(Dates::AddSeconds(start, 0.0015).Ticks - start.Ticks, 2 * Dates::TicksPerMillisecond);
+    EXPECT_EQ(Dates::AddSeconds(start, -0.0015).Ticks - start.Ticks, -2 * Dates::TicksPerMillisecond);
+    EXPECT_EQ(Dates::AddSeconds(start, 0.0014).Ticks - start.Ticks, 1 * Dates::TicksPerMillisecond);
+    EXPECT_EQ(Dates::FromSeconds(1.0005).Ticks, 1001 * Dates::TicksPerMillisecond);
+    EXPECT_EQ(Dates::AddDays(start, 0.5).Ticks - start.Ticks, Dates::TicksPerDay / 2);
+    EXPECT_THROW(Dates::AddSeconds(start, 1e300), std::out_of_range);
+    EXPECT_THROW(Dates::FromSeconds(std::nan("")), std::out_of_range);
 
-    const TimeSpan negative = -Span(1, 2, 3, 4);
-    EXPECT_EQ(negative.Days(), -1);
-    EXPECT_EQ(negative.Hours(), -2);
-    EXPECT_EQ(negative.Seconds(), -4);
+    const TimeSpan negative{-Span(1, 2, 3, 4).Ticks};
+    EXPECT_EQ(Dates::Days(negative), -1);
+    EXPECT_EQ(Dates::Hours(negative), -2);
+    EXPECT_EQ(Dates::Seconds(negative), -4);
     EXPECT_TRUE((DateTime{5, DateTimeKind::Local} == DateTime{5, DateTimeKind::Utc})) << "kinds are not compared";
 }
 

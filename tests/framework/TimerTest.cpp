@@ -132,7 +132,7 @@ TEST(Timer, AnEndDateBecomesACountdownInTheNextFrameUnlessItHasPassed)
 {
     Timers timers;
     GameEntity& future = timers->game.CreateEntity();
-    future.AddEndDate(timers.Now().AddSeconds(10));
+    future.AddEndDate(Dates::AddSeconds(timers.Now(), 10));
     GameEntity& past = timers->game.CreateEntity();
     past.AddEndDate(timers.Now());
     timers.Step();
@@ -141,7 +141,7 @@ TEST(Timer, AnEndDateBecomesACountdownInTheNextFrameUnlessItHasPassed)
     EXPECT_FALSE(past.hasTimer());
     EXPECT_TRUE(past.hasEndDate()) << "stays until its owner takes it";
 
-    future.ReplaceEndDate(timers.Now().AddSeconds(3));
+    future.ReplaceEndDate(Dates::AddSeconds(timers.Now(), 3));
     timers.Step();
     EXPECT_NEAR(future.timer().Value, 2.8, 1e-6);
     for (int frame = 0; frame < 30 && future.hasTimer(); ++frame)
@@ -170,7 +170,7 @@ TEST(Timer, OnResumeWallClockCountdownsCatchUpUnlessTheyIgnoreThatKindOfPause)
     {
         Timers timers;
         GameEntity& boost = timers->game.CreateEntity();
-        boost.AddEndDate(timers.Now().AddSeconds(100));
+        boost.AddEndDate(Dates::AddSeconds(timers.Now(), 100));
         IngorePauseExtensions::AddIgnorePause(boost, {AppPauseType::Ad, AppPauseType::Shop});
         timers.Step(0.0);
         timers.Pause(test.Kind);
@@ -194,7 +194,7 @@ TEST(Timer, APauseThatComesBackBeforeTheCorrectionRunsSkipsItUntilTheNextResume)
 {
     Timers timers;
     GameEntity& e = timers->game.CreateEntity();
-    e.AddEndDate(timers.Now().AddSeconds(60));
+    e.AddEndDate(Dates::AddSeconds(timers.Now(), 60));
     timers.Step(0.0);
     timers.Pause(AppPauseType::User);
     timers.Away(20);

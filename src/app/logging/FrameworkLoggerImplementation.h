@@ -19,9 +19,6 @@ public:
     void LogException(std::exception_ptr exception) override;
     void Log(std::string_view text) override;
 
-    // Whether it writes into these contexts.
-    bool Serves(const Contexts& contexts) const { return &_contexts == &contexts; }
-
 private:
     void LogCrashReport(std::exception_ptr exception);
 
