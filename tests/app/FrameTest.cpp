@@ -3,6 +3,7 @@
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
 #include "model/Dispatcher.h"
+#include "model/GameAssets.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,25 @@ TEST(Frame, DevelopmentBuildsDestroyEntitiesLeftEmpty)
         EXPECT_EQ(app.Contexts().audio.Count(), development ? before - 1 : before);
         EXPECT_EQ(app.Engine().Console().Contains("Empty Audio Entity: "), development);
     }
+}
+
+TEST(Frame, ALowMemoryWarningLetsGoOfPicturesNothingShowsAndChangesNoState)
+{
+    TestApp app;
+    app.StartApplication();
+    auto& assets = GameAssets::Of(app.Engine());
+    const int shown = assets.LoadedCount();
+    auto unused = assets.Sprite("ui/logo.svg");
+    const int entities = app.Contexts().game.Count();
+    app.Engine().LowMemory();
+    EXPECT_EQ(assets.LoadedCount(), shown) << "the loading screen still shows the logo";
+    EXPECT_EQ(app.Contexts().game.Count(), entities);
+
+    app.RunUntil([&] { return !app.Visible("LoadingScreen/Screen"); });
+    app.Stop();
+    unused.reset();
+    app.Engine().LowMemory();
+    EXPECT_EQ(assets.LoadedCount(), 0);
 }
 
 } // namespace

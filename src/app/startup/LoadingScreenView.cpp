@@ -77,7 +77,7 @@ void BuildLoadingScreen(SceneObject& root)
     auto& layout = column.Add<ColumnLayout>();
     layout.Spacing = kit::Size::Step * 3;
     layout.ChildAlignment = {0.5f, 0.5f};
-    layout.ControlChildWidth = layout.ExpandChildWidth = true;
+    layout.ControlChildWidth = layout.ControlChildHeight = layout.ExpandChildWidth = true;
 
     SceneObject& badge = Box(column, "Logo");
     badge.Require<RectTransform>().SetSizeDelta({432, 432});
