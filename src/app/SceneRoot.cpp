@@ -123,17 +123,26 @@ void SceneRoot::End()
         lists.push_back(app.appSystems().value);
         app.RemoveAppSystems();
     }
-    const auto take = [&](auto has, auto get, auto remove) {
-        if ((app.*has)())
-        {
-            lists.push_back((app.*get)().Value);
-            (app.*remove)();
-        }
-    };
-    take(&AppContext::hasBeforeGameBarrier, &AppContext::beforeGameBarrier, &AppContext::RemoveBeforeGameBarrier);
-    take(&AppContext::hasGameBarrier, &AppContext::gameBarrier, &AppContext::RemoveGameBarrier);
-    take(&AppContext::hasAfterGameBarrier, &AppContext::afterGameBarrier, &AppContext::RemoveAfterGameBarrier);
-    take(&AppContext::hasFinalBarrier, &AppContext::finalBarrier, &AppContext::RemoveFinalBarrier);
+    if (app.hasBeforeGameBarrier())
+    {
+        lists.push_back(app.beforeGameBarrier().Value);
+        app.RemoveBeforeGameBarrier();
+    }
+    if (app.hasGameBarrier())
+    {
+        lists.push_back(app.gameBarrier().Value);
+        app.RemoveGameBarrier();
+    }
+    if (app.hasAfterGameBarrier())
+    {
+        lists.push_back(app.afterGameBarrier().Value);
+        app.RemoveAfterGameBarrier();
+    }
+    if (app.hasFinalBarrier())
+    {
+        lists.push_back(app.finalBarrier().Value);
+        app.RemoveFinalBarrier();
+    }
     _replaced.clear();
     _contextController.reset();
     lists.clear();
