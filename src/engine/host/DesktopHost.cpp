@@ -85,7 +85,7 @@ UtcTime SystemNow()
     return SystemClock().Now();
 }
 
-// Every folder that the host made or found, tried in order.
+// The asset folder: the one given, else the first one found where the program is.
 std::filesystem::path FindAssets(const std::optional<std::filesystem::path>& given)
 {
     if (given)
@@ -100,10 +100,13 @@ std::filesystem::path FindAssets(const std::optional<std::filesystem::path>& giv
         base = found;
         SDL_free(found);
     }
-    // Beside the program when installed; one up in a build folder inside the source tree.
-    for (const auto& candidate : {base / "assets", base.parent_path().parent_path() / "assets"})
-        if (std::filesystem::is_directory(candidate))
-            return candidate.lexically_normal();
+    // Beside the program when installed; a few folders up from a build folder inside the source tree.
+    std::filesystem::path folder = base.lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    for (int up = 0; up <= 3 && !folder.empty(); ++up, folder = folder.parent_path())
+        if (std::filesystem::is_directory(folder / "assets"))
+            return folder / "assets";
     throw std::runtime_error(
         fmt::format("The asset folder is missing: none at {}; name one with --assets DIR", (base / "assets").string()));
 }
@@ -220,9 +223,19 @@ int DesktopHost::Run(int argc, const char* const* argv, const Start& start)
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
             SDL_GetDisplayBounds(0, &usable);
         const Vector2Int size = StartingWindowSize({usable.w, usable.h}, _options.Aspect);
-        session.Window =
-            SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        const auto open = [&] {
+            return SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                    size.y, flags);
+        };
+        session.Window = open();
+        if (!session.Window)
+        {
+            // Smooth edges are worth asking for, not worth failing for.
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+            session.Window = open();
+        }
         if (!session.Window)
             throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available for a window: {}", SDL_GetError()));
         session.Context = SDL_GL_CreateContext(session.Window);

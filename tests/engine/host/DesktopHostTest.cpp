@@ -2,6 +2,7 @@
 #include "engine/io/DataDirectory.h"
 #include "engine/io/SettingsStore.h"
 
+#include "../io/TemporaryFolder.h"
 #include "KeepDrivers.h"
 
 #include <SDL.h>
@@ -39,6 +40,7 @@ struct Root final : Trackable, IRoot
 
 struct DesktopHostTest : testing::Test
 {
+    TemporaryFolder Temporary{"brindle-host"};
     std::filesystem::path Folder;
     std::unique_ptr<Root> Game;
     UtcTime Wall;
@@ -49,13 +51,11 @@ struct DesktopHostTest : testing::Test
         // A real window and context that need no display, and a sound device that goes nowhere.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        char name[] = "/tmp/brindle-host-XXXXXX";
-        Folder = mkdtemp(name);
+        Folder = Temporary.Path;
         std::filesystem::create_directory(Folder / "assets");
         ParseUtcTime("2026-01-05T12:00:00Z", Wall);
         Host.SetWallClock([this] { return Wall; });
     }
-    ~DesktopHostTest() override { std::filesystem::remove_all(Folder); }
 
     int Run(std::function<void(Engine&, Root&, int)> script, std::vector<std::string> extra = {})
     {
@@ -208,6 +208,17 @@ TEST_F(DesktopHostTest, StopsWithOneLineWhenTheFoldersAreNotThere)
     const std::string missing = testing::internal::GetCapturedStderr();
     EXPECT_NE(missing.find("The asset folder"), std::string::npos) << missing;
     EXPECT_FALSE(Game);
+}
+
+TEST_F(DesktopHostTest, StopsWithOneLineWithoutOpenGlEs)
+{
+    // SDL's dummy display opens windows but draws with nothing.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run([](Engine&, Root&, int) { FAIL() << "a frame ran"; }), 1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("hosttest: OpenGL ES 3.0 is not available"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }
 
 TEST_F(DesktopHostTest, AnswersHelpAndBadArgumentsWithoutOpeningAnything)

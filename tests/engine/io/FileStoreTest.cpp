@@ -1,4 +1,6 @@
 #include "engine/io/FileStore.h"
+
+#include "TemporaryFolder.h"
 #include "engine/io/DataDirectory.h"
 
 #include <fstream>
@@ -8,19 +10,6 @@ namespace brindle
 {
 namespace
 {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-struct TemporaryFolder
-{
-    std::filesystem::path Path;
-
-    TemporaryFolder()
-    {
-        char name[] = "/tmp/brindle-files-XXXXXX";
-        Path = mkdtemp(name);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(Path); }
-};
 
 template <class Store>
 struct StoreTest : testing::Test
