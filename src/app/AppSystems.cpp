@@ -1,6 +1,7 @@
 #include "app/AppSystems.h"
 
 #include "app/GameInitializeFeature.h"
+#include "app/Version.h"
 #include "app/config/ConfigInitializeSystem.h"
 #include "app/frame/AppPauseFeature.h"
 #include "app/frame/DestroyFeature.h"
@@ -22,6 +23,8 @@
 #include "generated/UiCleanupSystems.h"
 #include "generated/UiEventSystems.h"
 #include "model/Barrier.h"
+#include "model/Runtime.h"
+#include "savegame/SavegameFeature.h"
 
 namespace brindle
 {
@@ -47,8 +50,8 @@ AppSystems::AppSystems(Contexts& contexts)
     //  4 AnalyticsServiceInitializeSystem: starts the analytics and crash-reporting service
     Add<DeviceFeature>(contexts);          //  5
     Add<ConfigInitializeSystem>(contexts); //  6
-    //  7 SavegameFeature: loads the savegame, writes it when asked and on its schedule; puts the purchase save,
-    //    the savegame write and the backup write into the Final barrier
+    // 7: loads the savegame, writes it when asked and on its schedule, and fills the Final barrier with the writes
+    Add<SavegameFeature>(contexts, MakeSavegameEnvironment(EngineOf(contexts), GameVersion));
     //  8 MainCanvasFeature: the safe area and the main canvas
     //  9 SocialSdkFeature
     Add<DateTimerFeature>(contexts); // 10

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/Version.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/render/Renderer.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     brindle::DesktopHost host({
         .Title = "Brindlecourt",
         .Program = "brindlecourt",
-        .Version = BRINDLE_VERSION,
+        .Version = brindle::GameVersion,
         .Summary = "Brindlecourt: run a little restaurant that keeps cooking while you are away.",
 #ifndef NDEBUG
         .IsDevelopmentBuild = true,
