@@ -1,3 +1,4 @@
+#include "app/GameStart.h"
 #include "engine/host/DesktopHost.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,5 @@ int main(int argc, char** argv)
         .IsDevelopmentBuild = true,
 #endif
     });
-    // The game's root object and views are set up here once they exist; until then the engine runs an empty scene.
-    return host.Run(argc, argv, [](brindle::Engine&, const brindle::HostPaths&) {});
+    return host.Run(argc, argv, brindle::app::StartGame);
 }
