@@ -27,6 +27,17 @@ Rect Intersect(const Rect& a, const Rect& b)
     return Rect::FromMinMax(min, glm::max(min, max));
 }
 
+// What a text shows, less the spaces around it (a picture of a coin and a space before the number).
+std::string Shown(const Text& text)
+{
+    std::string plain = text.PlainText();
+    const auto first = plain.find_first_not_of(" \t\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = plain.find_last_not_of(" \t\n");
+    return plain.substr(first, last - first + 1);
+}
+
 bool IsEmpty(const Rect& rect)
 {
     return rect.Width <= 0.0f || rect.Height <= 0.0f;
@@ -86,8 +97,8 @@ struct Walker
             if (!IsEmpty(visible) && alpha >= Invisible)
             {
                 for (Text* text : object.GetAll<Text>())
-                    if (text->IsActiveAndEnabled() && text->Tint().A * alpha >= Invisible && !text->PlainText().empty())
-                        Texts.push_back({visible, text->PlainText(), Order++});
+                    if (text->IsActiveAndEnabled() && text->Tint().A * alpha >= Invisible && !Shown(*text).empty())
+                        Texts.push_back({visible, Shown(*text), Order++});
                 if (!EnabledHandlers<IPointerClickHandler>(object).empty())
                     if (auto point = Reach(object, visible))
                         Buttons.push_back({{visible, {}, Order++}, Describe(object, *point)});
@@ -129,8 +140,8 @@ struct Walker
             button.Enabled = button.Enabled && interactable->IsInteractable();
         std::vector<std::string> words;
         for (Text* text : object.GetAllInChildren<Text>())
-            if (text->IsActiveAndEnabled() && !text->PlainText().empty())
-                words.push_back(text->PlainText());
+            if (text->IsActiveAndEnabled() && !Shown(*text).empty())
+                words.push_back(Shown(*text));
         for (const auto& word : words)
             button.Text += (button.Text.empty() ? "" : " ") + word;
         return button;
