@@ -21,7 +21,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 namespace brindle::playtest
 {
@@ -60,6 +62,24 @@ void Expect(const std::vector<std::string_view>& words, std::size_t least, std::
 {
     if (words.size() < least + 1 || words.size() > most + 1)
         throw BadCommand(fmt::format("usage: {}", usage));
+}
+
+// Keeps the graphics driver's libraries loaded until the process ends: the driver keeps buffers for good, and a leak
+// checker can only tell them for the driver's while the driver's code is still there to name.
+void KeepGraphicsDriversLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            for (const std::string_view part : {"libEGL", "libGLES", "_dri.so", "libgallium", "libglapi"})
+                if (name.find(part) != std::string_view::npos)
+                {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
 }
 
 double Rounded(double seconds)
@@ -110,6 +130,7 @@ Driver::Driver(const Options& options, const Game& game) : _options(options)
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         _gl = GlContext::Offscreen();
+        KeepGraphicsDriversLoaded();
         _target = std::make_unique<RenderTarget>(_options.Size);
     }
     catch (const std::exception& error)
