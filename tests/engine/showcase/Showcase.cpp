@@ -100,6 +100,17 @@ Text& Label(SceneObject& parent, const std::string& text, float size, Color tint
     return label;
 }
 
+// Keeps the restaurant's width in view on tall screens, and at least its height on others.
+class FitWidth final : public Behaviour
+{
+public:
+    void OnUpdate() override
+    {
+        const Vector2Int screen = Engine().Screen().Size;
+        Object().Require<Camera>().OrthographicSize = std::max(8.4f, 4.9f * float(screen.y) / float(screen.x));
+    }
+};
+
 void BuildWorld(Engine& engine, ShowcaseState& state)
 {
     SceneObject& world = engine.Scene().Create("World");
@@ -167,6 +178,7 @@ void BuildWorld(Engine& engine, ShowcaseState& state)
     camera.NearClip = 1;
     camera.FarClip = 200;
     camera.Background = state.Colour("grass");
+    eye.Add<FitWidth>();
 }
 
 void BuildInterface(Engine& engine, ShowcaseState& state)
