@@ -1,8 +1,8 @@
 #include "Driver.h"
 
+#include "GameReport.h"
 #include "Network.h"
 
-#include "app/GameReport.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Device.h"
 #include "engine/io/Clipboard.h"
@@ -426,7 +426,7 @@ void Driver::Start()
     while (!HasEnded())
     {
         Step();
-        auto* report = _engine->Find<app::GameReport>();
+        auto* report = _engine->Find<GameReport>();
         if (!report)
             return;
         if (SceneObject* consent = report->ConsentButton())
@@ -577,7 +577,7 @@ Answer Driver::Standard(bool ok, const std::string& error, Answer fields)
     Engine& engine = *_engine;
     answer["frame"] = engine.Time().FrameCount();
     answer["seconds"] = Rounded(Elapsed());
-    const auto* report = engine.Find<app::GameReport>();
+    const auto* report = engine.Find<GameReport>();
     answer["restaurant"] = nullptr;
     answer["mode"] = "Normal";
     answer["cash"] = 0.0;

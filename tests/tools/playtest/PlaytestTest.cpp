@@ -277,14 +277,34 @@ TEST(Playtest, KeepsTheGamesFilesInTheDataFolderButNotWhenKilled)
     EXPECT_FALSE(std::filesystem::exists(killed / "settings.json"));
 }
 
-TEST(Playtest, StartsTheRealGame)
+TEST(Playtest, StartsTheRealGameAndRemembersTheConsent)
 {
-    Playtest game({}, BRINDLE_PLAYTEST);
-    const json answer = game.Send("start");
-    EXPECT_TRUE(answer["ok"]);
-    EXPECT_EQ(answer["exceptions"], 0);
-    EXPECT_TRUE(game.Send("screen")["ok"]);
-    EXPECT_EQ(game.Finish(), 0);
+    const auto data = Fresh("playtest-game");
+    {
+        Playtest game({"--data", data.string()}, BRINDLE_PLAYTEST);
+        game.Send("frames 2");
+        json screen = game.Send("screen");
+        bool asked = false;
+        for (const json& button : screen["buttons"])
+            asked = asked || button["text"] == "Accept";
+        EXPECT_TRUE(asked) << screen.dump();
+
+        const json answer = game.Send("start");
+        EXPECT_TRUE(answer["ok"]) << answer.dump();
+        EXPECT_EQ(answer["exceptions"], 0);
+        EXPECT_GT(answer["entities"].get<int>(), 0);
+        // Neither the popup nor the loading screen is in the way any more.
+        screen = game.Send("screen");
+        for (const json& button : screen["buttons"])
+            EXPECT_NE(button["text"], "Accept");
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    Playtest again({"--data", data.string()}, BRINDLE_PLAYTEST);
+    again.Send("frames 2");
+    for (const json& button : again.Send("screen")["buttons"])
+        EXPECT_NE(button["text"], "Accept");
+    EXPECT_TRUE(again.Send("start")["ok"]);
+    EXPECT_EQ(again.Finish(), 0);
 
     const auto [help, code] = testing::RunToEnd({BRINDLE_PLAYTEST, "--help"});
     EXPECT_EQ(code, 0);

@@ -3,9 +3,9 @@
 // A "Break" button makes the next frame throw from the root object.
 
 #include "../../engine/showcase/Showcase.h"
+#include "GameReport.h"
 #include "Playtest.h"
 
-#include "app/GameReport.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -47,7 +47,7 @@ void Caption(SceneObject& parent, const std::string& text, Color tint)
     label.SetTint(tint);
 }
 
-class ShowcaseGame final : public app::GameReport, public IRoot
+class ShowcaseGame final : public playtest::GameReport, public IRoot
 {
 public:
     explicit ShowcaseGame(Engine& engine, const HostPaths& paths) : _engine(engine)
@@ -126,7 +126,7 @@ private:
 void StartShowcase(Engine& engine, const HostPaths& paths)
 {
     auto& game =
-        static_cast<ShowcaseGame&>(engine.Install<app::GameReport>(std::make_unique<ShowcaseGame>(engine, paths)));
+        static_cast<ShowcaseGame&>(engine.Install<playtest::GameReport>(std::make_unique<ShowcaseGame>(engine, paths)));
     engine.SetRoot(Weak<IRoot>(&game));
 }
 

@@ -10,12 +10,12 @@ namespace brindle
 class SceneObject;
 }
 
-namespace brindle::app
+namespace brindle::playtest
 {
 
-// What a development tool reads off the running game: the headless driver's answers and its start. The game
-// installs one on its engine when it starts (engine.Install<GameReport>(...)); without one, a tool sees no
-// restaurant and nothing loading.
+// What the driver reads off the running game: the figures of every answer, and what `start` waits for. Whoever
+// starts the game for the driver installs one (engine.Install<GameReport>(...)); without one the answers show no
+// restaurant and zeros, and nothing loads.
 class GameReport : public IEngineService
 {
 public:
@@ -34,4 +34,4 @@ public:
     virtual bool IsLoading() const = 0;
 };
 
-} // namespace brindle::app
+} // namespace brindle::playtest
