@@ -282,6 +282,8 @@ TEST(Playtest, StartsTheRealGameAndRemembersTheConsent)
     const auto data = Fresh("playtest-game");
     {
         Playtest game({"--data", data.string()}, BRINDLE_PLAYTEST);
+        // The game's local providers have joined by the time commands are read.
+        EXPECT_TRUE(game.Send("provider mediation ready")["ok"]);
         game.Send("frames 2");
         json screen = game.Send("screen");
         bool asked = false;
@@ -300,11 +302,12 @@ TEST(Playtest, StartsTheRealGameAndRemembersTheConsent)
         EXPECT_EQ(game.Finish(), 0);
     }
     Playtest again({"--data", data.string()}, BRINDLE_PLAYTEST);
+    EXPECT_FALSE(again.Send("provider mediation sideways")["ok"]);
     again.Send("frames 2");
     for (const json& button : again.Send("screen")["buttons"])
         EXPECT_NE(button["text"], "Accept");
     EXPECT_TRUE(again.Send("start")["ok"]);
-    EXPECT_EQ(again.Finish(), 0);
+    EXPECT_EQ(again.Finish(), 2);
 
     const auto [help, code] = testing::RunToEnd({BRINDLE_PLAYTEST, "--help"});
     EXPECT_EQ(code, 0);
