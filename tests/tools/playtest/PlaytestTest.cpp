@@ -304,7 +304,8 @@ TEST(Playtest, StartsTheRealGameAndRemembersTheConsent)
     Playtest again({"--data", data.string()}, BRINDLE_PLAYTEST);
     EXPECT_FALSE(again.Send("provider mediation sideways")["ok"]);
     again.Send("frames 2");
-    for (const json& button : again.Send("screen")["buttons"])
+    const json remembered = again.Send("screen");
+    for (const json& button : remembered["buttons"])
         EXPECT_NE(button["text"], "Accept");
     EXPECT_TRUE(again.Send("start")["ok"]);
     EXPECT_EQ(again.Finish(), 2);
