@@ -143,31 +143,45 @@ TEST(ShowcaseWindow, ARealClickOnTheButtonLiftsTheOverlay)
     const std::string window = Tool(display->Name, {"xdotool", "search", "--sync", "--name", "Brindlecourt showcase"});
     const std::string id = window.substr(0, window.find('\n'));
     ASSERT_FALSE(id.empty());
-    // Time for the first frames to reach the display.
-    std::this_thread::sleep_for(1500ms);
-    const Capture before = Grab(display->Name, id, ShotPath("showcase-window-before.png"));
 
     // Where the button is: the picture fills the window's width or height, and the interface scales with it
     // (1080 x 1920 units); the button's centre is 220 units left of the middle and 150 up from the bottom.
+    Capture before = Grab(display->Name, id, ShotPath("showcase-window-before.png"));
     const float scale = std::min(before.Width / 1080.0f, before.Height / 1920.0f);
     const float left = (before.Width - 1080.0f * scale) / 2, bottom = (before.Height + 1920.0f * scale) / 2;
     const int buttonX = int(left + (540.0f - 220.0f) * scale), buttonY = int(bottom - 150.0f * scale);
-    // Inside the hole the button shows its own green; elsewhere the overlay dims the restaurant.
     const int buttonEdgeX = int(left + (540.0f - 220.0f - 160.0f) * scale);
-    EXPECT_LT(Distance(before.At(buttonEdgeX, buttonY), Color::Hex(0x3DBE6B)), 0.06f);
     const int floorX = int(left + 300.0f * scale), floorY = int(bottom - 1000.0f * scale);
+    const auto buttonShows = [&](const Capture& capture) {
+        return Distance(capture.At(buttonEdgeX, buttonY), Color::Hex(0x3DBE6B)) < 0.06f;
+    };
+    // The first frames may take a while to reach the display on a busy machine.
+    for (int tries = 0; !buttonShows(before) && tries < 100; ++tries)
+    {
+        std::this_thread::sleep_for(100ms);
+        before = Grab(display->Name, id, ShotPath("showcase-window-before.png"));
+    }
+    // Inside the hole the button shows its own green; elsewhere the overlay dims the restaurant.
+    EXPECT_TRUE(buttonShows(before));
 
     Tool(display->Name,
          {"xdotool", "mousemove", "--window", id, std::to_string(buttonX), std::to_string(buttonY), "click", "1"});
     const auto said = showcase.ReadLine(20s);
     ASSERT_TRUE(said.has_value()) << "the click did not reach the button";
     EXPECT_EQ(*said, "clicked Serve");
-    std::this_thread::sleep_for(500ms);
-    const Capture after = Grab(display->Name, id, ShotPath("showcase-window-after.png"));
 
-    // The overlay has gone: the restaurant is brighter where it was dimmed, and the button is unchanged.
-    EXPECT_GT(after.Brightness(floorX, floorY), before.Brightness(floorX, floorY) + 0.15f);
-    EXPECT_LT(Distance(after.At(buttonEdgeX, buttonY), Color::Hex(0x3DBE6B)), 0.06f);
+    // The overlay goes: the restaurant is brighter where it was dimmed, and the button is unchanged.
+    const auto lifted = [&](const Capture& capture) {
+        return capture.Brightness(floorX, floorY) > before.Brightness(floorX, floorY) + 0.15f;
+    };
+    Capture after = Grab(display->Name, id, ShotPath("showcase-window-after.png"));
+    for (int tries = 0; !lifted(after) && tries < 100; ++tries)
+    {
+        std::this_thread::sleep_for(100ms);
+        after = Grab(display->Name, id, ShotPath("showcase-window-after.png"));
+    }
+    EXPECT_TRUE(lifted(after));
+    EXPECT_TRUE(buttonShows(after));
 
     // Closing as the desktop does: a pause, then a clean quit.
     showcase.Signal(SIGTERM);
