@@ -429,7 +429,8 @@ void Driver::Start()
         auto* report = _engine->Find<GameReport>();
         if (!report)
             return;
-        if (SceneObject* consent = report->ConsentButton())
+        SceneObject* consent = report->ConsentButton();
+        if (consent)
         {
             // The popup may still be coming in: tap once a tap reaches its button.
             if (auto point = TapPoint(*_engine, *consent))
@@ -438,7 +439,8 @@ void Driver::Start()
         else if (!report->IsLoading())
             return;
         if (Elapsed() >= limit)
-            throw CommandFailed(fmt::format("the loading screen was still up after {} s", StartLimit));
+            throw CommandFailed(fmt::format("the {} was still up after {} s of game time",
+                                            consent ? "consent popup" : "loading screen", StartLimit));
     }
 }
 
