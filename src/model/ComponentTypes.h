@@ -12,6 +12,8 @@
 #include "model/EntityRefs.h"
 #include "model/Hash.h"
 #include "model/StatId.h"
+#include "model/TileSet.h"
+#include "model/paths/EvalPoint.h"
 
 #include <cstdint>
 #include <deque>
@@ -205,13 +207,6 @@ enum class TaskType : std::uint8_t
     Harvest = 9,
     Cook = 10,
     Wait = 11,
-};
-
-// A pose that something reached on a path.
-struct EvalPoint
-{
-    Vector3 Position{};
-    Quaternion Rotation = NoRotation;
 };
 
 // One work place of a station: the tile a worker stands on and the way it faces.
