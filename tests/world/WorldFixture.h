@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "generated/Contexts.h"
+#include "generated/GameCleanupSystems.h"
+#include "generated/GameEventSystems.h"
+#include "support/FreshContexts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace brindle::testing
+{
+
+// The restaurant world's features run as the game runs them, once a frame of a headless engine: the features in
+// order, the Game change events, then the cleanup passes.
+class WorldFixture : public ::testing::Test, public IRoot, public Trackable
+{
+protected:
+    WorldFixture() : engine({.EchoConsole = false}) { engine.SetRoot(this); }
+
+    template <class F, class... Args>
+    F& AddFeature(Args&&... args)
+    {
+        auto feature = std::make_unique<F>(*contexts, std::forward<Args>(args)...);
+        F& added = *feature;
+        _features.push_back(std::move(feature));
+        return added;
+    }
+
+    void Step(double seconds = 1.0 / 60) { engine.Frame(seconds); }
+
+    GameContext& game() { return contexts->game; }
+
+    void OnFrame() override
+    {
+        for (auto& feature : _features)
+            feature->Execute();
+        _events.Execute();
+        for (auto& feature : _features)
+            feature->Cleanup();
+        _cleanup.Cleanup();
+    }
+
+    FreshContexts contexts;
+    Engine engine;
+
+private:
+    std::vector<std::unique_ptr<ecs::Feature>> _features;
+    GameEventSystems _events{*contexts};
+    GameCleanupSystems _cleanup{*contexts};
+};
+
+} // namespace brindle::testing
