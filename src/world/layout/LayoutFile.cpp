@@ -1,0 +1,396 @@
+#include "world/layout/LayoutFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+namespace brindle::LayoutFile
+{
+
+namespace
+{
+
+using Json = nlohmann::ordered_json;
+
+// Every record lists its fields once, for writing and for reading.
+template <class F>
+void Describe(StationSlotData& s, F&& field)
+{
+    field("Position", s.Position);
+    field("Direction", s.Direction);
+}
+template <class F>
+void Describe(StationData& s, F&& field)
+{
+    field("Idx", s.Idx);
+    field("Position", s.Position);
+    field("StationSlots", s.StationSlots);
+    field("SlotStyle", s.SlotStyle);
+}
+template <class F>
+void Describe(CounterData& c, F&& field)
+{
+    field("Position", c.Position);
+    field("SlotStyle", c.SlotStyle);
+}
+template <class F>
+void Describe(SlotData& s, F&& field)
+{
+    field("Position", s.Position);
+    field("CustomerDirection", s.CustomerDirection);
+    field("AttendDirection", s.AttendDirection);
+    field("IsCorner", s.IsCorner);
+}
+template <class F>
+void Describe(TipSlotData& t, F&& field)
+{
+    field("Position", t.Position);
+}
+template <class F>
+void Describe(PedestrianPathData& p, F&& field)
+{
+    field("EntryPath", p.EntryPath);
+    field("ExitPath", p.ExitPath);
+}
+template <class F>
+void Describe(WorkerData& w, F&& field)
+{
+    field("Config", w.Config);
+    field("SpawnPositions", w.SpawnPositions);
+}
+template <class F>
+void Describe(LockData& l, F&& field)
+{
+    field("Position", l.Position);
+}
+template <class F>
+void Describe(CarPathData& c, F&& field)
+{
+    field("AreaId", c.AreaId);
+    field("CarPath", c.CarPath);
+    field("WorkerOrderPos", c.WorkerOrderPos);
+    field("WorkerOrderDir", c.WorkerOrderDir);
+    field("WorkerDeliverPos", c.WorkerDeliverPos);
+    field("WorkerDeliverDir", c.WorkerDeliverDir);
+    field("CustomerOrderPos", c.CustomerOrderPos);
+    field("CustomerDeliverPos", c.CustomerDeliverPos);
+}
+template <class F>
+void Describe(EmbarkSlotData& e, F&& field)
+{
+    field("Position", e.Position);
+    field("Direction", e.Direction);
+}
+template <class F>
+void Describe(TransportSlotData& t, F&& field)
+{
+    field("Position", t.Position);
+    field("Orientation", t.Orientation);
+    field("EmbarkSlots", t.EmbarkSlots);
+    field("AcceptedTransportType", t.AcceptedTransportType);
+    field("TransportSlotView", t.TransportSlotView);
+}
+template <class F>
+void Describe(RestaurantBounds& b, F&& field)
+{
+    field("Min", b.Min);
+    field("Max", b.Max);
+    field("CameraStartPos", b.CameraStartPos);
+}
+template <class F>
+void Describe(NullableVector2Int& n, F&& field)
+{
+    field("Points", n.Points);
+}
+template <class F>
+void Describe(SubAreaData& s, F&& field)
+{
+    field("Id", s.Id);
+    field("WalkableTiles", s.WalkableTiles);
+    field("GiftPosition", s.GiftPosition);
+}
+template <class F>
+void Describe(SubAreaConnectorData& c, F&& field)
+{
+    field("StartNode", c.StartNode);
+    field("EndNode", c.EndNode);
+    field("StartPosition", c.StartPosition);
+    field("EndPosition", c.EndPosition);
+    field("PathPoints", c.PathPoints);
+}
+template <class F>
+void Describe(DecorationData& d, F&& field)
+{
+    field("CityAnchor", d.CityAnchor);
+}
+template <class F>
+void Describe(TableData& t, F&& field)
+{
+    field("Template", t.Template);
+    field("Position", t.Position);
+}
+template <class F>
+void Describe(AreaData& a, F&& field)
+{
+    field("Idx", a.Idx);
+    field("LockData", a.LockData);
+    field("WorkerData", a.WorkerData);
+    field("WalkableTiles", a.WalkableTiles);
+    field("Stations", a.Stations);
+    field("Counters", a.Counters);
+    field("Slots", a.Slots);
+    field("TipSlots", a.TipSlots);
+    field("CarPathData", a.CarPathData);
+    field("SubAreas", a.SubAreas);
+    field("SubAreaConnectors", a.SubAreaConnectors);
+}
+template <class F>
+void Describe(RestaurantLayoutConfig& l, F&& field)
+{
+    field("AreaData", l.AreaData);
+    field("PedestrianPathData", l.PedestrianPathData);
+    field("RestaurantBounds", l.RestaurantBounds);
+    field("RewardedGiftSpawnPoint", l.RewardedGiftSpawnPoint);
+    field("DecorationData", l.DecorationData);
+    field("AvailableTransports", l.AvailableTransports);
+    field("TransportSlots", l.TransportSlots);
+    field("Tables", l.Tables);
+}
+
+template <class T>
+concept Record = requires(T& t)
+{
+    Describe(t, [](const char*, auto&) {});
+};
+
+// Writing.
+
+Json Save(int v)
+{
+    return v;
+}
+Json Save(bool v)
+{
+    return v;
+}
+Json Save(float v)
+{
+    return v;
+}
+Json Save(const std::string& v)
+{
+    return v;
+}
+Json Save(const std::optional<std::string>& v)
+{
+    return v ? Json(*v) : Json(nullptr);
+}
+Json Save(Vector2Int v)
+{
+    return Json::array({v.x, v.y});
+}
+Json Save(Vector2 v)
+{
+    return Json::array({v.x, v.y});
+}
+Json Save(Vector3 v)
+{
+    return Json::array({v.x, v.y, v.z});
+}
+template <class T>
+Json Save(const LazyRef<T>& ref)
+{
+    return ref.Name();
+}
+template <Record T>
+Json Save(const T& record);
+template <class T>
+Json Save(const std::vector<T>& list)
+{
+    Json array = Json::array();
+    for (const T& item : list)
+        array.push_back(Save(item));
+    return array;
+}
+template <class T>
+Json Save(const std::map<std::string, T>& map)
+{
+    Json object = Json::object();
+    for (const auto& [key, value] : map)
+        object[key] = Save(value);
+    return object;
+}
+template <Record T>
+Json Save(const T& record)
+{
+    Json object = Json::object();
+    Describe(const_cast<T&>(record), [&](const char* key, const auto& value) { object[key] = Save(value); });
+    return object;
+}
+
+// Reading.
+
+class Reader
+{
+public:
+    Reader(std::string_view fileName, const Loaders& loaders) : _fileName(fileName), _loaders(loaders) {}
+
+    template <class T>
+    void Load(const Json& json, T& value, const std::string& key)
+    {
+        if constexpr (std::is_same_v<T, int>)
+            value = Number<int>(json, key);
+        else if constexpr (std::is_same_v<T, float>)
+            value = Number<float>(json, key);
+        else if constexpr (std::is_same_v<T, bool>)
+        {
+            if (!json.is_boolean())
+                Fail(key, "expected true or false");
+            value = json.get<bool>();
+        }
+        else if constexpr (std::is_same_v<T, std::string>)
+            value = Text(json, key);
+        else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+            value = json.is_null() ? std::nullopt : std::optional<std::string>(Text(json, key));
+        else if constexpr (std::is_same_v<T, Vector2Int>)
+        {
+            const Json& a = Coordinates(json, 2, key);
+            value = {Number<int>(a[0], key), Number<int>(a[1], key)};
+        }
+        else if constexpr (std::is_same_v<T, Vector2>)
+        {
+            const Json& a = Coordinates(json, 2, key);
+            value = {Number<float>(a[0], key), Number<float>(a[1], key)};
+        }
+        else if constexpr (std::is_same_v<T, Vector3>)
+        {
+            const Json& a = Coordinates(json, 3, key);
+            value = {Number<float>(a[0], key), Number<float>(a[1], key), Number<float>(a[2], key)};
+        }
+        else if constexpr (std::is_same_v<T, LazyRef<WorkerConfig>>)
+            value = Reference<WorkerConfig>(json, key, _loaders.Workers);
+        else if constexpr (std::is_same_v<T, LazyRef<TransportConfig>>)
+            value = Reference<TransportConfig>(json, key, _loaders.Transports);
+        else if constexpr (Record<T>)
+            LoadRecord(json, value, key);
+        else
+            LoadContainer(json, value, key);
+    }
+
+private:
+    template <class T>
+    void LoadContainer(const Json& json, std::vector<T>& list, const std::string& key)
+    {
+        if (!json.is_array())
+            Fail(key, "expected a list");
+        list.clear();
+        for (std::size_t i = 0; i < json.size(); ++i)
+            Load(json[i], list.emplace_back(), key + "[" + std::to_string(i) + "]");
+    }
+
+    template <class T>
+    void LoadContainer(const Json& json, std::map<std::string, T>& map, const std::string& key)
+    {
+        if (!json.is_object())
+            Fail(key, "expected an object");
+        map.clear();
+        for (const auto& [name, value] : json.items())
+            Load(value, map[name], key + "." + name);
+    }
+
+    template <class T>
+    void LoadRecord(const Json& json, T& record, const std::string& key)
+    {
+        if (!json.is_object())
+            Fail(key, "expected an object");
+        std::set<std::string> known;
+        Describe(record, [&](const char* name, auto& value) {
+            known.insert(name);
+            if (const auto found = json.find(name); found != json.end())
+                Load(*found, value, key.empty() ? std::string(name) : key + "." + name);
+        });
+        for (const auto& [name, value] : json.items())
+            if (!known.contains(name))
+                Fail(key.empty() ? name : key + "." + name, "unknown key");
+    }
+
+    template <class T>
+    T Number(const Json& json, const std::string& key)
+    {
+        if (!json.is_number())
+            Fail(key, "expected a number");
+        if constexpr (std::is_same_v<T, int>)
+        {
+            if (!json.is_number_integer() || json.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                json.get<std::int64_t>() > std::numeric_limits<int>::max())
+                Fail(key, "expected a whole number");
+            return json.get<int>();
+        }
+        else
+        {
+            const double number = json.get<double>();
+            if (!std::isfinite(float(number)))
+                Fail(key, "expected a finite number");
+            return float(number);
+        }
+    }
+
+    std::string Text(const Json& json, const std::string& key)
+    {
+        if (!json.is_string())
+            Fail(key, "expected a text");
+        return json.get<std::string>();
+    }
+
+    const Json& Coordinates(const Json& json, std::size_t count, const std::string& key)
+    {
+        if (!json.is_array() || json.size() != count)
+            Fail(key, count == 2 ? "expected [x, y]" : "expected [x, y, z]");
+        return json;
+    }
+
+    template <class T>
+    LazyRef<T> Reference(const Json& json, const std::string& key, const typename LazyRef<T>::Loader& loader)
+    {
+        std::string name = Text(json, key);
+        if (name.empty())
+            return {};
+        return LazyRef<T>(std::move(name), loader);
+    }
+
+    [[noreturn]] void Fail(const std::string& key, std::string_view reason)
+    {
+        throw std::runtime_error(std::string(_fileName) + ": " + (key.empty() ? "the file" : key) + ": " +
+                                 std::string(reason));
+    }
+
+    std::string_view _fileName;
+    const Loaders& _loaders;
+};
+
+} // namespace
+
+std::string Write(const RestaurantLayoutConfig& layout)
+{
+    return Save(layout).dump(1, '\t') + "\n";
+}
+
+RestaurantLayoutConfig Read(std::string_view text, std::string_view fileName, const Loaders& loaders)
+{
+    Json json;
+    try
+    {
+        json = Json::parse(text);
+    }
+    catch (const Json::parse_error& error)
+    {
+        throw std::runtime_error(std::string(fileName) + ": not JSON: " + error.what());
+    }
+    RestaurantLayoutConfig layout;
+    Reader(fileName, loaders).Load(json, layout, "");
+    return layout;
+}
+
+} // namespace brindle::LayoutFile
