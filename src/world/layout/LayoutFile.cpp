@@ -370,11 +370,57 @@ private:
     const Loaders& _loaders;
 };
 
+// One key a line, with coordinates and other short lists on the line of their key.
+void Pretty(const Json& json, std::string& out, int depth)
+{
+    const auto indent = [&](int d) { out.append(std::size_t(d), '\t'); };
+    const auto isShort = [](const Json& j) {
+        return j.is_array() && std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_primitive(); });
+    };
+    if (json.is_object() && !json.empty())
+    {
+        out += "{\n";
+        std::size_t i = 0;
+        for (const auto& [key, value] : json.items())
+        {
+            indent(depth + 1);
+            out += Json(key).dump() + ": ";
+            Pretty(value, out, depth + 1);
+            out += ++i < json.size() ? ",\n" : "\n";
+        }
+        indent(depth);
+        out += "}";
+    }
+    else if (json.is_array() && !json.empty() && !isShort(json))
+    {
+        out += "[\n";
+        for (std::size_t i = 0; i < json.size(); ++i)
+        {
+            indent(depth + 1);
+            Pretty(json[i], out, depth + 1);
+            out += i + 1 < json.size() ? ",\n" : "\n";
+        }
+        indent(depth);
+        out += "]";
+    }
+    else if (json.is_array())
+    {
+        out += "[";
+        for (std::size_t i = 0; i < json.size(); ++i)
+            out += (i ? ", " : "") + json[i].dump();
+        out += "]";
+    }
+    else
+        out += json.dump();
+}
+
 } // namespace
 
 std::string Write(const RestaurantLayoutConfig& layout)
 {
-    return Save(layout).dump(1, '\t') + "\n";
+    std::string out;
+    Pretty(Save(layout), out, 0);
+    return out + "\n";
 }
 
 RestaurantLayoutConfig Read(std::string_view text, std::string_view fileName, const Loaders& loaders)
