@@ -1,7 +1,7 @@
 #include "economy/EconomyGame.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/stats/StatTreeExtensions.h"
-#include "model/ITracker.h"
+#include "model/services/ITracker.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ public:
         bool operator==(const Event&) const = default;
     };
 
+    void TrackAdRevenuePaid(const AdInfo&) override {}
     void TrackCurrencyReceived(const std::string& currency, int amount, const std::string& source) override
     {
         Events.push_back({"received", currency, amount, source});

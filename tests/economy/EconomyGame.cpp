@@ -3,9 +3,13 @@
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/restaurant/RestaurantConfigReader.h"
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/stats/StatTreeFeature.h"
 #include "liveops/gamemode/GameModeFeature.h"
+#include "model/config/EventConfig.h"
+
+#include <fmt/format.h>
 
 namespace brindle::testing
 {
@@ -23,51 +27,61 @@ private:
     std::function<void()> _probe;
 };
 
+std::string RestaurantFile(const std::string& name, int dishes)
+{
+    std::string items;
+    for (int i = 0; i < dishes; ++i)
+        items += fmt::format("{}\"items/Dish{}\"", i ? ", " : "", i);
+    return fmt::format(R"({{"RestaurantName": "{}", "Items": [{}], "MaxStationLevel": 20, "Layout": "layouts/{}"}})",
+                       name, items, name);
+}
+
 } // namespace
 
 TestWorld::TestWorld(std::vector<int> restaurantsPerCity, int events, int dishes)
 {
+    for (int i = 0; i < dishes; ++i)
+        Files[fmt::format("items/Dish{}.json", i)] = fmt::format(R"({{"Name": "Dish {}"}})", i);
     for (std::size_t c = 0; c < restaurantsPerCity.size(); ++c)
     {
-        auto city = std::make_shared<CityConfig>();
-        city->Name = "City " + std::to_string(c);
+        std::string restaurants;
         for (int r = 0; r < restaurantsPerCity[c]; ++r)
-            city->Restaurants.push_back(Restaurant("City" + std::to_string(c) + "/" + std::to_string(r), dishes));
-        _cities.emplace_back(city, city->Name);
-        _cityConfigs.push_back(city);
+        {
+            const std::string name = fmt::format("City{}-{}", c, r);
+            Files["restaurants/" + name + ".json"] = RestaurantFile(name, dishes);
+            restaurants += fmt::format("{}\"restaurants/{}\"", r ? ", " : "", name);
+        }
+        Files[fmt::format("cities/City{}.json", c)] =
+            fmt::format(R"({{"Name": "City {}", "Restaurants": [{}]}})", c, restaurants);
+        _cities.push_back({fmt::format("cities/City{}", c), "WorldConfig"});
     }
     for (int e = 0; e < events; ++e)
     {
-        auto event = std::make_shared<EventConfig>();
-        event->Restaurant = Restaurant("Event" + std::to_string(e), dishes);
-        _events.emplace_back(event, "Event" + std::to_string(e));
+        const std::string name = fmt::format("Event{}", e);
+        Files["restaurants/" + name + ".json"] = RestaurantFile(name, dishes);
+        _events.push_back({"events/" + name, "WorldConfig"});
     }
 }
 
-LazyRef<RestaurantConfig> TestWorld::Restaurant(std::string name, int dishes)
-{
-    return LazyRef<RestaurantConfig>(std::move(name), [loads = _loads, dishes](const std::string& name) {
-        ++(*loads)[name];
-        auto config = std::make_shared<RestaurantConfig>();
-        config->RestaurantName = name;
-        config->MaxStationLevel = 20;
-        for (int i = 0; i < dishes; ++i)
-            config->Items.emplace_back(std::make_shared<ItemConfig>(ItemConfig{.Name = "Dish " + std::to_string(i)}));
-        return std::shared_ptr<const RestaurantConfig>(config);
-    });
-}
-
-int TestWorld::Loads(const std::string& name) const
-{
-    auto found = _loads->find(name);
-    return found == _loads->end() ? 0 : found->second;
-}
-
 EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::shared_ptr<TestWorld> world)
-    : _savegame(std::move(savegame)), _world(std::move(world))
+    : _engine({.Clock = _clock, .EchoConsole = false}),
+      _binding(*_contexts, _engine),
+      _savegame(std::move(savegame)),
+      _world(std::move(world))
 {
-    _console.SetEcho(false);
-    GameConsole::Use(&_console);
+    _assets = &_engine.Install(std::make_unique<ConfigAssets>([world = _world](const std::string& path) {
+        ++world->Reads[path];
+        auto found = world->Files.find(path);
+        return found == world->Files.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }));
+    RestaurantConfigReader::Register(*_assets);
+    for (const LazyRef<EventConfig>& ref : _world->Events())
+    {
+        auto event = std::make_shared<EventConfig>();
+        event->Restaurant = {"restaurants/" + ref.Name.substr(ref.Name.find('/') + 1), ref.Name};
+        _assets->Keep<EventConfig>(ref.Name, event);
+    }
+
     _contexts->app.SetBeforeGameBarrier(_before);
     _contexts->app.SetAfterGameBarrier(_after);
     game().SetGameSavegame(_savegame);
@@ -81,10 +95,7 @@ EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::sh
     _frame.Add(*_cleanup);
 }
 
-EconomyGame::~EconomyGame()
-{
-    GameConsole::Use(nullptr);
-}
+EconomyGame::~EconomyGame() = default;
 
 std::shared_ptr<BrindlecourtSavegame> EconomyGame::NewSavegame()
 {
@@ -102,7 +113,7 @@ void EconomyGame::AddProbe(std::function<void()> probe)
 void EconomyGame::AddEconomy()
 {
     AddFeature<GameModeFeature>();
-    AddFeature<RestaurantFeature>(_clock);
+    AddFeature<RestaurantFeature>(*_clock);
     AddFeature<CurrencyFeature>();
     AddFeature<LevelFeature>();
     AddFeature<StatTreeFeature>();

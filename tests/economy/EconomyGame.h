@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Console.h"
 #include "generated/Contexts.h"
 #include "generated/GameCleanupSystems.h"
 #include "model/Barrier.h"
-#include "model/GameConsole.h"
-#include "model/IRestaurantRewardsConfig.h"
-#include "model/IWorldConfig.h"
+#include "model/Runtime.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/IRestaurantRewardsConfig.h"
+#include "model/config/IWorldConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "support/FreshContexts.h"
 
@@ -18,8 +19,8 @@
 namespace brindle::testing
 {
 
-// A world of small restaurants: per city the number of restaurants, each with the given number of dishes; events
-// likewise. Restaurant configurations load through a loader that counts, so that letting one go can be seen.
+// A world of small restaurants, as authored files: per city the number of restaurants ("restaurants/City0-1"), each
+// with the given number of dishes; events likewise ("restaurants/Event2").
 class TestWorld final : public IWorldConfig
 {
 public:
@@ -27,17 +28,14 @@ public:
 
     const std::vector<LazyRef<CityConfig>>& Cities() const override { return _cities; }
     const std::vector<LazyRef<EventConfig>>& Events() const override { return _events; }
-    // How often the restaurant of this name ("City0/1", "Event2") has been loaded.
-    int Loads(const std::string& name) const;
-    CityConfig& City(int index) { return *_cityConfigs.at(std::size_t(index)); }
+
+    // The authored files by path, and how often each was read.
+    std::map<std::string, std::string> Files;
+    std::map<std::string, int> Reads;
 
 private:
-    std::vector<std::shared_ptr<CityConfig>> _cityConfigs;
     std::vector<LazyRef<CityConfig>> _cities;
     std::vector<LazyRef<EventConfig>> _events;
-
-    LazyRef<RestaurantConfig> Restaurant(std::string name, int dishes);
-    std::shared_ptr<std::map<std::string, int>> _loads = std::make_shared<std::map<std::string, int>>();
 };
 
 class TestRewards final : public IRestaurantRewardsConfig
@@ -51,8 +49,8 @@ private:
 };
 
 // The frame of the game around the economy's features: the barriers on either side of the game's features, the
-// Game context's end-of-frame cleanup and the destruction of flagged entities. It holds a new game's savegame, the
-// configuration of a small world and a clock; its console keeps what was logged.
+// Game context's end-of-frame cleanup and the destruction of flagged entities, on an engine bound to fresh contexts
+// that reads the test world's files. It holds a new game's savegame unless handed another.
 class EconomyGame
 {
 public:
@@ -64,11 +62,11 @@ public:
 
     Contexts& contexts() { return *_contexts; }
     GameContext& game() { return _contexts->game; }
-    Console& console() { return _console; }
+    Console& console() { return _engine.Console(); }
+    ConfigAssets& assets() { return *_assets; }
     BrindlecourtSavegame& savegame() { return *_savegame; }
-    const std::shared_ptr<BrindlecourtSavegame>& sharedSavegame() { return _savegame; }
     TestWorld& world() { return *_world; }
-    ManualClock& clock() { return _clock; }
+    ManualClock& clock() { return *_clock; }
 
     template <class F, class... Args>
     F& AddFeature(Args&&... args)
@@ -79,7 +77,7 @@ public:
     // A step of the game's list that runs this every frame, where it stands in the list.
     void AddProbe(std::function<void()> probe);
     // The economy's features in the order of the game's list: game mode, restaurant, currency, level, stat tree,
-    // balancing and the stats calculation; the game mode is the savegame's unless one is set before.
+    // balancing and the stats calculation. The game mode is the savegame's.
     void AddEconomy();
 
     void Initialize();
@@ -93,8 +91,11 @@ public:
 
 private:
     FreshContexts _contexts;
-    Console _console;
-    ManualClock _clock{UtcTime{std::chrono::milliseconds{1767614400000}}};
+    std::shared_ptr<ManualClock> _clock =
+        std::make_shared<ManualClock>(UtcTime{std::chrono::milliseconds{1767614400000}});
+    Engine _engine;
+    EngineBinding _binding;
+    ConfigAssets* _assets;
     std::shared_ptr<BrindlecourtSavegame> _savegame;
     std::shared_ptr<TestWorld> _world;
     std::shared_ptr<Barrier> _before = std::make_shared<Barrier>("BeforeGame");

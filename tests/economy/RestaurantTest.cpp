@@ -4,6 +4,7 @@
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "model/IBalancing.h"
 #include "model/RestaurantExtensions.h"
+#include "model/config/RestaurantConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(RestaurantEntry, ANewGameEntersTheFirstRestaurantWithItsStartingCashAlready
     ASSERT_TRUE(game.game().hasRestaurantId());
     EXPECT_EQ(game.game().restaurantId().Value, 0);
     EXPECT_TRUE(game.game().restaurantIdEntity()->isFirstRestaurant());
-    EXPECT_EQ(game.game().restaurantConfig().Value->RestaurantName, "City0/0");
+    EXPECT_EQ(game.game().restaurantConfig().Value->RestaurantName, "City0-0");
     EXPECT_EQ(game.Cash(), 6.0);
     // A savegame written at the end of this very frame must hold a restaurant that can be played.
     EXPECT_TRUE(game.savegame().RestaurantSavegame->EnteredRestaurant);
@@ -89,27 +90,26 @@ TEST(RestaurantEntry, ReenteringTheSameRestaurantKeepsItsRecordAndLoadsItsConfig
     game.Step();
     CoinExtension::ReplaceCurrencyAmount(game.game(), CurrencyType::Cash, 99);
     game.Step();
-    EXPECT_EQ(game.world().Loads("City0/0"), 1);
+    EXPECT_EQ(game.world().Reads["restaurants/City0-0.json"], 1);
 
     game.Travel(0);
     EXPECT_EQ(game.Cash(), 99.0);
-    EXPECT_EQ(game.world().Loads("City0/0"), 2);
+    EXPECT_EQ(game.world().Reads["restaurants/City0-0.json"], 2);
     EXPECT_EQ(game.console().ErrorCount(), 0);
 }
 
 TEST(RestaurantEntry, AConfigurationThatCannotBeLetGoIsReportedAndTheExitGoesOn)
 {
-    auto world = std::make_shared<TestWorld>();
+    EconomyGame game;
     auto kept = std::make_shared<RestaurantConfig>();
-    kept->Items.emplace_back(std::make_shared<ItemConfig>());
-    world->City(0).Restaurants[0] = LazyRef<RestaurantConfig>(kept, "Kept");
-    EconomyGame game(EconomyGame::NewSavegame(), world);
+    kept->Items.push_back({"items/Dish0"});
+    game.assets().Keep<RestaurantConfig>("restaurants/City0-0", kept);
     game.AddEconomy();
     game.Initialize();
     game.Step();
     game.game().isExitRestaurant(true);
     game.Step();
-    EXPECT_TRUE(game.console().Contains("Config was not unloaded: Kept"));
+    EXPECT_TRUE(game.console().Contains("Config was not unloaded: restaurants/City0-0"));
     EXPECT_FALSE(game.game().hasRestaurantConfig());
 }
 
@@ -214,7 +214,7 @@ TEST(RestaurantEntry, EnteringWithoutLeavingFailsTheFrame)
 
 TEST(RestaurantEntry, ASavedRestaurantThatTheWorldDoesNotHaveIsFound)
 {
-    const TestWorld world({2, 3}, 3);
+    EconomyGame game(EconomyGame::NewSavegame(), std::make_shared<TestWorld>(std::vector<int>{2, 3}, 3));
     struct Case
     {
         int Restaurant;
@@ -232,7 +232,9 @@ TEST(RestaurantEntry, ASavedRestaurantThatTheWorldDoesNotHaveIsFound)
             savegame.EventSavegame->RestaurantSavegame =
                 RestaurantSavegameExtensions::CreateRestaurantSavegame(c.Event, {});
         }
-        EXPECT_EQ(!RestaurantSavegameExtensions::FindUnknownRestaurant(world, savegame).has_value(), c.Known)
+        EXPECT_EQ(
+            !RestaurantSavegameExtensions::FindUnknownRestaurant(game.world(), game.assets(), savegame).has_value(),
+            c.Known)
             << c.Restaurant << " " << c.Event;
     }
 }
@@ -242,7 +244,7 @@ TEST(RestaurantEntry, ChestTiersGoByTheNumberOfDishes)
     EconomyGame game;
     RestaurantConfig config;
     const auto rewards = [&](int dishes, int id) {
-        config.Items.assign(std::size_t(dishes), LazyRef<ItemConfig>(std::make_shared<ItemConfig>()));
+        config.Items.assign(std::size_t(dishes), LazyRef<ItemConfig>{"items/Dish0"});
         return RestaurantRewardsExtensions::GetRewards(game.game(), config, id);
     };
     EXPECT_EQ(rewards(2, 1).SmallChests, 1);

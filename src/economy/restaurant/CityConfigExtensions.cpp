@@ -2,9 +2,12 @@
 
 #include "generated/GameContext.h"
 #include "model/GameModeContextExtensions.h"
-#include "model/IRestaurantRewardsConfig.h"
-#include "model/IWorldConfig.h"
 #include "model/RestaurantExtensions.h"
+#include "model/config/CityConfig.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/EventConfig.h"
+#include "model/config/IRestaurantRewardsConfig.h"
+#include "model/config/IWorldConfig.h"
 
 #include <stdexcept>
 
@@ -13,7 +16,8 @@ namespace brindle
 
 const CityConfig& CityConfigExtensions::GetCityConfigWithRestaurantId(GameContext& context, int restaurantId)
 {
-    return context.worldConfig().Value->Cities().at(std::size_t(IdHelper::GetCityIdx(restaurantId))).Get();
+    return ConfigAssets::Shared().Get(
+        context.worldConfig().Value->Cities().at(std::size_t(IdHelper::GetCityIdx(restaurantId))));
 }
 
 const CityConfig& CityConfigExtensions::GetCurrentCityConfig(GameContext& context)
@@ -31,14 +35,15 @@ bool CityConfigExtensions::IsLastRestaurant(GameContext& context, int restaurant
 
 const RestaurantConfig& CityConfigExtensions::GetRestaurantConfig(GameContext& context, int restaurantId)
 {
-    return GetCurrentCityConfig(context).Restaurants.at(std::size_t(IdHelper::GetRestaurantIdx(restaurantId))).Get();
+    return ConfigAssets::Shared().Get(
+        GetCurrentCityConfig(context).Restaurants.at(std::size_t(IdHelper::GetRestaurantIdx(restaurantId))));
 }
 
 const LazyRef<RestaurantConfig>& CityConfigExtensions::GetRestaurantConfigRef(GameContext& context, int restaurantId)
 {
     const IWorldConfig& world = *context.worldConfig().Value;
     if (GameModeContextExtensions::IsGameMode(context, GameMode::Event))
-        return world.Events().at(std::size_t(restaurantId))->Restaurant;
+        return ConfigAssets::Shared().Get(world.Events().at(std::size_t(restaurantId))).Restaurant;
     return GetCityConfigWithRestaurantId(context, restaurantId)
         .Restaurants.at(std::size_t(IdHelper::GetRestaurantIdx(restaurantId)));
 }

@@ -8,7 +8,7 @@ struct CityConfig;
 struct RestaurantConfig;
 struct RestaurantRewardsData;
 template <class T>
-class LazyRef;
+struct LazyRef;
 
 namespace CityConfigExtensions
 {

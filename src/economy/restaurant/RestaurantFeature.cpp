@@ -8,8 +8,9 @@
 #include "model/Barrier.h"
 #include "model/GameConsole.h"
 #include "model/GameModeContextExtensions.h"
-#include "model/RestaurantConfig.h"
 #include "model/RestaurantExtensions.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/RestaurantConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 
 namespace brindle
@@ -70,8 +71,8 @@ private:
         if (_game.hasRestaurantId())
         {
             const auto& config = CityConfigExtensions::GetRestaurantConfigRef(_game, _game.restaurantId().Value);
-            if (!config.Unload())
-                GameConsole::LogError("Config was not unloaded: " + config.Name());
+            if (!ConfigAssets::Shared().Unload(config.Name))
+                GameConsole::LogError("Config was not unloaded: " + config.Name);
         }
         _game.RemoveRestaurantConfig();
     }
@@ -172,7 +173,7 @@ private:
     void Enter(GameEntity& request) override
     {
         const int id = request.enterRestaurant().Value;
-        _game.SetRestaurantConfig(CityConfigExtensions::GetRestaurantConfigRef(_game, id).Shared());
+        _game.SetRestaurantConfig(ConfigAssets::Shared().Load(CityConfigExtensions::GetRestaurantConfigRef(_game, id)));
     }
 };
 

@@ -2,8 +2,10 @@
 
 #include "generated/GameContext.h"
 #include "model/GameModeContextExtensions.h"
-#include "model/IWorldConfig.h"
 #include "model/RestaurantExtensions.h"
+#include "model/config/CityConfig.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/IWorldConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 
 #include <fmt/format.h>
@@ -28,6 +30,7 @@ RestaurantSavegame& RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(G
 }
 
 std::optional<std::string> RestaurantSavegameExtensions::FindUnknownRestaurant(const IWorldConfig& world,
+                                                                               ConfigAssets& assets,
                                                                                const BrindlecourtSavegame& savegame)
 {
     if (!savegame.RestaurantSavegame)
@@ -35,7 +38,7 @@ std::optional<std::string> RestaurantSavegameExtensions::FindUnknownRestaurant(c
     const int id = savegame.RestaurantSavegame->RestaurantId;
     const int city = IdHelper::GetCityIdx(id);
     if (id < 0 || city >= int(world.Cities().size()) ||
-        IdHelper::GetRestaurantIdx(id) >= int(world.Cities()[std::size_t(city)]->Restaurants.size()))
+        IdHelper::GetRestaurantIdx(id) >= int(assets.Get(world.Cities()[std::size_t(city)]).Restaurants.size()))
         return fmt::format("The world has no restaurant {}", id);
     if (savegame.EventSavegame && savegame.EventSavegame->RestaurantSavegame)
     {

@@ -10,6 +10,7 @@ namespace brindle
 
 struct BrindlecourtSavegame;
 class GameContext;
+class ConfigAssets;
 class IWorldConfig;
 
 namespace RestaurantSavegameExtensions
@@ -18,7 +19,8 @@ namespace RestaurantSavegameExtensions
 RestaurantSavegame& GetCurrentRestaurantSavegame(GameContext& context);
 // Why a loaded game cannot be played in this world: a restaurant that the world does not have. Nothing when it
 // can. The savegame refuses such a file, so that it is kept and the backup is tried.
-std::optional<std::string> FindUnknownRestaurant(const IWorldConfig& world, const BrindlecourtSavegame& savegame);
+std::optional<std::string> FindUnknownRestaurant(const IWorldConfig& world, ConfigAssets& assets,
+                                                 const BrindlecourtSavegame& savegame);
 } // namespace RestaurantSavegameExtensions
 
 } // namespace brindle

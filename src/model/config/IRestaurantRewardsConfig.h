@@ -1,22 +1,18 @@
 #pragma once
 
+#include "model/config/RestaurantRewardsData.h"
+
 #include <vector>
 
 namespace brindle
 {
 
-// Chests for a restaurant with at most StationCountMax dishes.
-struct RestaurantRewardsData
-{
-    int StationCountMax = 0;
-    int SmallChests = 0;
-};
-
-// The chest tiers granted for restaurants, in order of their station counts.
+// The chests granted for restaurant progress.
 class IRestaurantRewardsConfig
 {
 public:
     virtual ~IRestaurantRewardsConfig() = default;
+
     virtual const std::vector<RestaurantRewardsData>& Rewards() const = 0;
 };
 

@@ -1,20 +1,25 @@
 #pragma once
 
-#include "model/CityConfig.h"
-#include "model/EventConfig.h"
-#include "model/LazyRef.h"
+#include "model/config/LazyRef.h"
 
 #include <vector>
 
 namespace brindle
 {
 
-// The chain's cities in order, and the events by their type.
+class CityConfig;  // one city: its name, icon, decorations and restaurants
+class EventConfig; // one kind of weekly event: its restaurant, rewards and looks
+
+// The cities, their restaurants and the weekly events.
 class IWorldConfig
 {
 public:
     virtual ~IWorldConfig() = default;
+
+    // Main Cities
     virtual const std::vector<LazyRef<CityConfig>>& Cities() const = 0;
+
+    // Events
     virtual const std::vector<LazyRef<EventConfig>>& Events() const = 0;
 };
 
