@@ -1,7 +1,7 @@
-#include "economy/EconomyGame.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "model/services/ITracker.h"
+#include "support/EconomyGame.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +197,24 @@ TEST_F(Buying, ABoughtUpgradableRisesOneLevelUpToItsCeiling)
     station.ReplaceLevel(2);
     _game.Step();
     EXPECT_FALSE(station.isMax());
+}
+
+TEST_F(Buying, ARevertableUpgradableKeepsTheLevelItHadBeforeItsFirstPurchase)
+{
+    SetMoney(100, 0);
+    GameEntity& station = Offer(10);
+    station.isUpgradable(true);
+    station.isRevertable(true);
+    station.AddLevel(2);
+    station.AddMaxLevel(9);
+    for (int i = 0; i < 2; ++i)
+    {
+        _game.Step();
+        station.isTryBuy(true);
+        _game.Step();
+    }
+    EXPECT_EQ(station.level().Value, 4);
+    EXPECT_EQ(station.revertableLevel().Value, 2);
 }
 
 TEST_F(Buying, AnyPriceOrBalanceChangeReconsidersEveryOffer)

@@ -1,10 +1,10 @@
-#include "economy/EconomyGame.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "model/IBalancing.h"
 #include "model/RestaurantExtensions.h"
 #include "model/config/RestaurantConfig.h"
+#include "support/EconomyGame.h"
 
 #include <gtest/gtest.h>
 

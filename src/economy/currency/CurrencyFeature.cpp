@@ -225,6 +225,22 @@ private:
     GameContext& _game;
 };
 
+// Keeps, once, the level that a revertable upgradable had before its first purchase, so that it can be put back.
+class ActualLevelUpgradeSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit ActualLevelUpgradeSystem(Contexts& contexts) : ReactiveSystem(contexts.game, GameMatcher::Bought().Added())
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override
+    {
+        return e.isBought() && e.isUpgradable() && e.isRevertable() && e.hasLevel() && !e.hasRevertableLevel();
+    }
+
+    void Execute(GameEntity& e) override { e.AddRevertableLevel(e.level().Value); }
+};
+
 // A bought upgradable goes up a level.
 class UpgradeSystem final : public ecs::ReactiveSystem<GameEntity>
 {
@@ -276,6 +292,7 @@ CurrencyFeature::CurrencyFeature(Contexts& contexts) : ecs::Feature("CurrencyFea
 LevelFeature::LevelFeature(Contexts& contexts) : ecs::Feature("LevelFeature")
 {
     Barrier& before = *contexts.app.beforeGameBarrier().Value;
+    before.Add<ActualLevelUpgradeSystem>(contexts);
     before.Add<UpgradeSystem>(contexts);
     before.Add<MaxLevelSystem>(contexts);
 }

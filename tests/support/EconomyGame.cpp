@@ -1,4 +1,4 @@
-#include "economy/EconomyGame.h"
+#include "support/EconomyGame.h"
 
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CoinExtension.h"
