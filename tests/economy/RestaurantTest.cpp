@@ -1,12 +1,17 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/CityConfigExtensions.h"
+#include "economy/restaurant/RestaurantConfigReader.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "model/IBalancing.h"
 #include "model/RestaurantExtensions.h"
+#include "model/config/CityConfig.h"
 #include "model/config/RestaurantConfig.h"
 #include "support/EconomyGame.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace brindle
 {
@@ -253,6 +258,72 @@ TEST(RestaurantEntry, ChestTiersGoByTheNumberOfDishes)
     // More dishes than any tier: the last tier as it stands, even for the first restaurant.
     EXPECT_EQ(rewards(9, 0).SmallChests, 3);
     EXPECT_EQ(rewards(9, 0).StationCountMax, 4);
+}
+
+// The files under the project's assets folder; tests run from the project's root.
+std::optional<std::string> ReadAsset(const std::string& path)
+{
+    std::ifstream file("assets/" + path);
+    if (!file)
+        return std::nullopt;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(RestaurantConfigs, TheFirstRestaurantCanBePlayedFromItsStartingCash)
+{
+    ConfigAssets assets(ReadAsset);
+    RestaurantConfigReader::Register(assets);
+    const CityConfig& city = assets.Get(LazyRef<CityConfig>{"cities/KettleBay", "test"});
+    ASSERT_FALSE(city.Restaurants.empty());
+    const RestaurantConfig& first = assets.Get(city.Restaurants[0]);
+    EXPECT_EQ(first.Items.size(), 1u);
+    EXPECT_GE(first.MaxStationLevel - 1, 20);
+    EXPECT_FALSE(assets.Get(first.Items[0]).Name.empty());
+    // The floor plan is the world's to author.
+    EXPECT_EQ(first.Layout.Name, "layouts/BrindleCorner.plan");
+    // No upgrade list yet, so nothing can be bought before the first station with the starting 6.
+    EXPECT_TRUE(first.RestaurantUpgradeConfig.Name.empty());
+}
+
+TEST(RestaurantConfigs, AnAuthoringMistakeNamesTheFileAndTheKey)
+{
+    std::map<std::string, std::string> files = {
+        {"a.json",
+         R"({"RestaurantName": "A", "Items": ["items/X"], "MaxStationLevel": 5, "Layout": "l", "Colour": 1})"},
+        {"b.json", R"({"RestaurantName": "B", "Items": "items/X", "MaxStationLevel": 5, "Layout": "l"})"},
+        {"c.json", R"({"RestaurantName": "C", "Items": ["items/Missing"], "MaxStationLevel": 5, "Layout": "l"})"},
+        {"d.json", R"({"Name": "D"})"},
+    };
+    ConfigAssets assets([&](const std::string& path) {
+        auto found = files.find(path);
+        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
+    });
+    RestaurantConfigReader::Register(assets);
+    const auto failure = [&](const std::function<void()>& load) {
+        try
+        {
+            load();
+        }
+        catch (const std::runtime_error& error)
+        {
+            return std::string(error.what());
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(failure([&] { assets.Load(LazyRef<RestaurantConfig>{"a", "test"}); }), "a.json: unknown key Colour");
+    EXPECT_EQ(failure([&] {
+                  assets.Load(LazyRef<RestaurantConfig>{"b", "test"});
+              }),
+              "b.json: Items has a value of the wrong kind");
+    const auto c = assets.Load(LazyRef<RestaurantConfig>{"c", "test"});
+    EXPECT_EQ(failure([&] { assets.Load(c->Items[0]); }), "c.json (Items) names items/Missing.json, which is missing");
+    EXPECT_EQ(failure([&] { assets.Load(LazyRef<CityConfig>{"d", "test"}); }), "d.json: Restaurants is missing");
+    EXPECT_EQ(failure([&] {
+                  assets.Load(LazyRef<RestaurantConfig>{"d", "test"});
+              }),
+              "d.json: RestaurantName is missing");
 }
 
 } // namespace

@@ -44,7 +44,9 @@ std::shared_ptr<const void> ConfigAssets::Load(std::type_index type, const std::
     auto reader = _readers.find(type);
     if (reader == _readers.end())
         throw std::runtime_error(fmt::format("{} names {}, a kind of asset that nothing reads", who, name));
-    const std::string path = name + ".json";
+    // A name without an extension is a JSON file; others, such as floor plans, name their own.
+    const std::string leaf = name.substr(name.find_last_of('/') + 1);
+    const std::string path = leaf.find('.') == std::string::npos ? name + ".json" : name;
     std::optional<std::string> text = _files(path);
     if (!text)
         throw std::runtime_error(fmt::format("{} names {}, which is missing", who, path));

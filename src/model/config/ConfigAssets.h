@@ -17,9 +17,9 @@ namespace brindle
 
 class Contexts;
 
-// The authored assets that lazy references name. Each is read from its file, NAME.json under assets/, the first
-// time it is asked for, and kept until it is let go; the next use then reads it afresh. Readers are registered per
-// type at start. Installed on the engine that runs the contexts.
+// The authored assets that lazy references name. Each is read from its file under assets/ (NAME.json, or NAME itself
+// when it has an extension) the first time it is asked for, and kept until it is let go; the next use then reads it
+// afresh. Readers are registered per type at start. Installed on the engine that runs the contexts.
 class ConfigAssets final : public IEngineService
 {
 public:
