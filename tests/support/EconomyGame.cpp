@@ -113,7 +113,9 @@ void EconomyGame::AddProbe(std::function<void()> probe)
 void EconomyGame::AddEconomy()
 {
     AddFeature<GameModeFeature>();
-    AddFeature<RestaurantFeature>(*_clock);
+    AddFeature<RestaurantFeature>([clock = _clock] {
+        return DateTime{DateTime::UnixEpochTicks + clock->Now().time_since_epoch().count() * 10000, DateTimeKind::Utc};
+    });
     AddFeature<CurrencyFeature>();
     AddFeature<LevelFeature>();
     AddFeature<StatTreeFeature>();

@@ -3,7 +3,6 @@
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "ecs/ReactiveSystem.h"
-#include "engine/core/Clock.h"
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
 #include "model/GameConsole.h"
@@ -18,11 +17,6 @@ namespace brindle
 
 namespace
 {
-
-DateTime ToDateTime(UtcTime time)
-{
-    return DateTime{DateTime::UnixEpochTicks + time.time_since_epoch().count() * 10000, DateTimeKind::Utc};
-}
 
 // A reactive system of the Game context on the entry request.
 class OnEnterSystem : public ecs::ReactiveSystem<GameEntity>
@@ -102,7 +96,9 @@ private:
 class EnterRestaurantSystem final : public OnEnterSystem, public ecs::IInitializeSystem
 {
 public:
-    EnterRestaurantSystem(Contexts& contexts, const IClock& clock) : OnEnterSystem(contexts), _clock(clock) {}
+    EnterRestaurantSystem(Contexts& contexts, std::function<DateTime()> utcNow)
+        : OnEnterSystem(contexts), _utcNow(std::move(utcNow))
+    {}
 
     // The saved restaurant is entered in the first frame.
     void Initialize() override
@@ -125,14 +121,13 @@ private:
         BrindlecourtSavegame& savegame = *_game.gameSavegame().Value;
         if (id != savegame.RestaurantSavegame->RestaurantId)
         {
-            savegame.RestaurantSavegame =
-                RestaurantSavegameExtensions::CreateRestaurantSavegame(id, ToDateTime(_clock.Now()));
+            savegame.RestaurantSavegame = RestaurantSavegameExtensions::CreateRestaurantSavegame(id, _utcNow());
             savegame.RestaurantSavegame->EnteredRestaurant = true;
             request.isReset(true);
         }
     }
 
-    const IClock& _clock;
+    std::function<DateTime()> _utcNow;
 };
 
 class FirstRestaurantSystem final : public OnEnterSystem
@@ -212,12 +207,13 @@ private:
 
 } // namespace
 
-RestaurantFeature::RestaurantFeature(Contexts& contexts, const IClock& clock) : ecs::Feature("RestaurantFeature")
+RestaurantFeature::RestaurantFeature(Contexts& contexts, std::function<DateTime()> utcNow)
+    : ecs::Feature("RestaurantFeature")
 {
     Add<ExitRestaurantSystem>(contexts);
     Add<RestaurantCleanupSystem>(contexts);
     contexts.app.afterGameBarrier().Value->Add<RestaurantCleanupSystem>(contexts);
-    Add<EnterRestaurantSystem>(contexts, clock);
+    Add<EnterRestaurantSystem>(contexts, std::move(utcNow));
     Add<FirstRestaurantSystem>(contexts);
     Add<LastRestaurantSystem>(contexts);
     Add<LoadRestaurantConfigSystem>(contexts);
