@@ -5,8 +5,8 @@
 namespace brindle
 {
 
-// A feature that stands at a fixed place in the frame and that other features fill with their systems while they
-// are built.
+// A feature that the application's feature list runs at a fixed place in the frame, and into which other features
+// insert their systems while they are built.
 class Barrier final : public ecs::Feature
 {
 public:

@@ -1,39 +1,26 @@
 #include "model/GameConsole.h"
 
-#include "engine/core/Console.h"
+#include "engine/Engine.h"
+#include "generated/Contexts.h"
+#include "model/Runtime.h"
 
 #include <iostream>
 
 namespace brindle
 {
 
-namespace
-{
-Console* current = nullptr;
-}
-
-void GameConsole::Use(Console* console)
-{
-    current = console;
-}
-
-Console* GameConsole::Current()
-{
-    return current;
-}
-
 void GameConsole::Log(std::string_view text)
 {
-    if (current)
-        current->Log(text);
+    if (Engine* engine = FindEngineOf(Contexts::sharedInstance()))
+        engine->Console().Log(text);
     else
         std::cerr << text << '\n';
 }
 
 void GameConsole::LogError(std::string_view text)
 {
-    if (current)
-        current->LogError(text);
+    if (Engine* engine = FindEngineOf(Contexts::sharedInstance()))
+        engine->Console().LogError(text);
     else
         std::cerr << text << '\n';
 }

@@ -5,14 +5,10 @@
 namespace brindle
 {
 
-class Console;
-
-// The engine console that game code writes to. The root object hands it in when the game starts and takes it back
-// when the game ends; until then lines go to standard error.
+// Game code writes straight to the console of the engine that runs the shared contexts; with no engine bound, as in
+// a test of plain numbers, lines go to standard error.
 namespace GameConsole
 {
-void Use(Console* console);
-Console* Current();
 void Log(std::string_view text);
 void LogError(std::string_view text);
 } // namespace GameConsole

@@ -2,7 +2,8 @@
 
 #include "generated/GameContext.h"
 #include "generated/UiContext.h"
-#include "model/RestaurantConfig.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/RestaurantConfig.h"
 
 namespace brindle
 {
@@ -21,14 +22,9 @@ UiEntity& RestaurantExtensions::CreateRestaurantEntity(UiContext& context)
     return entity;
 }
 
-const RestaurantLayoutConfig& RestaurantConfigExtensions::GetLayoutConfig(GameContext& context)
-{
-    return context.restaurantConfig().Value->Layout.Get();
-}
-
 const ItemConfig& RestaurantConfigExtensions::GetItemConfig(GameContext& context, int itemType)
 {
-    return context.restaurantConfig().Value->Items.at(std::size_t(itemType)).Get();
+    return ConfigAssets::Shared().Get(context.restaurantConfig().Value->Items.at(std::size_t(itemType)));
 }
 
 } // namespace brindle

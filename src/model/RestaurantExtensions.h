@@ -9,7 +9,6 @@ class UiContext;
 class UiEntity;
 struct ItemConfig;
 struct RestaurantConfig;
-class RestaurantLayoutConfig;
 
 // Restaurant ids: city index × 1000 + the restaurant's index in its city; in an event, the event type.
 namespace IdHelper
@@ -34,9 +33,8 @@ UiEntity& CreateRestaurantEntity(UiContext& context);
 
 namespace RestaurantConfigExtensions
 {
-// The live restaurant's floor plan and dishes, loaded on first use.
-const RestaurantLayoutConfig& GetLayoutConfig(GameContext& context);
-// Throws std::out_of_range for an item type that the restaurant does not have.
+// The live restaurant's dish of this type, loaded on first use. Throws std::out_of_range for an item type that the
+// restaurant does not have.
 const ItemConfig& GetItemConfig(GameContext& context, int itemType);
 } // namespace RestaurantConfigExtensions
 

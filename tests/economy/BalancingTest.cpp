@@ -1,4 +1,6 @@
 #include "economy/balancing/Balancing.h"
+#include "economy/currency/CoinExtension.h"
+#include "support/EconomyGame.h"
 #include "support/FreshContexts.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,50 @@ TEST_F(BalancingFormulas, EventsShareTheirNumbersButForCookingTimes)
         EXPECT_EQ(event->GetItemValue(1, 2), 3732.4802966308653);
         EXPECT_EQ(event->GetCityPriceMultiplier(), 1.0);
     }
+}
+
+// A first visit whose starting-cash bonus stands at the given total, set by a source that exists before the entry.
+double StartingCash(double bonus)
+{
+    testing::EconomyGame game;
+    game.AddEconomy();
+    game.Initialize();
+    if (bonus != 1.0)
+    {
+        GameEntity& source = game.game().CreateEntity();
+        source.AddStatId(StatId{StatType::StartingCash});
+        source.AddIncreaseFactor(bonus - 1.0);
+        source.isApply(true);
+    }
+    game.Step();
+    EXPECT_EQ(game.savegame().RestaurantSavegame->CashAmount, game.Cash());
+    return game.Cash();
+}
+
+TEST(StartingCash, AFirstVisitGetsTheFirstStationsPriceAndOneAndTheBonusOnTop)
+{
+    EXPECT_EQ(StartingCash(1.0), 6.0);
+    // The total multiplier is added, base included; it does not multiply the cash.
+    EXPECT_EQ(StartingCash(251.0), 257.0);
+}
+
+TEST(StartingCash, TheBalancingLivesExactlyAsLongAsTheRestaurant)
+{
+    testing::EconomyGame game(testing::EconomyGame::NewSavegame(),
+                              std::make_shared<testing::TestWorld>(std::vector<int>{3, 1}));
+    game.AddEconomy();
+    game.Initialize();
+    EXPECT_FALSE(game.game().hasBalancing());
+    game.Step();
+    ASSERT_TRUE(game.game().hasBalancing());
+    EXPECT_EQ(game.game().balancing().Value->GetUnlockPrice(1), 250.0);
+    game.game().isExitRestaurant(true);
+    game.Step();
+    EXPECT_FALSE(game.game().hasBalancing());
+    game.game().ReplaceEnterRestaurant(1000);
+    game.Step();
+    EXPECT_EQ(game.game().balancing().Value->GetUnlockPrice(0), 6.499999761581421);
+    EXPECT_EQ(BalancingExtensions::GetNextRestaurantPrice(game.game(), 0, 0), (3.0 * double(1.3f)) * 1.1);
 }
 
 } // namespace

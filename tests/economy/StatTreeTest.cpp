@@ -1,6 +1,6 @@
-#include "economy/EconomyGame.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "economy/stats/StatTreeFeature.h"
+#include "support/EconomyGame.h"
 
 #include <gtest/gtest.h>
 

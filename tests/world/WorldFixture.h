@@ -4,6 +4,8 @@
 #include "generated/Contexts.h"
 #include "generated/GameCleanupSystems.h"
 #include "generated/GameEventSystems.h"
+#include "model/Runtime.h"
+#include "model/config/ConfigAssets.h"
 #include "support/FreshContexts.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +16,19 @@
 namespace brindle::testing
 {
 
-// The restaurant world's features run as the game runs them, once a frame of a headless engine: the features in
-// order, the Game change events, then the cleanup passes.
+// The restaurant world's features run as the game runs them, once a frame of a headless engine bound to fresh
+// contexts: the features in order, the Game change events, then the cleanup passes. Assets are only those kept in
+// hand.
 class WorldFixture : public ::testing::Test, public IRoot, public Trackable
 {
 protected:
-    WorldFixture() : engine({.EchoConsole = false}) { engine.SetRoot(this); }
+    WorldFixture()
+        : engine({.EchoConsole = false}),
+          binding(*contexts, engine),
+          assets(engine.Install(std::make_unique<ConfigAssets>([](const std::string&) { return std::nullopt; })))
+    {
+        engine.SetRoot(this);
+    }
 
     template <class F, class... Args>
     F& AddFeature(Args&&... args)
@@ -46,6 +55,8 @@ protected:
 
     FreshContexts contexts;
     Engine engine;
+    EngineBinding binding;
+    ConfigAssets& assets;
 
 private:
     std::vector<std::unique_ptr<ecs::Feature>> _features;

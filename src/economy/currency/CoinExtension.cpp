@@ -2,7 +2,7 @@
 
 #include "generated/Contexts.h"
 #include "model/GameModeContextExtensions.h"
-#include "model/ITracker.h"
+#include "model/services/ITracker.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/LazyRef.h"
+#include "model/config/LazyRef.h"
 #include "model/layout/StationSlotData.h"
 
 #include <map>

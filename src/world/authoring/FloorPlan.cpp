@@ -98,11 +98,7 @@ struct SubAreaKey
 class PlanReader
 {
 public:
-    PlanReader(std::string_view text, std::string_view fileName, const LayoutFile::Loaders& loaders)
-        : _fileName(fileName), _loaders(loaders)
-    {
-        Parse(text);
-    }
+    PlanReader(std::string_view text, std::string_view fileName) : _fileName(fileName) { Parse(text); }
 
     // Throws before or after adding to the root; the caller removes a half-built root.
     void Build(SceneObject& root);
@@ -176,8 +172,10 @@ private:
     SceneObject& PointsUnder(SceneObject& parent, const std::string& name, const std::vector<Vector3>& points,
                              std::vector<Weak<SceneObject>>& into) const;
 
+    // Who named an asset, for the error when it is missing.
+    std::string NamedBy(const KeyLine& key) const { return _fileName + ":" + std::to_string(key.Line); }
+
     std::string _fileName;
-    const LayoutFile::Loaders& _loaders;
     MapText _floor;
     MapText _things;
     int _width = 0;
@@ -591,7 +589,7 @@ void PlanReader::Build(SceneObject& root)
     {
         const int area = areaKey(*key, 8);
         SceneObject& object = place(*areas[std::size_t(area)], "Workers", {});
-        object.Add<EditorWorkerData>().Config = LazyRef<WorkerConfig>(key->Value, _loaders.Workers);
+        object.Add<EditorWorkerData>().Config = LazyRef<WorkerConfig>{key->Value, NamedBy(*key)};
         for (const Vector2Int tile : spawns[area])
             place(object, "Spawn", at(tile));
         staffed.insert(area);
@@ -746,7 +744,7 @@ void PlanReader::Build(SceneObject& root)
         for (const KeyLine* key : transports)
             for (const std::string& name : Split(key->Value, ','))
                 available.AvailableTransports.push_back(
-                    {Trim(key->Key.substr(11)), LazyRef<TransportConfig>(name, _loaders.Transports)});
+                    {Trim(key->Key.substr(11)), LazyRef<TransportConfig>{name, NamedBy(*key)}});
     }
 
     // Tables in number order, each at the middle of its tiles.
@@ -771,9 +769,9 @@ void PlanReader::Build(SceneObject& root)
 
 } // namespace
 
-SceneObject& Build(std::string_view text, std::string_view fileName, Scene& scene, const LayoutFile::Loaders& loaders)
+SceneObject& Build(std::string_view text, std::string_view fileName, Scene& scene)
 {
-    PlanReader reader(text, fileName, loaders);
+    PlanReader reader(text, fileName);
     SceneObject& root = scene.Create("RestaurantEdit");
     try
     {

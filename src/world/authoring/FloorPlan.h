@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/layout/LayoutFile.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 
 #include <stdexcept>
 #include <string>
@@ -44,8 +44,7 @@ public:
 };
 
 // Builds the plan's markers under a new object of the scene that carries RestaurantEdit, and returns it.
-SceneObject& Build(std::string_view text, std::string_view fileName, Scene& scene,
-                   const LayoutFile::Loaders& loaders = {});
+SceneObject& Build(std::string_view text, std::string_view fileName, Scene& scene);
 
 } // namespace FloorPlan
 

@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <set>
-#include <stdexcept>
+#include <algorithm>
 
 namespace brindle::LayoutFile
 {
@@ -202,7 +200,7 @@ Json Save(Vector3 v)
 template <class T>
 Json Save(const LazyRef<T>& ref)
 {
-    return ref.Name();
+    return ref.Name;
 }
 template <Record T>
 Json Save(const T& record);
@@ -229,146 +227,6 @@ Json Save(const T& record)
     Describe(const_cast<T&>(record), [&](const char* key, const auto& value) { object[key] = Save(value); });
     return object;
 }
-
-// Reading.
-
-class Reader
-{
-public:
-    Reader(std::string_view fileName, const Loaders& loaders) : _fileName(fileName), _loaders(loaders) {}
-
-    template <class T>
-    void Load(const Json& json, T& value, const std::string& key)
-    {
-        if constexpr (std::is_same_v<T, int>)
-            value = Number<int>(json, key);
-        else if constexpr (std::is_same_v<T, float>)
-            value = Number<float>(json, key);
-        else if constexpr (std::is_same_v<T, bool>)
-        {
-            if (!json.is_boolean())
-                Fail(key, "expected true or false");
-            value = json.get<bool>();
-        }
-        else if constexpr (std::is_same_v<T, std::string>)
-            value = Text(json, key);
-        else if constexpr (std::is_same_v<T, std::optional<std::string>>)
-            value = json.is_null() ? std::nullopt : std::optional<std::string>(Text(json, key));
-        else if constexpr (std::is_same_v<T, Vector2Int>)
-        {
-            const Json& a = Coordinates(json, 2, key);
-            value = {Number<int>(a[0], key), Number<int>(a[1], key)};
-        }
-        else if constexpr (std::is_same_v<T, Vector2>)
-        {
-            const Json& a = Coordinates(json, 2, key);
-            value = {Number<float>(a[0], key), Number<float>(a[1], key)};
-        }
-        else if constexpr (std::is_same_v<T, Vector3>)
-        {
-            const Json& a = Coordinates(json, 3, key);
-            value = {Number<float>(a[0], key), Number<float>(a[1], key), Number<float>(a[2], key)};
-        }
-        else if constexpr (std::is_same_v<T, LazyRef<WorkerConfig>>)
-            value = Reference<WorkerConfig>(json, key, _loaders.Workers);
-        else if constexpr (std::is_same_v<T, LazyRef<TransportConfig>>)
-            value = Reference<TransportConfig>(json, key, _loaders.Transports);
-        else if constexpr (Record<T>)
-            LoadRecord(json, value, key);
-        else
-            LoadContainer(json, value, key);
-    }
-
-private:
-    template <class T>
-    void LoadContainer(const Json& json, std::vector<T>& list, const std::string& key)
-    {
-        if (!json.is_array())
-            Fail(key, "expected a list");
-        list.clear();
-        for (std::size_t i = 0; i < json.size(); ++i)
-            Load(json[i], list.emplace_back(), key + "[" + std::to_string(i) + "]");
-    }
-
-    template <class T>
-    void LoadContainer(const Json& json, std::map<std::string, T>& map, const std::string& key)
-    {
-        if (!json.is_object())
-            Fail(key, "expected an object");
-        map.clear();
-        for (const auto& [name, value] : json.items())
-            Load(value, map[name], key + "." + name);
-    }
-
-    template <class T>
-    void LoadRecord(const Json& json, T& record, const std::string& key)
-    {
-        if (!json.is_object())
-            Fail(key, "expected an object");
-        std::set<std::string> known;
-        Describe(record, [&](const char* name, auto& value) {
-            known.insert(name);
-            if (const auto found = json.find(name); found != json.end())
-                Load(*found, value, key.empty() ? std::string(name) : key + "." + name);
-        });
-        for (const auto& [name, value] : json.items())
-            if (!known.contains(name))
-                Fail(key.empty() ? name : key + "." + name, "unknown key");
-    }
-
-    template <class T>
-    T Number(const Json& json, const std::string& key)
-    {
-        if (!json.is_number())
-            Fail(key, "expected a number");
-        if constexpr (std::is_same_v<T, int>)
-        {
-            if (!json.is_number_integer() || json.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                json.get<std::int64_t>() > std::numeric_limits<int>::max())
-                Fail(key, "expected a whole number");
-            return json.get<int>();
-        }
-        else
-        {
-            const double number = json.get<double>();
-            if (!std::isfinite(float(number)))
-                Fail(key, "expected a finite number");
-            return float(number);
-        }
-    }
-
-    std::string Text(const Json& json, const std::string& key)
-    {
-        if (!json.is_string())
-            Fail(key, "expected a text");
-        return json.get<std::string>();
-    }
-
-    const Json& Coordinates(const Json& json, std::size_t count, const std::string& key)
-    {
-        if (!json.is_array() || json.size() != count)
-            Fail(key, count == 2 ? "expected [x, y]" : "expected [x, y, z]");
-        return json;
-    }
-
-    template <class T>
-    LazyRef<T> Reference(const Json& json, const std::string& key, const typename LazyRef<T>::Loader& loader)
-    {
-        std::string name = Text(json, key);
-        if (name.empty())
-            return {};
-        return LazyRef<T>(std::move(name), loader);
-    }
-
-    [[noreturn]] void Fail(const std::string& key, std::string_view reason)
-    {
-        throw std::runtime_error(std::string(_fileName) + ": " + (key.empty() ? "the file" : key) + ": " +
-                                 std::string(reason));
-    }
-
-    std::string_view _fileName;
-    const Loaders& _loaders;
-};
 
 // One key a line, with coordinates and other short lists on the line of their key.
 void Pretty(const Json& json, std::string& out, int depth)
@@ -421,22 +279,6 @@ std::string Write(const RestaurantLayoutConfig& layout)
     std::string out;
     Pretty(Save(layout), out, 0);
     return out + "\n";
-}
-
-RestaurantLayoutConfig Read(std::string_view text, std::string_view fileName, const Loaders& loaders)
-{
-    Json json;
-    try
-    {
-        json = Json::parse(text);
-    }
-    catch (const Json::parse_error& error)
-    {
-        throw std::runtime_error(std::string(fileName) + ": not JSON: " + error.what());
-    }
-    RestaurantLayoutConfig layout;
-    Reader(fileName, loaders).Load(json, layout, "");
-    return layout;
 }
 
 } // namespace brindle::LayoutFile

@@ -3,6 +3,7 @@
 #include "ecs/ReactiveSystem.h"
 #include "engine/Engine.h"
 #include "generated/Contexts.h"
+#include "model/Runtime.h"
 #include "model/Tiles.h"
 #include "model/paths/IPath.h"
 
@@ -16,10 +17,10 @@ namespace
 class PathMoveSystem final : public ecs::IExecuteSystem
 {
 public:
-    PathMoveSystem(Contexts& contexts, Engine& engine)
+    explicit PathMoveSystem(Contexts& contexts)
         : _movers(contexts.game.GetGroup(
               GameMatcher::AllOf(GameMatcher::Path(), GameMatcher::Speed()).NoneOf(GameMatcher::Destroyed()))),
-          _time(engine.Time())
+          _time(EngineOf(contexts).Time())
     {}
 
 private:
@@ -87,9 +88,9 @@ private:
 
 } // namespace
 
-PathFeature::PathFeature(Contexts& contexts, Engine& engine) : Feature("PathFeature")
+PathFeature::PathFeature(Contexts& contexts) : Feature("PathFeature")
 {
-    Add<PathMoveSystem>(contexts, engine);
+    Add<PathMoveSystem>(contexts);
     Add<PathEvalSystem>(contexts);
     Add<PathFinishSystem>(contexts);
 }

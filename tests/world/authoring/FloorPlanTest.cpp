@@ -27,7 +27,7 @@ TEST_F(FloorPlanTest, BakesStationsWithTheirMachinesAndWorkers)
     EXPECT_EQ(stove.SlotStyle, "Default");
     // Each machine's worker stands one step below it and faces it.
     EXPECT_THAT(stove.StationSlots, ElementsAre(StationSlotData{{2, 6}, {0, -1}}, StationSlotData{{4, 6}, {0, -1}}));
-    EXPECT_EQ(area.WorkerData.at(0).Config.Name(), "Crew");
+    EXPECT_EQ(area.WorkerData.at(0).Config.Name, "Crew");
     EXPECT_THAT(area.WorkerData[0].SpawnPositions, ElementsAre(Vector2Int(6, 5)));
 }
 
@@ -130,7 +130,7 @@ transports Raft: RaftSmall, RaftBig
     EXPECT_EQ(dock.EmbarkSlots[1].Position, Vector2Int(2, 1));
     EXPECT_EQ(dock.EmbarkSlots[1].Direction, Vector2Int(-1, 0));
     ASSERT_EQ(layout.AvailableTransports.at("Raft").size(), 2u);
-    EXPECT_EQ(layout.AvailableTransports.at("Raft")[1].Name(), "RaftBig");
+    EXPECT_EQ(layout.AvailableTransports.at("Raft")[1].Name, "RaftBig");
 }
 
 TEST_F(FloorPlanTest, NamesTheLineAndTheTileOfWhatItCannotRead)

@@ -24,7 +24,7 @@ public:
 class PathFeatureTest : public testing::WorldFixture
 {
 protected:
-    PathFeatureTest() { AddFeature<PathFeature>(engine); }
+    PathFeatureTest() { AddFeature<PathFeature>(); }
 
     GameEntity& Mover(std::vector<Vector2Int> tiles, float speed, std::optional<Vector2Int> endTangent = {})
     {

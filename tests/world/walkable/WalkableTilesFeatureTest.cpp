@@ -1,5 +1,5 @@
 #include "world/walkable/WalkableTilesFeature.h"
-#include "model/RestaurantConfig.h"
+#include "model/config/RestaurantConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "support/Printers.h"
 #include "world/WorldFixture.h"
@@ -32,8 +32,9 @@ protected:
             area.AddAreaIdx(int(i));
             area.AddWalkableTiles(TileSet(areaTiles[i]));
         }
+        assets.Keep<RestaurantLayoutConfig>("layouts/Test", std::move(layout));
         auto config = std::make_shared<RestaurantConfig>();
-        config->Layout = LazyRef<RestaurantLayoutConfig>(std::move(layout));
+        config->Layout = {"layouts/Test", "the test"};
         game().SetRestaurantConfig(std::move(config));
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/Template.h"
-#include "model/LazyRef.h"
+#include "model/AssetRef.h"
+#include "model/config/LazyRef.h"
 
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 namespace brindle
 {
 
+class Sprite;
+class Mesh;
 class RestaurantUpgradeConfig; // the upgrade lists of one restaurant
 class RestaurantLayoutConfig;  // the floor plan of one restaurant
 
@@ -18,9 +21,8 @@ struct ItemConfig
     // Whether Name is plural, for the upgrade texts.
     bool IsPlural = false;
     std::string Name;
-    std::string Icon;
-    // The dish's model, by name.
-    std::string Mesh;
+    AssetRef<Sprite> Icon;
+    AssetRef<brindle::Mesh> Mesh;
     Template MachineTemplate;
     // Titles of the dish's profit and cooking-speed upgrades, in order.
     std::vector<std::string> ProfitUpgrades;
@@ -32,7 +34,7 @@ struct ItemConfig
 // One restaurant of the chain or of an event: its dishes, stations, upgrades and floor plan.
 struct RestaurantConfig
 {
-    std::string RestaurantIcon;
+    AssetRef<Sprite> RestaurantIcon;
     std::string RestaurantName;
     // The scenery around the restaurant.
     Template DecorationTemplate;

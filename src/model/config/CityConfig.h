@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/scene/Template.h"
-#include "model/LazyRef.h"
-#include "model/RestaurantConfig.h"
+#include "model/AssetRef.h"
+#include "model/config/LazyRef.h"
+#include "model/config/RestaurantConfig.h"
 
 #include <string>
 #include <vector>
@@ -11,10 +12,11 @@ namespace brindle
 {
 
 // One city of the chain: its name, its scenery and its restaurants in the order they are bought.
-struct CityConfig
+class CityConfig
 {
+public:
     std::string Name;
-    std::string CityIcon;
+    AssetRef<Sprite> CityIcon;
     Template CityDecoration;
     // A restaurant's position here is its index in the city.
     std::vector<LazyRef<RestaurantConfig>> Restaurants;
