@@ -482,9 +482,9 @@ std::vector<LayoutProblem> CheckFor(const RestaurantLayoutConfig& layout, const 
             problems.push_back(
                 {stations[k]->Position, "station " + std::to_string(k) + " grows a plant, but its dish is cooked"});
 
-    if (int(layout.Tables.size()) != restaurant.TableUpgrades)
+    if (restaurant.TableUpgrades && int(layout.Tables.size()) != *restaurant.TableUpgrades)
         problems.push_back({std::nullopt, "the layout has " + std::to_string(layout.Tables.size()) + " tables for " +
-                                              std::to_string(restaurant.TableUpgrades) + " table upgrades"});
+                                              std::to_string(*restaurant.TableUpgrades) + " table upgrades"});
 
     int seats = 0;
     int lastTable = -1;
@@ -501,9 +501,9 @@ std::vector<LayoutProblem> CheckFor(const RestaurantLayoutConfig& layout, const 
                                                          : "table " + std::to_string(table) + " unlocks earlier")});
             lastTable = std::max(lastTable, table);
         }
-    if (seats < restaurant.MostPedestrians)
+    if (restaurant.MostPedestrians && seats < *restaurant.MostPedestrians)
         problems.push_back({std::nullopt, "the layout seats " + std::to_string(seats) + " customers, but up to " +
-                                              std::to_string(restaurant.MostPedestrians) + " come on foot"});
+                                              std::to_string(*restaurant.MostPedestrians) + " come on foot"});
     return problems;
 }
 

@@ -16,15 +16,16 @@ struct LayoutProblem
     std::string Reason;
 };
 
-// What a restaurant that uses a layout asks of it.
+// What a restaurant that uses a layout asks of it; what is not known yet is not checked.
 struct RestaurantFacts
 {
     // Per dish, in the order of the restaurant's dishes: the k-th station makes the k-th dish.
     std::vector<bool> Harvested;
+    // Per dish, or none when the machines are not known.
     std::vector<bool> PlantMachine;
-    int TableUpgrades = 0;
+    std::optional<int> TableUpgrades;
     // The most customers on foot at once: the first, those that upgrades and tables add, and every passenger.
-    int MostPedestrians = 1;
+    std::optional<int> MostPedestrians;
 };
 
 namespace LayoutCheck

@@ -155,7 +155,7 @@ TEST_F(LayoutCheckTest, ComparesTheLayoutWithTheRestaurantThatUsesIt)
         RestaurantFacts Restaurant;
     };
     for (const Case& c : {
-             Case{"(1, 6) the layout has 1 stations for 2 dishes", {.Harvested = {false, false}, .TableUpgrades = 1}},
+             Case{"(1, 6) the layout has 1 stations for 2 dishes", {.Harvested = {false, false}}},
              Case{"(1, 6) station 0 grows a plant, but its dish is cooked",
                   {.Harvested = {false}, .PlantMachine = {true}, .TableUpgrades = 1}},
              Case{"the layout has 1 tables for 2 table upgrades", {.Harvested = {false}, .TableUpgrades = 2}},
