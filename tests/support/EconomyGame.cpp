@@ -3,6 +3,7 @@
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/level/LevelFeature.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/stats/StatTreeFeature.h"
