@@ -42,6 +42,18 @@ TEST(RestaurantEntry, ANewGameEntersTheFirstRestaurantWithItsStartingCashAlready
     EXPECT_TRUE(game.savegame().RestaurantSavegame->EnteredRestaurant);
     EXPECT_EQ(game.savegame().RestaurantSavegame->CashAmount, 6.0);
     EXPECT_FALSE(game.game().hasEnterRestaurant());
+
+    // Until the floor plan gives its own, the camera frames a fixed box.
+    const Bounds bounds = game.game().cameraBounds().Value;
+    EXPECT_EQ(bounds.Center, Vector3(4, -4, 0));
+    EXPECT_EQ(bounds.Size(), Vector3(9, 9, 1));
+    std::vector<std::string> views;
+    for (GameEntity& e : game.game().GetGroup(GameMatcher::Asset()))
+    {
+        EXPECT_TRUE(e.isCleanupOnExit());
+        views.push_back(e.asset().Value + (e.isRestaurantUi() ? " (panel)" : ""));
+    }
+    EXPECT_EQ(views, (std::vector<std::string>{"RestaurantUiView (panel)", "SaleParticlesView"}));
 }
 
 TEST(RestaurantEntry, ARelaunchKeepsTheSavedCash)
