@@ -2,7 +2,6 @@
 
 #include "economy/balancing/Balancing.h"
 #include "economy/currency/CoinExtension.h"
-#include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "ecs/ReactiveSystem.h"
 #include "generated/Contexts.h"
@@ -15,14 +14,6 @@ namespace brindle
 
 namespace
 {
-
-// The first visit's cash goes into the record at once as well as into the wallet: the wallet's own copy reaches
-// the record a frame later, and a savegame written in between would hold an entered restaurant without money.
-void SetCash(GameContext& game, double cash)
-{
-    CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, cash);
-    RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(game).CashAmount = cash;
-}
 
 class SetBalancingSystem final : public ecs::ReactiveSystem<GameEntity>
 {
@@ -89,7 +80,8 @@ private:
 
     void Execute(std::span<GameEntity* const>) override
     {
-        SetCash(_game, _game.balancing().Value->GetUnlockPrice(0) + 1.0);
+        CoinExtension::ReplaceCurrencyAmount(_game, CurrencyType::Cash,
+                                             _game.balancing().Value->GetUnlockPrice(0) + 1.0);
     }
 
     GameContext& _game;
@@ -111,7 +103,8 @@ private:
         const double bonus =
             StatTreeExtensions::GetTotalMultiplier(_game, StatType::StartingCash, StatLayerType::Restaurant, 0);
         if (bonus > 1.0)
-            SetCash(_game, CoinExtension::GetCurrencyAmount(_game, CurrencyType::Cash) + bonus);
+            CoinExtension::ReplaceCurrencyAmount(_game, CurrencyType::Cash,
+                                                 CoinExtension::GetCurrencyAmount(_game, CurrencyType::Cash) + bonus);
     }
 
     GameContext& _game;

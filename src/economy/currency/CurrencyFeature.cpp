@@ -206,6 +206,28 @@ private:
     GameContext& _game;
 };
 
+// Puts the live balances into the records right before each write of the savegame, so that a write never stores a
+// frame's spending or earning without the other, whichever feature made it.
+class CurrencySavegameSyncSystem final : public ecs::IExecuteSystem
+{
+public:
+    explicit CurrencySavegameSyncSystem(Contexts& contexts) : _app(contexts.app), _game(contexts.game) {}
+
+    void Execute() override
+    {
+        if (!_app.isSavegameWrite() || !_game.hasGameSavegame())
+            return;
+        if (GameEntity* cash = ContextsExtensions::GetEntityWithCurrency(_game, CurrencyType::Cash))
+            RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(_game).CashAmount = cash->amount().Value;
+        if (GameEntity* gems = ContextsExtensions::GetEntityWithCurrency(_game, CurrencyType::Gems))
+            _game.gameSavegame().Value->CurrencySavegame->GemAmount = gems->amount().Value;
+    }
+
+private:
+    AppContext& _app;
+    GameContext& _game;
+};
+
 // The coins that fly from each sale.
 class InitializeSaleParticlesSystem final : public ecs::ReactiveSystem<GameEntity>
 {
@@ -242,6 +264,10 @@ CurrencyFeature::CurrencyFeature(Contexts& contexts) : ecs::Feature("CurrencyFea
     Barrier& after = *contexts.app.afterGameBarrier().Value;
     after.Add<AffordableSystem>(contexts);
     after.Add<ApplySaleBoostSystem>(contexts);
+
+    // The savegame publishes its barrier before the game's features are built; a game without files has none.
+    if (contexts.app.hasSavegameSyncBarrier())
+        contexts.app.savegameSyncBarrier().Value->Add<CurrencySavegameSyncSystem>(contexts);
 }
 
 } // namespace brindle
