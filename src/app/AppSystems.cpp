@@ -9,6 +9,8 @@
 #include "app/frame/SettingsStoreFeature.h"
 #include "app/logging/LoggingSystems.h"
 #include "app/threads/ThreadsFeature.h"
+#include "economy/restaurant/RestaurantSavegameExtensions.h"
+#include "engine/host/Device.h"
 #include "framework/timers/DateTimerFeature.h"
 #include "framework/timers/TimerFeature.h"
 #include "generated/AppCleanupSystems.h"
@@ -22,6 +24,8 @@
 #include "generated/UiCleanupSystems.h"
 #include "generated/UiEventSystems.h"
 #include "model/Barrier.h"
+#include "model/Runtime.h"
+#include "savegame/SavegameFeature.h"
 
 namespace brindle
 {
@@ -47,8 +51,16 @@ AppSystems::AppSystems(Contexts& contexts)
     //  4 AnalyticsServiceInitializeSystem: starts the analytics and crash-reporting service
     Add<DeviceFeature>(contexts);          //  5
     Add<ConfigInitializeSystem>(contexts); //  6
-    //  7 SavegameFeature: loads the savegame, writes it when asked and on its schedule; puts the purchase save,
-    //    the savegame write and the backup write into the Final barrier
+    Engine& engine = EngineOf(contexts);
+    const Device* device = engine.Find<Device>();
+    // Loads the savegame, writes it when asked and on its schedule; puts the purchase save, the savegame write and
+    // the backup write into the Final barrier.
+    SavegameEnvironment savegame = MakeSavegameEnvironment(engine, device ? device->AppVersion : "");
+    // The configuration, read in the place before, tells which restaurants a savegame may name.
+    savegame.Refuse = [&contexts](const Savegame& loaded) {
+        return RestaurantSavegameExtensions::FindUnknownRestaurant(contexts, loaded);
+    };
+    Add<SavegameFeature>(contexts, std::move(savegame)); //  7
     //  8 MainCanvasFeature: the safe area and the main canvas
     //  9 SocialSdkFeature
     Add<DateTimerFeature>(contexts); // 10
