@@ -7,6 +7,7 @@
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
 #include "model/RestaurantExtensions.h"
+#include "model/RestaurantSystems.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 
 namespace brindle
@@ -160,24 +161,18 @@ private:
 };
 
 // Each restaurant has its own cash, held by a wallet that lives as long as the restaurant.
-class CashSetupSystem final : public ecs::ReactiveSystem<GameEntity>
+class CashSetupSystem final : public OnEnterRestaurantSystem
 {
 public:
-    explicit CashSetupSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _game(contexts.game)
-    {}
+    using OnEnterRestaurantSystem::OnEnterRestaurantSystem;
 
 private:
-    bool Filter(const GameEntity& e) const override { return e.hasEnterRestaurant(); }
-
-    void Execute(std::span<GameEntity* const>) override
+    void Enter(GameEntity&) override
     {
         GameEntity& wallet = RestaurantExtensions::CreateRestaurantEntity(_game);
         wallet.AddCurrency(CurrencyType::Cash);
         wallet.AddAmount(RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(_game).CashAmount);
     }
-
-    GameContext& _game;
 };
 
 // The gems belong to the whole game: their wallet is made once and its amount kept in the savegame.
@@ -229,22 +224,16 @@ private:
 };
 
 // The coins that fly from each sale.
-class InitializeSaleParticlesSystem final : public ecs::ReactiveSystem<GameEntity>
+class InitializeSaleParticlesSystem final : public OnEnterRestaurantSystem
 {
 public:
-    explicit InitializeSaleParticlesSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _game(contexts.game)
-    {}
+    using OnEnterRestaurantSystem::OnEnterRestaurantSystem;
 
 private:
-    bool Filter(const GameEntity& e) const override { return e.hasEnterRestaurant(); }
-
-    void Execute(std::span<GameEntity* const>) override
+    void Enter(GameEntity&) override
     {
         RestaurantExtensions::CreateRestaurantEntity(_game).AddAsset("SaleParticlesView");
     }
-
-    GameContext& _game;
 };
 
 } // namespace
