@@ -108,8 +108,8 @@ double StartingCash(double bonus)
         source.AddIncreaseFactor(bonus - 1.0);
         source.isApply(true);
     }
-    game.Step();
-    EXPECT_EQ(game.savegame().RestaurantSavegame->CashAmount, game.Cash());
+    const BrindlecourtSavegame written = game.StepAndWrite();
+    EXPECT_EQ(written.RestaurantSavegame->CashAmount, game.Cash());
     return game.Cash();
 }
 

@@ -263,6 +263,24 @@ TEST_F(Buying, ASaleIsScaledOnceInItsFrameAndPaidInTheNext)
     EXPECT_TRUE(_tracker->Events.empty());
 }
 
+TEST_F(Buying, AWriteHoldsWhatTheFrameEarnedAndSpentWhereverItHappened)
+{
+    SetMoney(10, 5);
+    GameEntity& offer = Offer(7);
+    _game.Step();
+    offer.isTryBuy(true);
+    // A reward granted late in the frame of the purchase, after the wallets' own copies ran.
+    bool granted = false;
+    _game.AddProbe([&] {
+        if (!granted)
+            CoinExtension::AddCurrencyAmount(game(), CurrencyType::Gems, 20, "gift");
+        granted = true;
+    });
+    const BrindlecourtSavegame written = _game.StepAndWrite();
+    EXPECT_EQ(written.RestaurantSavegame->CashAmount, 3.0);
+    EXPECT_EQ(written.CurrencySavegame->GemAmount, 25.0);
+}
+
 TEST_F(Buying, GemsReceivedAreReportedInWholeGemsHalvesToEven)
 {
     SetMoney(0, 0);

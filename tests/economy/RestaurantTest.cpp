@@ -31,7 +31,7 @@ TEST(RestaurantEntry, ANewGameEntersTheFirstRestaurantWithItsStartingCashAlready
     EconomyGame game;
     game.AddEconomy();
     game.Initialize();
-    game.Step();
+    const BrindlecourtSavegame written = game.StepAndWrite();
 
     ASSERT_TRUE(game.game().hasRestaurantId());
     EXPECT_EQ(game.game().restaurantId().Value, 0);
@@ -39,9 +39,21 @@ TEST(RestaurantEntry, ANewGameEntersTheFirstRestaurantWithItsStartingCashAlready
     EXPECT_EQ(game.game().restaurantConfig().Value->RestaurantName, "City0-0");
     EXPECT_EQ(game.Cash(), 6.0);
     // A savegame written at the end of this very frame must hold a restaurant that can be played.
-    EXPECT_TRUE(game.savegame().RestaurantSavegame->EnteredRestaurant);
-    EXPECT_EQ(game.savegame().RestaurantSavegame->CashAmount, 6.0);
+    EXPECT_TRUE(written.RestaurantSavegame->EnteredRestaurant);
+    EXPECT_EQ(written.RestaurantSavegame->CashAmount, 6.0);
     EXPECT_FALSE(game.game().hasEnterRestaurant());
+
+    // Until the floor plan gives its own, the camera frames a fixed box.
+    const Bounds bounds = game.game().cameraBounds().Value;
+    EXPECT_EQ(bounds.Center, Vector3(4, -4, 0));
+    EXPECT_EQ(bounds.Size(), Vector3(9, 9, 1));
+    std::vector<std::string> views;
+    for (GameEntity& e : game.game().GetGroup(GameMatcher::Asset()))
+    {
+        EXPECT_TRUE(e.isCleanupOnExit());
+        views.push_back(e.asset().Value + (e.isRestaurantUi() ? " (panel)" : ""));
+    }
+    EXPECT_EQ(views, (std::vector<std::string>{"RestaurantUiView (panel)", "SaleParticlesView"}));
 }
 
 TEST(RestaurantEntry, ARelaunchKeepsTheSavedCash)
@@ -75,8 +87,7 @@ TEST(RestaurantEntry, TheNextRestaurantOfTheChainStartsAFreshRecordAndNothingOfT
     EXPECT_TRUE(game.console().Contains("RESET"));
 
     game.game().ReplaceEnterRestaurant(1);
-    game.Step();
-    const RestaurantSavegame& record = *game.savegame().RestaurantSavegame;
+    const RestaurantSavegame record = *game.StepAndWrite().RestaurantSavegame;
     EXPECT_EQ(record.RestaurantId, 1);
     EXPECT_TRUE(record.EnteredRestaurant);
     EXPECT_TRUE(record.BoughtUpgrades.empty());
@@ -157,7 +168,7 @@ TEST(RestaurantEntry, AnEventRestaurantPlaysOnItsOwnRecordWithTheEventsNumbers)
     game.game().isActiveEvent(true);
     game.AddEconomy();
     game.Initialize();
-    game.Step();
+    game.StepAndWrite();
 
     GameEntity& restaurant = *game.game().restaurantIdEntity();
     EXPECT_TRUE(restaurant.isFirstRestaurant());

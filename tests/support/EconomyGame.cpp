@@ -3,6 +3,7 @@
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/level/LevelFeature.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/stats/StatTreeFeature.h"
@@ -84,6 +85,7 @@ EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::sh
 
     _contexts->app.SetBeforeGameBarrier(_before);
     _contexts->app.SetAfterGameBarrier(_after);
+    _contexts->app.SetSavegameSyncBarrier(_sync);
     game().SetGameSavegame(_savegame);
     game().SetWorldConfig(_world);
     game().SetRestaurantRewardsConfig(std::make_shared<TestRewards>(std::vector<RestaurantRewardsData>{
@@ -93,6 +95,7 @@ EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::sh
     _frame.Add(_features);
     _frame.Add(*_after);
     _frame.Add(*_cleanup);
+    _frame.Add(*_sync);
 }
 
 EconomyGame::~EconomyGame() = default;
@@ -134,6 +137,17 @@ void EconomyGame::Step()
     _frame.Cleanup();
     for (GameEntity& e : game().GetGroup(GameMatcher::Destroyed()).GetEntities())
         e.Destroy();
+}
+
+BrindlecourtSavegame EconomyGame::StepAndWrite()
+{
+    contexts().app.isSavegameWrite(true);
+    Step();
+    contexts().app.isSavegameWrite(false);
+    BrindlecourtSavegame written = *_savegame;
+    written.RestaurantSavegame = std::make_shared<RestaurantSavegame>(*_savegame->RestaurantSavegame);
+    written.CurrencySavegame = std::make_shared<CurrencySavegame>(*_savegame->CurrencySavegame);
+    return written;
 }
 
 void EconomyGame::Travel(int restaurantId)

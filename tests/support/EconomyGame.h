@@ -81,8 +81,11 @@ public:
     void AddEconomy();
 
     void Initialize();
-    // One frame: the before-game barrier, the features, the after-game barrier, then cleanup and destruction.
+    // One frame: the before-game barrier, the features, the after-game barrier, then cleanup, the savegame's sync
+    // barrier and destruction.
     void Step();
+    // A frame at whose end the savegame is written; the records as they were written.
+    BrindlecourtSavegame StepAndWrite();
     // Leaves the live restaurant in one frame and enters another in the next.
     void Travel(int restaurantId);
 
@@ -100,6 +103,7 @@ private:
     std::shared_ptr<TestWorld> _world;
     std::shared_ptr<Barrier> _before = std::make_shared<Barrier>("BeforeGame");
     std::shared_ptr<Barrier> _after = std::make_shared<Barrier>("AfterGame");
+    std::shared_ptr<Barrier> _sync = std::make_shared<Barrier>("SavegameSyncBarrier");
     ecs::Feature _features{"GameSystems"};
     std::unique_ptr<GameCleanupSystems> _cleanup;
     ecs::Feature _frame{"Frame"};

@@ -2,13 +2,12 @@
 
 #include "economy/balancing/Balancing.h"
 #include "economy/currency/CoinExtension.h"
-#include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "economy/stats/StatTreeExtensions.h"
-#include "ecs/ReactiveSystem.h"
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
 #include "model/GameConsole.h"
 #include "model/GameModeContextExtensions.h"
+#include "model/RestaurantSystems.h"
 
 namespace brindle
 {
@@ -16,28 +15,16 @@ namespace brindle
 namespace
 {
 
-// The first visit's cash goes into the record at once as well as into the wallet: the wallet's own copy reaches
-// the record a frame later, and a savegame written in between would hold an entered restaurant without money.
-void SetCash(GameContext& game, double cash)
-{
-    CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, cash);
-    RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(game).CashAmount = cash;
-}
-
-class SetBalancingSystem final : public ecs::ReactiveSystem<GameEntity>
+class SetBalancingSystem final : public OnEnterRestaurantSystem
 {
 public:
-    explicit SetBalancingSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _contexts(contexts)
-    {}
+    explicit SetBalancingSystem(Contexts& contexts) : OnEnterRestaurantSystem(contexts), _contexts(contexts) {}
 
 private:
-    bool Filter(const GameEntity& e) const override { return e.hasEnterRestaurant(); }
-
-    void Execute(std::span<GameEntity* const>) override
+    void Enter(GameEntity& request) override
     {
         GameContext& game = _contexts.game;
-        const int id = game.enterRestaurant().Value;
+        const int id = request.enterRestaurant().Value;
         std::shared_ptr<const IBalancing> balancing;
         if (GameModeContextExtensions::IsGameMode(game, GameMode::Normal))
             balancing = std::make_shared<Balancing>(id, _contexts);
@@ -62,59 +49,48 @@ private:
     Contexts& _contexts;
 };
 
-class RemoveBalancingSystem final : public ecs::ReactiveSystem<GameEntity>
+class RemoveBalancingSystem final : public OnExitRestaurantSystem
 {
 public:
-    explicit RemoveBalancingSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::ExitRestaurant().Added()), _game(contexts.game)
-    {}
+    using OnExitRestaurantSystem::OnExitRestaurantSystem;
 
 private:
-    bool Filter(const GameEntity& e) const override { return e.isExitRestaurant() && _game.hasBalancing(); }
-    void Execute(std::span<GameEntity* const>) override { _game.balancingEntity()->isDestroyed(true); }
-
-    GameContext& _game;
+    void Exit() override
+    {
+        if (_game.hasBalancing())
+            _game.balancingEntity()->isDestroyed(true);
+    }
 };
 
 // A first visit starts with just enough cash for the first station, and one more.
-class ResetCurrencySystem final : public ecs::ReactiveSystem<GameEntity>
+class ResetCurrencySystem final : public OnEnterRestaurantSystem
 {
 public:
-    explicit ResetCurrencySystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _game(contexts.game)
-    {}
+    explicit ResetCurrencySystem(Contexts& contexts) : OnEnterRestaurantSystem(contexts, Visits::FirstOnly) {}
 
 private:
-    bool Filter(const GameEntity& e) const override { return e.hasEnterRestaurant() && e.isReset(); }
-
-    void Execute(std::span<GameEntity* const>) override
+    void Enter(GameEntity&) override
     {
-        SetCash(_game, _game.balancing().Value->GetUnlockPrice(0) + 1.0);
+        CoinExtension::ReplaceCurrencyAmount(_game, CurrencyType::Cash,
+                                             _game.balancing().Value->GetUnlockPrice(0) + 1.0);
     }
-
-    GameContext& _game;
 };
 
 // The starting-cash bonus adds its total multiplier, base of 1 included, to a first visit's cash.
-class IncreaseStartCurrencySystem final : public ecs::ReactiveSystem<GameEntity>
+class IncreaseStartCurrencySystem final : public OnEnterRestaurantSystem
 {
 public:
-    explicit IncreaseStartCurrencySystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _game(contexts.game)
-    {}
+    explicit IncreaseStartCurrencySystem(Contexts& contexts) : OnEnterRestaurantSystem(contexts, Visits::FirstOnly) {}
 
 private:
-    bool Filter(const GameEntity& e) const override { return e.hasEnterRestaurant() && e.isReset(); }
-
-    void Execute(std::span<GameEntity* const>) override
+    void Enter(GameEntity&) override
     {
         const double bonus =
             StatTreeExtensions::GetTotalMultiplier(_game, StatType::StartingCash, StatLayerType::Restaurant, 0);
         if (bonus > 1.0)
-            SetCash(_game, CoinExtension::GetCurrencyAmount(_game, CurrencyType::Cash) + bonus);
+            CoinExtension::ReplaceCurrencyAmount(_game, CurrencyType::Cash,
+                                                 CoinExtension::GetCurrencyAmount(_game, CurrencyType::Cash) + bonus);
     }
-
-    GameContext& _game;
 };
 
 } // namespace

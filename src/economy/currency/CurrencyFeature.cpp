@@ -7,6 +7,7 @@
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
 #include "model/RestaurantExtensions.h"
+#include "model/RestaurantSystems.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 
 namespace brindle
@@ -160,24 +161,18 @@ private:
 };
 
 // Each restaurant has its own cash, held by a wallet that lives as long as the restaurant.
-class CashSetupSystem final : public ecs::ReactiveSystem<GameEntity>
+class CashSetupSystem final : public OnEnterRestaurantSystem
 {
 public:
-    explicit CashSetupSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _game(contexts.game)
-    {}
+    using OnEnterRestaurantSystem::OnEnterRestaurantSystem;
 
 private:
-    bool Filter(const GameEntity& e) const override { return e.hasEnterRestaurant(); }
-
-    void Execute(std::span<GameEntity* const>) override
+    void Enter(GameEntity&) override
     {
         GameEntity& wallet = RestaurantExtensions::CreateRestaurantEntity(_game);
         wallet.AddCurrency(CurrencyType::Cash);
         wallet.AddAmount(RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(_game).CashAmount);
     }
-
-    GameContext& _game;
 };
 
 // The gems belong to the whole game: their wallet is made once and its amount kept in the savegame.
@@ -206,67 +201,38 @@ private:
     GameContext& _game;
 };
 
-// The coins that fly from each sale.
-class InitializeSaleParticlesSystem final : public ecs::ReactiveSystem<GameEntity>
+// Puts the live balances into the records right before each write of the savegame, so that a write never stores a
+// frame's spending or earning without the other, whichever feature made it.
+class CurrencySavegameSyncSystem final : public ecs::IExecuteSystem
 {
 public:
-    explicit InitializeSaleParticlesSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _game(contexts.game)
-    {}
+    explicit CurrencySavegameSyncSystem(Contexts& contexts) : _app(contexts.app), _game(contexts.game) {}
 
-private:
-    bool Filter(const GameEntity& e) const override { return e.hasEnterRestaurant(); }
-
-    void Execute(std::span<GameEntity* const>) override
+    void Execute() override
     {
-        RestaurantExtensions::CreateRestaurantEntity(_game).AddAsset("SaleParticlesView");
+        if (!_app.isSavegameWrite() || !_game.hasGameSavegame())
+            return;
+        if (GameEntity* cash = ContextsExtensions::GetEntityWithCurrency(_game, CurrencyType::Cash))
+            RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(_game).CashAmount = cash->amount().Value;
+        if (GameEntity* gems = ContextsExtensions::GetEntityWithCurrency(_game, CurrencyType::Gems))
+            _game.gameSavegame().Value->CurrencySavegame->GemAmount = gems->amount().Value;
     }
 
+private:
+    AppContext& _app;
     GameContext& _game;
 };
 
-// Keeps, once, the level that a revertable upgradable had before its first purchase, so that it can be put back.
-class ActualLevelUpgradeSystem final : public ecs::ReactiveSystem<GameEntity>
+// The coins that fly from each sale.
+class InitializeSaleParticlesSystem final : public OnEnterRestaurantSystem
 {
 public:
-    explicit ActualLevelUpgradeSystem(Contexts& contexts) : ReactiveSystem(contexts.game, GameMatcher::Bought().Added())
-    {}
+    using OnEnterRestaurantSystem::OnEnterRestaurantSystem;
 
 private:
-    bool Filter(const GameEntity& e) const override
+    void Enter(GameEntity&) override
     {
-        return e.isBought() && e.isUpgradable() && e.isRevertable() && e.hasLevel() && !e.hasRevertableLevel();
-    }
-
-    void Execute(GameEntity& e) override { e.AddRevertableLevel(e.level().Value); }
-};
-
-// A bought upgradable goes up a level.
-class UpgradeSystem final : public ecs::ReactiveSystem<GameEntity>
-{
-public:
-    explicit UpgradeSystem(Contexts& contexts) : ReactiveSystem(contexts.game, GameMatcher::Bought().Added()) {}
-
-private:
-    bool Filter(const GameEntity& e) const override { return e.isUpgradable() && e.isBought() && e.hasLevel(); }
-    void Execute(GameEntity& e) override { e.ReplaceLevel(e.level().Value + 1); }
-};
-
-// Clamps a level to its ceiling and keeps Max in step with it.
-class MaxLevelSystem final : public ecs::ReactiveSystem<GameEntity>
-{
-public:
-    explicit MaxLevelSystem(Contexts& contexts) : ReactiveSystem(contexts.game, GameMatcher::Level().Added()) {}
-
-private:
-    bool Filter(const GameEntity& e) const override { return e.hasLevel() && e.hasMaxLevel(); }
-
-    void Execute(GameEntity& e) override
-    {
-        const int ceiling = e.maxLevel().Value;
-        if (e.level().Value > ceiling)
-            e.ReplaceLevel(ceiling);
-        e.isMax(e.level().Value == ceiling);
+        RestaurantExtensions::CreateRestaurantEntity(_game).AddAsset("SaleParticlesView");
     }
 };
 
@@ -287,14 +253,10 @@ CurrencyFeature::CurrencyFeature(Contexts& contexts) : ecs::Feature("CurrencyFea
     Barrier& after = *contexts.app.afterGameBarrier().Value;
     after.Add<AffordableSystem>(contexts);
     after.Add<ApplySaleBoostSystem>(contexts);
-}
 
-LevelFeature::LevelFeature(Contexts& contexts) : ecs::Feature("LevelFeature")
-{
-    Barrier& before = *contexts.app.beforeGameBarrier().Value;
-    before.Add<ActualLevelUpgradeSystem>(contexts);
-    before.Add<UpgradeSystem>(contexts);
-    before.Add<MaxLevelSystem>(contexts);
+    // The savegame publishes its barrier before the game's features are built; a game without files has none.
+    if (contexts.app.hasSavegameSyncBarrier())
+        contexts.app.savegameSyncBarrier().Value->Add<CurrencySavegameSyncSystem>(contexts);
 }
 
 } // namespace brindle

@@ -15,12 +15,4 @@ public:
     explicit CurrencyFeature(Contexts& contexts);
 };
 
-// Levels of bought upgradables and their ceiling; its systems all stand in the before-game barrier, behind the
-// currency's.
-class LevelFeature final : public ecs::Feature
-{
-public:
-    explicit LevelFeature(Contexts& contexts);
-};
-
 } // namespace brindle

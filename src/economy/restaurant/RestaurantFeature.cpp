@@ -2,12 +2,12 @@
 
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
-#include "ecs/ReactiveSystem.h"
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
 #include "model/GameConsole.h"
 #include "model/GameModeContextExtensions.h"
 #include "model/RestaurantExtensions.h"
+#include "model/RestaurantSystems.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
@@ -18,43 +18,11 @@ namespace brindle
 namespace
 {
 
-// A reactive system of the Game context on the entry request.
-class OnEnterSystem : public ecs::ReactiveSystem<GameEntity>
-{
-public:
-    explicit OnEnterSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _game(contexts.game)
-    {}
-
-protected:
-    bool Filter(const GameEntity& e) const override { return e.hasEnterRestaurant(); }
-    void Execute(std::span<GameEntity* const>) override { Enter(*_game.enterRestaurantEntity()); }
-    virtual void Enter(GameEntity& request) = 0;
-
-    GameContext& _game;
-};
-
-// A reactive system of the Game context on the exit request.
-class OnExitSystem : public ecs::ReactiveSystem<GameEntity>
-{
-public:
-    explicit OnExitSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::ExitRestaurant().Added()), _game(contexts.game)
-    {}
-
-protected:
-    bool Filter(const GameEntity& e) const override { return e.isExitRestaurant(); }
-    void Execute(std::span<GameEntity* const>) override { Exit(); }
-    virtual void Exit() = 0;
-
-    GameContext& _game;
-};
-
 // Lets the configuration of the restaurant being left go, so that the next entry loads it afresh.
-class ExitRestaurantSystem final : public OnExitSystem
+class ExitRestaurantSystem final : public OnExitRestaurantSystem
 {
 public:
-    using OnExitSystem::OnExitSystem;
+    using OnExitRestaurantSystem::OnExitRestaurantSystem;
 
 private:
     void Exit() override
@@ -74,10 +42,10 @@ private:
 
 // Flags everything of the restaurant for destruction at the end of the frame. A second one in the after-game
 // barrier catches what the game's features made during the exit frame.
-class RestaurantCleanupSystem final : public OnExitSystem
+class RestaurantCleanupSystem final : public OnExitRestaurantSystem
 {
 public:
-    RestaurantCleanupSystem(Contexts& contexts) : OnExitSystem(contexts), _ui(contexts.ui) {}
+    RestaurantCleanupSystem(Contexts& contexts) : OnExitRestaurantSystem(contexts), _ui(contexts.ui) {}
 
 private:
     void Exit() override
@@ -93,11 +61,11 @@ private:
 
 // Makes the restaurant entity and picks the record that the restaurant is played with. In the chain, entering
 // another restaurant than the record's starts a new record.
-class EnterRestaurantSystem final : public OnEnterSystem, public ecs::IInitializeSystem
+class EnterRestaurantSystem final : public OnEnterRestaurantSystem, public ecs::IInitializeSystem
 {
 public:
     EnterRestaurantSystem(Contexts& contexts, std::function<DateTime()> utcNow)
-        : OnEnterSystem(contexts), _utcNow(std::move(utcNow))
+        : OnEnterRestaurantSystem(contexts), _utcNow(std::move(utcNow))
     {}
 
     // The saved restaurant is entered in the first frame.
@@ -130,10 +98,10 @@ private:
     std::function<DateTime()> _utcNow;
 };
 
-class FirstRestaurantSystem final : public OnEnterSystem
+class FirstRestaurantSystem final : public OnEnterRestaurantSystem
 {
 public:
-    using OnEnterSystem::OnEnterSystem;
+    using OnEnterRestaurantSystem::OnEnterRestaurantSystem;
 
 private:
     void Enter(GameEntity&) override
@@ -144,10 +112,10 @@ private:
 };
 
 // The last restaurant of its city, in the chain only.
-class LastRestaurantSystem final : public OnEnterSystem
+class LastRestaurantSystem final : public OnEnterRestaurantSystem
 {
 public:
-    using OnEnterSystem::OnEnterSystem;
+    using OnEnterRestaurantSystem::OnEnterRestaurantSystem;
 
 private:
     void Enter(GameEntity&) override
@@ -159,10 +127,10 @@ private:
 };
 
 // Sets the entered restaurant's configuration. One still set from a restaurant that was never left is an error.
-class LoadRestaurantConfigSystem final : public OnEnterSystem
+class LoadRestaurantConfigSystem final : public OnEnterRestaurantSystem
 {
 public:
-    using OnEnterSystem::OnEnterSystem;
+    using OnEnterRestaurantSystem::OnEnterRestaurantSystem;
 
 private:
     void Enter(GameEntity& request) override
@@ -173,10 +141,10 @@ private:
 };
 
 // The restaurant's interface panel, made under the main canvas's safe area later in the frame.
-class RestaurantUiViewSystem final : public OnEnterSystem
+class RestaurantUiViewSystem final : public OnEnterRestaurantSystem
 {
 public:
-    RestaurantUiViewSystem(Contexts& contexts) : OnEnterSystem(contexts), _ui(contexts.ui) {}
+    RestaurantUiViewSystem(Contexts& contexts) : OnEnterRestaurantSystem(contexts), _ui(contexts.ui) {}
 
 private:
     void Enter(GameEntity&) override
@@ -193,10 +161,10 @@ private:
 };
 
 // The box that the camera frames until the floor plan gives the restaurant's own.
-class RestaurantBoundsSystem final : public OnEnterSystem
+class RestaurantBoundsSystem final : public OnEnterRestaurantSystem
 {
 public:
-    using OnEnterSystem::OnEnterSystem;
+    using OnEnterRestaurantSystem::OnEnterRestaurantSystem;
 
 private:
     void Enter(GameEntity&) override

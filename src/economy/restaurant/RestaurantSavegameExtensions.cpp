@@ -1,6 +1,6 @@
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 
-#include "generated/GameContext.h"
+#include "generated/Contexts.h"
 #include "model/GameModeContextExtensions.h"
 #include "model/RestaurantExtensions.h"
 #include "model/config/CityConfig.h"
@@ -47,6 +47,17 @@ std::optional<std::string> RestaurantSavegameExtensions::FindUnknownRestaurant(c
             return fmt::format("The world has no event restaurant {}", type);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> RestaurantSavegameExtensions::FindUnknownRestaurant(Contexts& contexts,
+                                                                               const Savegame& savegame)
+{
+    // A file without the game's record has been refused already.
+    const auto game =
+        savegame.Data ? std::dynamic_pointer_cast<BrindlecourtSavegame>(savegame.Data->GameSavegame) : nullptr;
+    if (!game)
+        return std::nullopt;
+    return FindUnknownRestaurant(*contexts.game.worldConfig().Value, ConfigAssets::Of(contexts), *game);
 }
 
 } // namespace brindle

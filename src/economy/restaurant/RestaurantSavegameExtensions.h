@@ -9,6 +9,8 @@ namespace brindle
 {
 
 struct BrindlecourtSavegame;
+struct Savegame;
+class Contexts;
 class GameContext;
 class ConfigAssets;
 class IWorldConfig;
@@ -21,6 +23,8 @@ RestaurantSavegame& GetCurrentRestaurantSavegame(GameContext& context);
 // can. The savegame refuses such a file, so that it is kept and the backup is tried.
 std::optional<std::string> FindUnknownRestaurant(const IWorldConfig& world, ConfigAssets& assets,
                                                  const BrindlecourtSavegame& savegame);
+// The same for a savegame just read, in the world of the contexts' configuration.
+std::optional<std::string> FindUnknownRestaurant(Contexts& contexts, const Savegame& savegame);
 } // namespace RestaurantSavegameExtensions
 
 } // namespace brindle

@@ -254,4 +254,9 @@ bool GameEntityExtensions::IsStatNodeOfType(const GameEntity& entity, StatType t
     return entity.isStatNode() && entity.hasStatId() && entity.statId().Value.StatType == type;
 }
 
+bool GameContextExtensions::IsActiveSkill(const GameEntity& entity, ActiveSkillType type)
+{
+    return entity.hasActiveSkill() && entity.activeSkill().Value == type;
+}
+
 } // namespace brindle

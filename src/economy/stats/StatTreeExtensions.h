@@ -56,4 +56,10 @@ namespace GameEntityExtensions
 bool IsStatNodeOfType(const GameEntity& entity, StatType type);
 } // namespace GameEntityExtensions
 
+namespace GameContextExtensions
+{
+// Whether the entity is the active skill of this type.
+bool IsActiveSkill(const GameEntity& entity, ActiveSkillType type);
+} // namespace GameContextExtensions
+
 } // namespace brindle

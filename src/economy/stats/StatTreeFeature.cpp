@@ -3,6 +3,7 @@
 #include "economy/stats/StatTreeExtensions.h"
 #include "ecs/ReactiveSystem.h"
 #include "generated/Contexts.h"
+#include "model/RestaurantSystems.h"
 
 #include <cmath>
 #include <set>
@@ -14,18 +15,13 @@ namespace
 {
 
 // Builds every tree of the restaurant being entered.
-class BuildStatTreesSystem final : public ecs::ReactiveSystem<GameEntity>
+class BuildStatTreesSystem final : public OnEnterRestaurantSystem
 {
 public:
-    explicit BuildStatTreesSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _game(contexts.game)
-    {}
+    using OnEnterRestaurantSystem::OnEnterRestaurantSystem;
 
 private:
-    bool Filter(const GameEntity& e) const override { return e.hasEnterRestaurant(); }
-    void Execute(std::span<GameEntity* const>) override { StatTreeExtensions::BuildStatTree(_game); }
-
-    GameContext& _game;
+    void Enter(GameEntity&) override { StatTreeExtensions::BuildStatTree(_game); }
 };
 
 // Hangs a node per station, or per worker, under the node of its area in every tree that has that layer.

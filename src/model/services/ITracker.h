@@ -2,6 +2,8 @@
 
 #include "platform/ads/AdMediation.h"
 
+#include <string>
+
 namespace brindle
 {
 

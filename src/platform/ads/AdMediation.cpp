@@ -27,8 +27,11 @@ void LocalAdMediation::Initialize()
         _console.LogError("[Mediation] No SDK key was set: the ad mediation does not start");
         return;
     }
-    if (_startedAt < 0.0)
+    if (!_reportDue)
+    {
+        _reportDue = true;
         _startedAt = _time.UnscaledTimeSinceStart();
+    }
 }
 
 void LocalAdMediation::ClearHandlers()
@@ -54,11 +57,13 @@ int LocalAdMediation::RevenueHandlerCount(AdFormat format) const
 
 void LocalAdMediation::OnFrameStart()
 {
-    if (_initialized || _startedAt < 0.0 || _outcome == Outcome::Silent)
+    if (!_reportDue || _outcome == Outcome::Silent)
         return;
-    if (_time.UnscaledTimeSinceStart() - _startedAt < ReadyDelay)
+    // Started once already, it answers a second start at once.
+    if (!_initialized && _time.UnscaledTimeSinceStart() - _startedAt < ReadyDelay)
         return;
     _initialized = true;
+    _reportDue = false;
     const auto handlers = _initializedHandlers;
     for (const auto& handler : handlers)
         handler(MediationConfiguration{.CountryCode = "ZZ"});

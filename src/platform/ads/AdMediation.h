@@ -99,7 +99,8 @@ private:
     std::vector<std::pair<AdFormat, RevenueHandler>> _revenueHandlers;
     std::vector<InitializedHandler> _initializedHandlers;
     std::string _key;
-    double _startedAt = -1.0;
+    double _startedAt = 0.0;
+    bool _reportDue = false;
     bool _initialized = false;
 };
 

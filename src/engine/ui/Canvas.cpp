@@ -1,0 +1,122 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brindle
+{
+
+float Canvas::ScaleFactorFor(Vector2 screenSize) const
+{
+    if (ReferenceResolution.x <= 0 || ReferenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0)
+        return 1.0f;
+    const Vector2 ratio = screenSize / ReferenceResolution;
+    if (Mode == ScaleMode::Expand)
+        return std::min(ratio.x, ratio.y);
+    // Blended in log space, so that half way between two ratios is their geometric mean.
+    const float match = std::clamp(Match, 0.0f, 1.0f);
+    return std::exp2(std::log2(ratio.x) * (1.0f - match) + std::log2(ratio.y) * match);
+}
+
+Vector2 Canvas::Size() const
+{
+    return Object().Require<RectTransform>().Size();
+}
+
+void Canvas::OnCreated()
+{
+    if (!Object().Has<RectTransform>())
+        Object().Add<RectTransform>();
+    Fit(Vector2(Engine().Screen().Size));
+}
+
+void Canvas::OnEnabled()
+{
+    UiSystem::Of(Engine()).Register(*this);
+}
+
+void Canvas::OnDisabled()
+{
+    if (auto* ui = Engine().Find<UiSystem>())
+        ui->Unregister(*this);
+}
+
+void Canvas::Fit(Vector2 screenSize)
+{
+    _scale = ScaleFactorFor(screenSize);
+    SceneObject& object = Object();
+    object.SetLocalScale({_scale, _scale, 1.0f});
+    object.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    auto& rect = object.Require<RectTransform>();
+    if (rect.Pivot() != Vector2(0.0f))
+        rect.SetPivot(Vector2(0.0f));
+    const Vector2 size = screenSize / _scale;
+    if (rect.SizeDelta() != size || rect.AnchorMin() != rect.AnchorMax())
+    {
+        rect.SetAnchors(Vector2(0.0f), Vector2(0.0f));
+        rect.SetSizeDelta(size);
+    }
+}
+
+void CanvasGroup::SetAlpha(float alpha)
+{
+    _alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+float CanvasGroup::AlphaAt(const SceneObject& object)
+{
+    float alpha = 1.0f;
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        for (const auto* group : o->GetAll<CanvasGroup>())
+        {
+            if (!group->Enabled())
+                continue;
+            alpha *= group->_alpha;
+            if (group->IgnoreParentGroups)
+                return alpha;
+        }
+    return alpha;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const SceneObject& object)
+{
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        for (const auto* group : o->GetAll<CanvasGroup>())
+        {
+            if (!group->Enabled())
+                continue;
+            if (!group->BlocksRaycasts)
+                return false;
+            if (group->IgnoreParentGroups)
+                return true;
+        }
+    return true;
+}
+
+void SafeArea::OnCreated()
+{
+    if (!Object().Has<RectTransform>())
+        Object().Add<RectTransform>();
+    Object().Require<RectTransform>().FillParent();
+}
+
+void SafeArea::Fit(const Rect& safeArea, Vector2 screenSize, float scaleFactor)
+{
+    const float scale = scaleFactor > 0 ? scaleFactor : 1.0f;
+    const Vector4 margins(std::max(0.0f, safeArea.X) / scale, std::max(0.0f, safeArea.Y) / scale,
+                          std::max(0.0f, screenSize.x - safeArea.X - safeArea.Width) / scale,
+                          std::max(0.0f, screenSize.y - safeArea.Y - safeArea.Height) / scale);
+    auto& rect = Object().Require<RectTransform>();
+    if (margins == _margins && rect.AnchorMin() == Vector2(0.0f) && rect.AnchorMax() == Vector2(1.0f))
+        return;
+    _margins = margins;
+    rect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    rect.SetOffsetMin({margins.x, margins.y});
+    rect.SetOffsetMax({-margins.z, -margins.w});
+}
+
+} // namespace brindle

@@ -1,0 +1,201 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brindle
+{
+namespace
+{
+
+Vector2 ParentSize(const RectTransform& rect)
+{
+    const RectTransform* parent = rect.ParentRect();
+    return parent ? parent->Size() : Vector2(0.0f);
+}
+
+} // namespace
+
+RectTransform* RectTransform::ParentRect() const
+{
+    SceneObject* parent = Object().Parent();
+    return parent ? parent->Get<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::Size() const
+{
+    return ParentSize(*this) * (_anchorMax - _anchorMin) + _sizeDelta;
+}
+
+Rect RectTransform::LocalRect() const
+{
+    const Vector2 size = Size();
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::OffsetMin() const
+{
+    return _anchoredPosition - _sizeDelta * _pivot;
+}
+
+Vector2 RectTransform::OffsetMax() const
+{
+    return _anchoredPosition + _sizeDelta * (Vector2(1.0f) - _pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset)
+{
+    const Vector2 change = offset - OffsetMin();
+    _sizeDelta -= change;
+    _anchoredPosition += change * (Vector2(1.0f) - _pivot);
+    Apply();
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset)
+{
+    const Vector2 change = offset - OffsetMax();
+    _sizeDelta += change;
+    _anchoredPosition += change * _pivot;
+    Apply();
+}
+
+void RectTransform::SetAnchorMin(Vector2 anchor)
+{
+    SetAnchors(anchor, _anchorMax);
+}
+
+void RectTransform::SetAnchorMax(Vector2 anchor)
+{
+    SetAnchors(_anchorMin, anchor);
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max)
+{
+    if (min == _anchorMin && max == _anchorMax)
+        return;
+    _anchorMin = min;
+    _anchorMax = max;
+    Apply();
+}
+
+void RectTransform::SetPivot(Vector2 pivot)
+{
+    if (pivot == _pivot)
+        return;
+    _pivot = pivot;
+    Apply();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position)
+{
+    if (position == _anchoredPosition)
+        return;
+    _anchoredPosition = position;
+    ApplySelf();
+}
+
+void RectTransform::SetSizeDelta(Vector2 sizeDelta)
+{
+    if (sizeDelta == _sizeDelta)
+        return;
+    _sizeDelta = sizeDelta;
+    Apply();
+}
+
+void RectTransform::SetSize(Vector2 size)
+{
+    SetSizeDelta(size - ParentSize(*this) * (_anchorMax - _anchorMin));
+}
+
+void RectTransform::FillParent()
+{
+    _anchorMin = Vector2(0.0f);
+    _anchorMax = Vector2(1.0f);
+    _anchoredPosition = Vector2(0.0f);
+    _sizeDelta = Vector2(0.0f);
+    Apply();
+}
+
+void RectTransform::Place()
+{
+    ApplySelf();
+}
+
+void RectTransform::ApplySelf()
+{
+    const RectTransform* parent = ParentRect();
+    if (!parent)
+        return;
+    const Rect area = parent->LocalRect();
+    const Vector2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
+    const Vector2 place = area.Min() + area.Size() * anchor + _anchoredPosition;
+    SceneObject& object = Object();
+    const Vector3 local = object.LocalPosition();
+    if (local.x != place.x || local.y != place.y)
+        object.SetLocalPosition({place.x, place.y, local.z});
+}
+
+void RectTransform::ApplyChildren()
+{
+    SceneObject& object = Object();
+    for (int i = 0; i < object.ChildCount(); ++i)
+        if (auto* child = object.Child(i).Get<RectTransform>())
+            child->Apply();
+}
+
+void RectTransform::Apply()
+{
+    ApplySelf();
+    ApplyChildren();
+}
+
+std::array<Vector2, 4> RectTransform::WorldCorners() const
+{
+    const Rect area = LocalRect();
+    const SceneObject& object = Object();
+    const auto corner = [&](float x, float y) { return Vector2(object.TransformPoint({x, y, 0.0f})); };
+    return {corner(area.X, area.Y), corner(area.X, area.Y + area.Height),
+            corner(area.X + area.Width, area.Y + area.Height), corner(area.X + area.Width, area.Y)};
+}
+
+Rect RectTransform::WorldRect() const
+{
+    const auto corners = WorldCorners();
+    Vector2 lo = corners[0];
+    Vector2 hi = corners[0];
+    for (const Vector2& c : corners)
+    {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return Rect::FromMinMax(lo, hi);
+}
+
+Vector2 RectTransform::WorldToLocal(Vector2 worldPoint) const
+{
+    const Matrix4 toLocal = Object().WorldToLocal();
+    // The point is taken on the rectangle's own plane, so a rectangle tilted in depth still answers sensibly.
+    const Vector4 origin = toLocal * Vector4(worldPoint, 0.0f, 1.0f);
+    const Vector4 along = toLocal * Vector4(0.0f, 0.0f, 1.0f, 0.0f);
+    if (std::abs(along.z) > 1e-6f)
+    {
+        const float t = -origin.z / along.z;
+        return {origin.x + along.x * t, origin.y + along.y * t};
+    }
+    return {origin.x, origin.y};
+}
+
+bool RectTransform::Contains(Vector2 worldPoint) const
+{
+    return LocalRect().Contains(WorldToLocal(worldPoint));
+}
+
+float RectTransform::PixelsPerUnit() const
+{
+    const Vector3 scale = Object().LossyScale();
+    return std::max(std::abs(scale.x), std::abs(scale.y));
+}
+
+} // namespace brindle

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/scene/Behaviour.h"
+
+#include <array>
+
+namespace brindle
+{
+
+// Makes a scene object an interface object: a rectangle placed by anchors on its parent's rectangle.
+// Anchors and pivot are fractions of the parent's rectangle and of its own; offsets and sizes are in the canvas's
+// reference units. Under a canvas the object's world position is in screen pixels, origin bottom left.
+class RectTransform final : public Behaviour
+{
+public:
+    Vector2 AnchorMin() const { return _anchorMin; }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    Vector2 Pivot() const { return _pivot; }
+    // From the point between the anchors (weighted by the pivot) to the pivot.
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    // Size beyond the distance between the anchors.
+    Vector2 SizeDelta() const { return _sizeDelta; }
+
+    void SetAnchorMin(Vector2 anchor);
+    void SetAnchorMax(Vector2 anchor);
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPivot(Vector2 pivot);
+    void SetAnchoredPosition(Vector2 position);
+    void SetSizeDelta(Vector2 sizeDelta);
+    // Sets the size delta so that the rectangle has this size on its current parent.
+    void SetSize(Vector2 size);
+    void SetWidth(float width) { SetSize({width, Size().y}); }
+    void SetHeight(float height) { SetSize({Size().x, height}); }
+
+    // Corner offsets from the anchors: lower left and upper right.
+    Vector2 OffsetMin() const;
+    Vector2 OffsetMax() const;
+    void SetOffsetMin(Vector2 offset);
+    void SetOffsetMax(Vector2 offset);
+
+    // Anchors at the parent's corners, no offsets: the rectangle covers its parent exactly.
+    void FillParent();
+
+    Vector2 Size() const;
+    // Its rectangle in its own local units, around the pivot.
+    Rect LocalRect() const;
+    // The rectangle's corners in the world (screen pixels under a canvas): lower left, upper left, upper right,
+    // lower right.
+    std::array<Vector2, 4> WorldCorners() const;
+    // The axis-aligned box around the world corners.
+    Rect WorldRect() const;
+    // Whether a world point (a screen position) falls inside the rectangle, edges included.
+    bool Contains(Vector2 worldPoint) const;
+    // From a world point into the rectangle's local units around its pivot.
+    Vector2 WorldToLocal(Vector2 worldPoint) const;
+    // Screen pixels per local unit, from the object's world scale.
+    float PixelsPerUnit() const;
+
+    // The interface object above, if any.
+    RectTransform* ParentRect() const;
+    // Places the object from its anchors again, and its children below it. The layout pass does this every frame.
+    void Apply();
+    // Places this object alone.
+    void Place();
+
+protected:
+    void OnCreated() override { Apply(); }
+
+private:
+    void ApplySelf();
+    void ApplyChildren();
+
+    Vector2 _anchorMin{0.5f};
+    Vector2 _anchorMax{0.5f};
+    Vector2 _pivot{0.5f};
+    Vector2 _anchoredPosition{0.0f};
+    Vector2 _sizeDelta{100.0f};
+};
+
+} // namespace brindle

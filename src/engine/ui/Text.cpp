@@ -1,0 +1,180 @@
+#include "engine/ui/Text.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiSystem.h"
+
+namespace brindle
+{
+
+void Text::OnCreated()
+{
+    Graphic::OnCreated();
+    // Texts take no pointer hits unless asked, so that a label never shields the button under it.
+    SetRaycastTarget(false);
+    SetTint(_style.Tint);
+}
+
+brindle::Font& Text::Face()
+{
+    if (!_font)
+        _font = &UiSystem::Of(Engine()).TextFont();
+    return *_font;
+}
+
+void Text::SetText(std::string markup)
+{
+    if (markup == _markup)
+        return;
+    _markup = std::move(markup);
+    if (_richText)
+        _rich = ParseRichText(_markup);
+    else
+        _rich = RichText{{TextRun{_markup}}, {}};
+    ++_changes;
+    SetDirty();
+}
+
+void Text::SetRichText(bool rich)
+{
+    if (rich == _richText)
+        return;
+    _richText = rich;
+    std::string markup = std::move(_markup);
+    _markup.clear();
+    SetText(std::move(markup));
+}
+
+void Text::SetStyle(const TextStyle& style)
+{
+    _style = style;
+    SetTint(style.Tint);
+    ++_changes;
+    SetDirty();
+}
+
+void Text::SetSize(float size)
+{
+    _style.Size = size;
+    _style.AutoSize = false;
+    ++_changes;
+    SetDirty();
+}
+
+void Text::SetAutoSize(float min, float max)
+{
+    _style.AutoSize = true;
+    _style.MinSize = min;
+    _style.MaxSize = max;
+    ++_changes;
+    SetDirty();
+}
+
+void Text::SetAlign(TextAlign horizontal, TextVerticalAlign vertical)
+{
+    _style.Align = horizontal;
+    _style.VerticalAlign = vertical;
+    ++_changes;
+    SetDirty();
+}
+
+void Text::SetWrap(bool wrap)
+{
+    _style.Wrap = wrap;
+    ++_changes;
+    SetDirty();
+}
+
+void Text::SetOverflow(TextOverflow overflow)
+{
+    _style.Overflow = overflow;
+    ++_changes;
+    SetDirty();
+}
+
+void Text::SetSprites(std::shared_ptr<SpriteSheet> sprites)
+{
+    _sprites = std::move(sprites);
+    ++_changes;
+    SetDirty();
+}
+
+SpriteAspects Text::Aspects() const
+{
+    if (!_sprites)
+        return {};
+    return [sheet = _sprites](int index) {
+        if (index < 0 || index >= int(sheet->Sprites.size()) || !sheet->Sprites[std::size_t(index)])
+            return 1.0f;
+        const Vector2 size = sheet->Sprites[std::size_t(index)]->Size();
+        return size.y > 0 ? size.x / size.y : 1.0f;
+    };
+}
+
+const TextLayout& Text::Layout()
+{
+    Parts(Rect().PixelsPerUnit());
+    return _layout;
+}
+
+int Text::LinkAt(Vector2 screenPoint)
+{
+    const TextLayout& layout = Layout();
+    return layout.LinkAt(Rect().WorldToLocal(screenPoint));
+}
+
+std::string Text::LinkIdAt(Vector2 screenPoint)
+{
+    const int index = LinkAt(screenPoint);
+    return index < 0 ? std::string() : _layout.Links[std::size_t(index)].Id;
+}
+
+bool Text::IsStale() const
+{
+    return _font && _fontGeneration != _font->Generation();
+}
+
+LayoutSizes Text::GetLayoutSizes(float width)
+{
+    const float scale = Rect().PixelsPerUnit();
+    if (_measured.Width == width && _measured.Scale == scale && _measured.Changes == _changes)
+        return _measured.Sizes;
+    TextStyle style = _style;
+    const Vector2 natural = MeasureText(Face(), _rich, style, 0.0f, scale, Aspects());
+    const Vector2 wrapped = width > 0.0f && style.Wrap && width < natural.x
+                                ? MeasureText(Face(), _rich, style, width, scale, Aspects())
+                                : natural;
+    _measured = {width, scale, _changes, {{0.0f, wrapped.y}, {natural.x, wrapped.y}, {0.0f, 0.0f}}};
+    return _measured.Sizes;
+}
+
+void Text::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, float pixelsPerUnit)
+{
+    TextStyle style = _style;
+    style.Tint = BuildTint();
+    _fontGeneration = Face().Generation();
+    _layout = LayoutText(Face(), _rich, style, area, pixelsPerUnit, Aspects());
+
+    const GlyphAtlas& atlas = Face().Atlas();
+    for (const auto& glyph : _layout.Glyphs)
+    {
+        const auto& page = atlas.Page(glyph.Page);
+        auto part = std::find_if(parts.begin(), parts.end(), [&](const UiPart& p) { return p.Texture == page; });
+        if (part == parts.end())
+            part = parts.insert(parts.end(), UiPart{page, {}});
+        part->Mesh.AddQuad(glyph.Area, glyph.Uv, glyph.Tint);
+    }
+    for (const auto& sprite : _layout.Sprites)
+    {
+        if (!_sprites || sprite.Index >= int(_sprites->Sprites.size()) || !_sprites->Sprites[std::size_t(sprite.Index)])
+            continue;
+        Sprite& picture = *_sprites->Sprites[std::size_t(sprite.Index)];
+        UiPart part{picture.TextureFor(sprite.Area.Size() * pixelsPerUnit), {}};
+        part.Mesh.AddQuad(sprite.Area, {0.0f, 0.0f, 1.0f, 1.0f}, sprite.Tint);
+        parts.push_back(std::move(part));
+    }
+}
+
+} // namespace brindle

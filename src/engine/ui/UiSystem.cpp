@@ -1,0 +1,293 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldAnchor.h"
+
+#include <algorithm>
+
+namespace brindle
+{
+namespace
+{
+
+struct DrawState
+{
+    float Alpha = 1.0f;
+    std::optional<Rect> Clip;
+    // Inside a stencil mask.
+    bool Masked = false;
+};
+
+class Drawer
+{
+public:
+    explicit Drawer(UiDrawList& list) : _list(list) {}
+
+    void Visit(SceneObject& object, DrawState state)
+    {
+        if (!object.ActiveInHierarchy())
+            return;
+        if (const auto* anchor = object.Get<WorldAnchor>(); anchor && anchor->IsHidden())
+            return;
+        for (const auto* group : object.GetAll<CanvasGroup>())
+            if (group->Enabled())
+                state.Alpha = (group->IgnoreParentGroups ? 1.0f : state.Alpha) * group->Alpha();
+        if (state.Alpha <= 0.0f)
+            return;
+        auto* rect = object.Get<RectTransform>();
+        if (rect)
+            if (const auto* mask = object.Get<RectMask>(); mask && mask->Enabled())
+            {
+                const Rect area = rect->WorldRect();
+                state.Clip = state.Clip ? Intersection(*state.Clip, area) : area;
+            }
+
+        const auto* mask = object.Get<Mask>();
+        Graphic* shape = mask && mask->Enabled() ? object.Get<Graphic>() : nullptr;
+        for (auto* graphic : object.GetAll<Graphic>())
+            if (graphic->Enabled() && !(graphic == shape && !mask->ShowGraphic))
+                Add(*graphic, state,
+                    graphic->DrawOutsideMask() && state.Masked ? StencilTest::Outside : StencilTest::Inside,
+                    UiDrawBatch::Kinds::Draw);
+
+        if (shape)
+        {
+            // A mask is one push, whatever parts its shape has, so that it matches its one pop.
+            const std::size_t before = _list.Batches.size();
+            Add(*shape, state, StencilTest::Inside, UiDrawBatch::Kinds::MaskPush);
+            UiDrawBatch push{UiDrawBatch::Kinds::MaskPush, StencilTest::Inside, nullptr, {}};
+            for (std::size_t i = before; i < _list.Batches.size(); ++i)
+            {
+                if (!push.Texture)
+                    push.Texture = _list.Batches[i].Texture;
+                push.Mesh.Append(_list.Batches[i].Mesh);
+            }
+            _list.Batches.resize(before);
+            _list.Batches.push_back(std::move(push));
+            state.Masked = true;
+        }
+        for (SceneObject* child : object.Children())
+            Visit(*child, state);
+        if (shape)
+            _list.Batches.push_back({UiDrawBatch::Kinds::MaskPop, StencilTest::Inside, nullptr, {}});
+    }
+
+private:
+    static Rect Intersection(const Rect& a, const Rect& b)
+    {
+        const Vector2 lo = glm::max(a.Min(), b.Min());
+        return Rect::FromMinMax(lo, glm::max(lo, glm::min(a.Max(), b.Max())));
+    }
+
+    void Add(Graphic& graphic, const DrawState& state, StencilTest test, UiDrawBatch::Kinds kind)
+    {
+        const RectTransform& rect = graphic.Rect();
+        // Wholly clipped away (a row scrolled out of its list): nothing to place or cut.
+        if (state.Clip && !state.Clip->Overlaps(rect.WorldRect()))
+            return;
+        const Matrix4& toWorld = graphic.Object().LocalToWorld();
+        const float alpha = kind == UiDrawBatch::Kinds::Draw ? state.Alpha * graphic.Alpha() : 1.0f;
+        // Invisible graphics still take the pointer, but cost nothing to draw.
+        if (alpha <= 0.0f)
+            return;
+        Vector2 snap(0.0f);
+        if (graphic.SnapsToPixels() && std::abs(toWorld[0][1]) < 1e-6f && std::abs(toWorld[1][0]) < 1e-6f)
+        {
+            const Vector2 corner = Vector2(toWorld * Vector4(rect.LocalRect().Min(), 0.0f, 1.0f));
+            snap = glm::round(corner) - corner;
+        }
+        for (const UiPart& part : graphic.Parts(rect.PixelsPerUnit()))
+        {
+            if (part.Mesh.Empty())
+                continue;
+            UiMesh placed = part.Mesh;
+            for (UiVertex& v : placed.Vertices)
+            {
+                v.Position = Vector2(toWorld * Vector4(v.Position, 0.0f, 1.0f)) + snap;
+                v.Tint.A *= alpha;
+            }
+            if (state.Clip)
+                placed.ClipToRect(*state.Clip);
+            if (placed.Empty())
+                continue;
+            if (!_list.Batches.empty())
+            {
+                UiDrawBatch& last = _list.Batches.back();
+                if (last.Kind == kind && kind == UiDrawBatch::Kinds::Draw && last.Test == test &&
+                    last.Texture == part.Texture)
+                {
+                    last.Mesh.Append(placed);
+                    continue;
+                }
+            }
+            _list.Batches.push_back({kind, test, part.Texture, std::move(placed)});
+        }
+    }
+
+    UiDrawList& _list;
+};
+
+struct HitState
+{
+    // Whether the point lies inside the nearest stencil mask above (true where there is none).
+    bool InsideMask = true;
+};
+
+SceneObject* Hit(SceneObject& object, Vector2 point, HitState state)
+{
+    if (!object.ActiveInHierarchy())
+        return nullptr;
+    if (const auto* anchor = object.Get<WorldAnchor>(); anchor && anchor->IsHidden())
+        return nullptr;
+    for (const auto* group : object.GetAll<CanvasGroup>())
+        if (group->Enabled() && !group->BlocksRaycasts)
+            return nullptr;
+    auto* rect = object.Get<RectTransform>();
+    if (rect)
+        if (const auto* mask = object.Get<RectMask>(); mask && mask->Enabled() && !rect->Contains(point))
+            return nullptr;
+
+    HitState below = state;
+    if (const auto* mask = object.Get<Mask>(); mask && mask->Enabled() && rect)
+    {
+        const Graphic* shape = object.Get<Graphic>();
+        below.InsideMask = rect->Contains(point) && (!shape || shape->HitTest(point));
+    }
+    const auto children = object.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (SceneObject* hit = Hit(**child, point, below))
+            return hit;
+
+    if (!rect)
+        return nullptr;
+    for (const auto* graphic : object.GetAll<Graphic>())
+    {
+        if (!graphic->Enabled() || !graphic->RaycastTarget())
+            continue;
+        const bool maskAllows = graphic->DrawOutsideMask() ? !state.InsideMask : state.InsideMask;
+        if (maskAllows && rect->Contains(point) && graphic->HitTest(point))
+            return &object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int UiDrawList::TriangleCount() const
+{
+    int count = 0;
+    for (const auto& batch : Batches)
+        if (batch.Kind == UiDrawBatch::Kinds::Draw)
+            count += int(batch.Mesh.Indices.size() / 3);
+    return count;
+}
+
+void UiDrawList::Submit(Batch2D& batch) const
+{
+    for (const auto& step : Batches)
+    {
+        const auto& mesh = step.Mesh;
+        switch (step.Kind)
+        {
+        case UiDrawBatch::Kinds::Draw: batch.Draw(mesh.Vertices, mesh.Indices, step.Texture.get(), step.Test); break;
+        case UiDrawBatch::Kinds::MaskPush: batch.PushMask(mesh.Vertices, mesh.Indices, step.Texture.get()); break;
+        case UiDrawBatch::Kinds::MaskPop: batch.PopMask(); break;
+        }
+    }
+}
+
+UiSystem::UiSystem(brindle::Engine& engine, const std::string& fontPath)
+    : _engine(engine), _font(std::make_unique<brindle::Font>(fontPath))
+{
+    _engine.AddLayoutPass(Weak<ILayoutPass>(this));
+    _engine.Input().AddHitTester(Weak<IPointerHitTester>(this), HitTestOrder);
+    Graphics::Of(_engine).AddInterface(Weak<IInterfaceDrawer>(this));
+}
+
+UiSystem::~UiSystem()
+{
+    _engine.Input().RemoveHitTester(*this);
+}
+
+UiSystem& UiSystem::Of(brindle::Engine& engine)
+{
+    if (auto* ui = engine.Find<UiSystem>())
+        return *ui;
+    return engine.Install(std::make_unique<UiSystem>(engine));
+}
+
+void UiSystem::Register(Canvas& canvas)
+{
+    const Weak<Canvas> handle(canvas);
+    if (std::find(_canvases.begin(), _canvases.end(), handle) == _canvases.end())
+        _canvases.push_back(handle);
+}
+
+void UiSystem::Unregister(Canvas& canvas)
+{
+    const Canvas* target = &canvas;
+    std::erase_if(_canvases, [&](const Weak<Canvas>& c) { return !c || c.Get() == target; });
+}
+
+std::vector<Canvas*> UiSystem::Canvases() const
+{
+    std::vector<Canvas*> result;
+    for (const auto& canvas : _canvases)
+        if (Canvas* c = canvas.Get(); c && c->IsActiveAndEnabled())
+            result.push_back(c);
+    std::stable_sort(result.begin(), result.end(), [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
+    return result;
+}
+
+void UiSystem::Layout()
+{
+    std::erase_if(_canvases, [](const Weak<Canvas>& c) { return !c; });
+    // Sizes come and go (a pop tween, a resized window); past a few pages the atlas starts again with what is shown.
+    if (_font->Atlas().PageCount() > MaxGlyphPages)
+        _font->RenewAtlas();
+    const Screen& screen = _engine.Screen();
+    const Vector2 size(screen.Size);
+    for (Canvas* canvas : Canvases())
+    {
+        canvas->Fit(size);
+        for (auto* safeArea : canvas->Object().GetAllInChildren<SafeArea>())
+            safeArea->Fit(screen.SafeArea, size, canvas->ScaleFactor());
+        LayoutTree(canvas->Object().Require<RectTransform>());
+    }
+}
+
+SceneObject* UiSystem::ObjectAt(Vector2 screenPosition)
+{
+    const auto canvases = Canvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+        if (SceneObject* hit = Hit((*canvas)->Object(), screenPosition, {}))
+            return hit;
+    return nullptr;
+}
+
+std::optional<PointerHit> UiSystem::HitTest(Vector2 screenPosition)
+{
+    if (SceneObject* hit = ObjectAt(screenPosition))
+        return PointerHit{Weak<SceneObject>(hit), Vector3(screenPosition, 0.0f)};
+    return std::nullopt;
+}
+
+void UiSystem::DrawInterface(Batch2D& batch, Vector2Int)
+{
+    BuildDrawList().Submit(batch);
+}
+
+UiDrawList UiSystem::BuildDrawList()
+{
+    UiDrawList list;
+    Drawer drawer(list);
+    for (Canvas* canvas : Canvases())
+        drawer.Visit(canvas->Object(), {});
+    return list;
+}
+
+} // namespace brindle
