@@ -10,6 +10,8 @@
 #include "app/frame/SettingsStoreFeature.h"
 #include "app/logging/LoggingSystems.h"
 #include "app/threads/ThreadsFeature.h"
+#include "economy/restaurant/RestaurantSavegameExtensions.h"
+#include "engine/host/Device.h"
 #include "framework/timers/DateTimerFeature.h"
 #include "framework/timers/TimerFeature.h"
 #include "generated/AppCleanupSystems.h"
@@ -50,8 +52,14 @@ AppSystems::AppSystems(Contexts& contexts)
     //  4 AnalyticsServiceInitializeSystem: starts the analytics and crash-reporting service
     Add<DeviceFeature>(contexts);          //  5
     Add<ConfigInitializeSystem>(contexts); //  6
-    // 7: loads the savegame, writes it when asked and on its schedule, and fills the Final barrier with the writes
-    Add<SavegameFeature>(contexts, MakeSavegameEnvironment(EngineOf(contexts), GameVersion));
+    // Loads the savegame, writes it when asked and on its schedule; puts the purchase save, the savegame write and
+    // the backup write into the Final barrier.
+    SavegameEnvironment savegame = MakeSavegameEnvironment(EngineOf(contexts), GameVersion);
+    // The configuration, read in the place before, tells which restaurants a savegame may name.
+    savegame.Refuse = [&contexts](const Savegame& loaded) {
+        return RestaurantSavegameExtensions::FindUnknownRestaurant(contexts, loaded);
+    };
+    Add<SavegameFeature>(contexts, std::move(savegame)); //  7
     //  8 MainCanvasFeature: the safe area and the main canvas
     //  9 SocialSdkFeature
     Add<DateTimerFeature>(contexts); // 10

@@ -1,10 +1,12 @@
 #include "app/Game.h"
 
 #include "app/SceneRoot.h"
+#include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
 #include "model/GameAssets.h"
+#include "model/config/ConfigAssets.h"
 #include "platform/LocalProviders.h"
 #include "platform/ads/AdMediation.h"
 
@@ -15,6 +17,13 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
 {
     if (!engine.Find<GameAssets>())
         engine.Install(std::make_unique<GameAssets>(std::move(assets)));
+    if (!engine.Find<ConfigAssets>())
+    {
+        // The restaurants, dishes and cities that the configuration names, read from the same files.
+        auto& configs = engine.Install(std::make_unique<ConfigAssets>(
+            [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
+        RestaurantConfigReader::Register(configs);
+    }
     if (!engine.Find<IAdMediation>())
     {
         auto& mediation = static_cast<LocalAdMediation&>(

@@ -1,29 +1,38 @@
 #include "app/GameSystems.h"
 
+#include "economy/balancing/BalancingFeature.h"
+#include "economy/currency/CurrencyFeature.h"
+#include "economy/level/LevelFeature.h"
+#include "economy/restaurant/RestaurantFeature.h"
+#include "economy/stats/StatTreeFeature.h"
 #include "generated/Contexts.h"
+#include "liveops/gamemode/GameModeFeature.h"
+#include "model/time/DateTimeProvider.h"
 
 namespace brindle
 {
 
 // Each feature has its fixed place; a place whose feature is not in this build keeps its number and name, so that
 // the feature slots in where it belongs.
-GameSystems::GameSystems(Contexts&) : Feature("GameSystems")
+GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
 {
     //  1 InputFeature: touch input and clickables
     //  2 CameraFeature: camera bounds
     //  3 EventFeature: weekly events; puts the fly-overlay set-up into AfterGame
-    //  4 GameModeFeature: game mode save and load, after the events it reads
-    //  5 RestaurantFeature: restaurant unlock, enter, exit, clean-up; puts clean-up and decorations into AfterGame
+    Add<GameModeFeature>(contexts); //  4: game mode save and load, after the events it reads
+    //  5: restaurant unlock, enter, exit, clean-up; puts clean-up and decorations into AfterGame
+    Add<RestaurantFeature>(contexts, DateTimeProvider::UtcNow);
     //  6 OfflineFeature: offline time
-    //  7 CurrencyFeature: cash and gems; puts sale, buy and price removal into BeforeGame, affordability and
-    //    the sale boost into AfterGame
-    //  8 LevelFeature: puts level-up, upgrade and max level into BeforeGame, after the currency's
+    //  7: cash and gems; puts sale, buy and price removal into BeforeGame, affordability and the sale boost into
+    //  AfterGame
+    Add<CurrencyFeature>(contexts);
+    Add<LevelFeature>(contexts); //  8: puts level-up, upgrade and max level into BeforeGame, after the currency's
     //  9 CityFeature
-    // 10 StatTreeFeature
+    Add<StatTreeFeature>(contexts); // 10
     // 11 ActiveSkillsFeature
     // 12 CharacterFeature
     // 13 GameCameraFeature
-    // 14 BalancingFeature: puts the start-cash increase into AfterGame
+    Add<BalancingFeature>(contexts); // 14: puts the start-cash increase into AfterGame
     // 15 AreaFeature
     // 16 PathFeature
     // 17 TopUiFeature
@@ -31,7 +40,7 @@ GameSystems::GameSystems(Contexts&) : Feature("GameSystems")
     // 19 AdTicketsFeature
     // 20 AdBoostFeature
     // 21 RestaurantUpgradesFeature
-    // 22 StatsCalculateFeature
+    Add<StatsCalculateFeature>(contexts); // 22
     // 23 RestaurantBuyFeature
     // 24 GameAudioFeature
     // 25 GiftBoxFeature

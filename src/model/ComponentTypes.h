@@ -12,6 +12,9 @@
 #include "model/EntityRefs.h"
 #include "model/Hash.h"
 #include "model/StatId.h"
+#include "model/TileSet.h"
+#include "model/layout/StationSlotData.h"
+#include "model/paths/EvalPoint.h"
 
 #include <cstdint>
 #include <deque>
@@ -205,20 +208,6 @@ enum class TaskType : std::uint8_t
     Harvest = 9,
     Cook = 10,
     Wait = 11,
-};
-
-// A pose that something reached on a path.
-struct EvalPoint
-{
-    Vector3 Position{};
-    Quaternion Rotation = NoRotation;
-};
-
-// One work place of a station: the tile a worker stands on and the way it faces.
-struct StationSlotData
-{
-    Vector2Int Position{};
-    Vector2Int Direction{};
 };
 
 // One event badge that the player has unlocked.

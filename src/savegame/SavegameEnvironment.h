@@ -7,12 +7,14 @@
 #include "model/DateTime.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace brindle
 {
 
 class Engine;
+struct Savegame;
 
 // What the savegame takes from outside: where its files are, the clocks, the zone of local dates, the random generator
 // of new names and identities, the console and the application's version. Handed in, so that a run can be repeated.
@@ -27,6 +29,9 @@ struct SavegameEnvironment
     brindle::Random* Random = nullptr;
     brindle::Console* Console = nullptr;
     std::string ApplicationVersion;
+    // Why the game cannot play a savegame that was read whole (a restaurant that the world does not have), or
+    // nothing. Such a file is refused like a broken one: kept beside itself, and the backup tried.
+    std::function<std::optional<std::string>(const Savegame&)> Refuse;
 };
 
 // Everything from the engine: its file store, zone, clock (both clocks, until the game clock has an offset of its own),

@@ -108,6 +108,9 @@ ActionResult<std::shared_ptr<Savegame>> SavegameLoader::Load(std::string_view sa
     auto completed = CompleteLoadedSavegame(*records.Data(), *_parts.DataFactory, *_parts.GameFactory);
     if (!completed.Success)
         return *completed.ErrorMessage;
+    if (_parts.Refuse)
+        if (const std::optional<std::string> reason = _parts.Refuse(*records.Data()))
+            return ErrorMessage("Deserializing failed", std::make_exception_ptr(std::runtime_error(*reason)));
     return records.Data();
 }
 

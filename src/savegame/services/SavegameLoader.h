@@ -8,7 +8,10 @@
 #include "savegame/migrations/Migrator.h"
 #include "savegame/services/SavegameFiles.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace brindle
@@ -79,6 +82,8 @@ public:
         std::shared_ptr<SavegameDataFactory> DataFactory;
         std::shared_ptr<GameSavegameFactory> GameFactory;
         brindle::Console* Console = nullptr;
+        // The game's own reason to refuse a file that was read whole, if any.
+        std::function<std::optional<std::string>(const Savegame&)> Refuse;
     };
 
     explicit SavegameLoader(Parts parts) : _parts(std::move(parts)) {}

@@ -39,6 +39,7 @@ std::shared_ptr<ISavegameLoadService> SavegameServicesFactory::CreateSavegameLoa
     parts.DataFactory = CreateDataFactory();
     parts.GameFactory = std::make_shared<GameSavegameFactory>(_environment);
     parts.Console = _environment.Console;
+    parts.Refuse = _environment.Refuse;
     return std::make_shared<SavegameLoader>(std::move(parts));
 }
 

@@ -1,0 +1,30 @@
+#include "model/RestaurantExtensions.h"
+
+#include "generated/GameContext.h"
+#include "generated/UiContext.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/RestaurantConfig.h"
+
+namespace brindle
+{
+
+GameEntity& RestaurantExtensions::CreateRestaurantEntity(GameContext& context)
+{
+    GameEntity& entity = context.CreateEntity();
+    entity.isCleanupOnExit(true);
+    return entity;
+}
+
+UiEntity& RestaurantExtensions::CreateRestaurantEntity(UiContext& context)
+{
+    UiEntity& entity = context.CreateEntity();
+    entity.isCleanupOnExit(true);
+    return entity;
+}
+
+const ItemConfig& RestaurantConfigExtensions::GetItemConfig(GameContext& context, int itemType)
+{
+    return ConfigAssets::Shared().Get(context.restaurantConfig().Value->Items.at(std::size_t(itemType)));
+}
+
+} // namespace brindle

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "model/AssetRef.h"
+#include "model/config/LazyRef.h"
+
+#include <string>
+#include <vector>
+
+namespace brindle
+{
+
+class Sprite;
+class Mesh;
+class RestaurantUpgradeConfig; // the upgrade lists of one restaurant
+class RestaurantLayoutConfig;  // the floor plan of one restaurant
+
+// One dish: what it is called, how it looks and which machine makes it.
+struct ItemConfig
+{
+    // Whether Name is plural, for the upgrade texts.
+    bool IsPlural = false;
+    std::string Name;
+    AssetRef<Sprite> Icon;
+    AssetRef<brindle::Mesh> Mesh;
+    Template MachineTemplate;
+    // Titles of the dish's profit and cooking-speed upgrades, in order.
+    std::vector<std::string> ProfitUpgrades;
+    std::vector<std::string> SpeedUpgrades;
+    // Harvested from a field rather than cooked.
+    bool IsHarvestable = false;
+};
+
+// One restaurant of the chain or of an event: its dishes, stations, upgrades and floor plan.
+struct RestaurantConfig
+{
+    AssetRef<Sprite> RestaurantIcon;
+    std::string RestaurantName;
+    // The scenery around the restaurant.
+    Template DecorationTemplate;
+    // The dishes; a dish's position is its item type and the index of the station that makes it.
+    std::vector<LazyRef<ItemConfig>> Items;
+    // How many levels a station has: its highest level is one less.
+    int MaxStationLevel = 0;
+    LazyRef<brindle::RestaurantUpgradeConfig> RestaurantUpgradeConfig;
+    LazyRef<RestaurantLayoutConfig> Layout;
+    // The area that the player's own character works in, or -1.
+    int PlayerCharacterAreaId = -1;
+    bool UseBouncyCharacters = false;
+    // Customers take the nearest free order slot rather than the first.
+    bool CustomersUseClosestSlots = false;
+};
+
+} // namespace brindle

@@ -1,0 +1,171 @@
+#include "support/EconomyGame.h"
+
+#include "economy/balancing/BalancingFeature.h"
+#include "economy/currency/CoinExtension.h"
+#include "economy/currency/CurrencyFeature.h"
+#include "economy/level/LevelFeature.h"
+#include "economy/restaurant/RestaurantConfigReader.h"
+#include "economy/restaurant/RestaurantFeature.h"
+#include "economy/stats/StatTreeFeature.h"
+#include "liveops/gamemode/GameModeFeature.h"
+#include "model/config/EventConfig.h"
+
+#include <fmt/format.h>
+
+namespace brindle::testing
+{
+
+namespace
+{
+
+class Probe final : public ecs::IExecuteSystem
+{
+public:
+    explicit Probe(std::function<void()> probe) : _probe(std::move(probe)) {}
+    void Execute() override { _probe(); }
+
+private:
+    std::function<void()> _probe;
+};
+
+std::string RestaurantFile(const std::string& name, int dishes)
+{
+    std::string items;
+    for (int i = 0; i < dishes; ++i)
+        items += fmt::format("{}\"items/Dish{}\"", i ? ", " : "", i);
+    return fmt::format(R"({{"RestaurantName": "{}", "Items": [{}], "MaxStationLevel": 20, "Layout": "layouts/{}"}})",
+                       name, items, name);
+}
+
+} // namespace
+
+TestWorld::TestWorld(std::vector<int> restaurantsPerCity, int events, int dishes)
+{
+    for (int i = 0; i < dishes; ++i)
+        Files[fmt::format("items/Dish{}.json", i)] = fmt::format(R"({{"Name": "Dish {}"}})", i);
+    for (std::size_t c = 0; c < restaurantsPerCity.size(); ++c)
+    {
+        std::string restaurants;
+        for (int r = 0; r < restaurantsPerCity[c]; ++r)
+        {
+            const std::string name = fmt::format("City{}-{}", c, r);
+            Files["restaurants/" + name + ".json"] = RestaurantFile(name, dishes);
+            restaurants += fmt::format("{}\"restaurants/{}\"", r ? ", " : "", name);
+        }
+        Files[fmt::format("cities/City{}.json", c)] =
+            fmt::format(R"({{"Name": "City {}", "Restaurants": [{}]}})", c, restaurants);
+        _cities.push_back({fmt::format("cities/City{}", c), "WorldConfig"});
+    }
+    for (int e = 0; e < events; ++e)
+    {
+        const std::string name = fmt::format("Event{}", e);
+        Files["restaurants/" + name + ".json"] = RestaurantFile(name, dishes);
+        _events.push_back({"events/" + name, "WorldConfig"});
+    }
+}
+
+EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::shared_ptr<TestWorld> world)
+    : _engine({.Clock = _clock, .EchoConsole = false}),
+      _binding(*_contexts, _engine),
+      _savegame(std::move(savegame)),
+      _world(std::move(world))
+{
+    _assets = &_engine.Install(std::make_unique<ConfigAssets>([world = _world](const std::string& path) {
+        ++world->Reads[path];
+        auto found = world->Files.find(path);
+        return found == world->Files.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }));
+    RestaurantConfigReader::Register(*_assets);
+    for (const LazyRef<EventConfig>& ref : _world->Events())
+    {
+        auto event = std::make_shared<EventConfig>();
+        event->Restaurant = {"restaurants/" + ref.Name.substr(ref.Name.find('/') + 1), ref.Name};
+        _assets->Keep<EventConfig>(ref.Name, event);
+    }
+
+    _contexts->app.SetBeforeGameBarrier(_before);
+    _contexts->app.SetAfterGameBarrier(_after);
+    _contexts->app.SetSavegameSyncBarrier(_sync);
+    game().SetGameSavegame(_savegame);
+    game().SetWorldConfig(_world);
+    game().SetRestaurantRewardsConfig(std::make_shared<TestRewards>(std::vector<RestaurantRewardsData>{
+        {.StationCountMax = 2, .SmallChests = 1}, {.StationCountMax = 4, .SmallChests = 3}}));
+    _cleanup = std::make_unique<GameCleanupSystems>(*_contexts);
+    _frame.Add(*_before);
+    _frame.Add(_features);
+    _frame.Add(*_after);
+    _frame.Add(*_cleanup);
+    _frame.Add(*_sync);
+}
+
+EconomyGame::~EconomyGame() = default;
+
+std::shared_ptr<BrindlecourtSavegame> EconomyGame::NewSavegame()
+{
+    auto savegame = std::make_shared<BrindlecourtSavegame>();
+    savegame->RestaurantSavegame = RestaurantSavegameExtensions::CreateRestaurantSavegame(0, DateTime{});
+    savegame->CurrencySavegame = std::make_shared<CurrencySavegame>();
+    return savegame;
+}
+
+void EconomyGame::AddProbe(std::function<void()> probe)
+{
+    _features.Add(std::make_unique<Probe>(std::move(probe)));
+}
+
+void EconomyGame::AddEconomy()
+{
+    AddFeature<GameModeFeature>();
+    AddFeature<RestaurantFeature>([clock = _clock] {
+        return DateTime{DateTime::UnixEpochTicks + clock->Now().time_since_epoch().count() * 10000, DateTimeKind::Utc};
+    });
+    AddFeature<CurrencyFeature>();
+    AddFeature<LevelFeature>();
+    AddFeature<StatTreeFeature>();
+    AddFeature<BalancingFeature>();
+    AddFeature<StatsCalculateFeature>();
+}
+
+void EconomyGame::Initialize()
+{
+    _frame.Initialize();
+}
+
+void EconomyGame::Step()
+{
+    _frame.Execute();
+    _frame.Cleanup();
+    for (GameEntity& e : game().GetGroup(GameMatcher::Destroyed()).GetEntities())
+        e.Destroy();
+}
+
+BrindlecourtSavegame EconomyGame::StepAndWrite()
+{
+    contexts().app.isSavegameWrite(true);
+    Step();
+    contexts().app.isSavegameWrite(false);
+    BrindlecourtSavegame written = *_savegame;
+    written.RestaurantSavegame = std::make_shared<RestaurantSavegame>(*_savegame->RestaurantSavegame);
+    written.CurrencySavegame = std::make_shared<CurrencySavegame>(*_savegame->CurrencySavegame);
+    return written;
+}
+
+void EconomyGame::Travel(int restaurantId)
+{
+    game().isExitRestaurant(true);
+    Step();
+    game().ReplaceEnterRestaurant(restaurantId);
+    Step();
+}
+
+double EconomyGame::Cash()
+{
+    return CoinExtension::GetCurrencyAmount(game(), CurrencyType::Cash);
+}
+
+double EconomyGame::Gems()
+{
+    return CoinExtension::GetCurrencyAmount(game(), CurrencyType::Gems);
+}
+
+} // namespace brindle::testing
