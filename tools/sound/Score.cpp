@@ -182,8 +182,13 @@ private:
             std::string_view raw = text.substr(at, end - at);
             at = end + 1;
             ++number;
-            if (const auto hash = raw.find('#'); hash != std::string_view::npos)
-                raw = raw.substr(0, hash);
+            // A comment starts with a word that starts with #; inside a word it is a sharp (f#4).
+            for (std::size_t i = 0; i < raw.size(); ++i)
+                if (raw[i] == '#' && (i == 0 || raw[i - 1] == ' ' || raw[i - 1] == '\t'))
+                {
+                    raw = raw.substr(0, i);
+                    break;
+                }
             SourceLine line{number, SplitWords(raw)};
             if (line.Words.empty())
                 continue;

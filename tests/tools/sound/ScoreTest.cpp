@@ -83,7 +83,7 @@ TEST(Score, ReadsSettingsAndInstruments)
                                    "track chords pad\n"
                                    "  pan -0.5\n"
                                    "  send 0.4\n"
-                                   "  c4+e4+g4:4 d4+f4+a4\n",
+                                   "  c4+e4+g4:4 d4+f#4+a4 # a sharp is no comment\n",
                                    "pad.score");
     EXPECT_EQ(score.Tempo, 96);
     EXPECT_EQ(score.Channels, 2);
@@ -106,6 +106,7 @@ TEST(Score, ReadsSettingsAndInstruments)
     ASSERT_EQ(score.Tracks[0].Notes.size(), 6u);
     EXPECT_EQ(score.Tracks[0].Notes[3].Beat, 4);
     EXPECT_EQ(score.Tracks[0].Notes[3].Pitch, 62);
+    EXPECT_EQ(score.Tracks[0].Notes[4].Pitch, 66);
 }
 
 TEST(Score, WritesNotesWithLengthsThatCarryOn)
