@@ -17,9 +17,11 @@ namespace brindle::score
 namespace
 {
 
-// About 110 kbit/s for a stereo tune: clean enough for soft music, a fifth of the size of a WAV.
-constexpr float OggQuality = 0.3f;
+// About 125 kbit/s for a stereo tune: clean for soft music, a tenth of the size of a WAV.
+constexpr float OggQuality = 0.5f;
 constexpr int OggBlock = 1024;
+// Each attempt lowers the sound by the overshoot it measured, which nearly always suffices at once.
+constexpr int MostOggAttempts = 4;
 
 void Put(std::string& out, std::uint32_t value, int bytes)
 {
@@ -117,7 +119,11 @@ Sound DecodeWav(std::string_view file, const std::string& name)
     throw fail("it has no samples");
 }
 
-std::string EncodeOgg(const Sound& sound, std::uint32_t serial)
+namespace
+{
+
+// Codes the sound as it is.
+std::string CodeOgg(const Sound& sound)
 {
     vorbis_info info;
     vorbis_info_init(&info);
@@ -133,7 +139,7 @@ std::string EncodeOgg(const Sound& sound, std::uint32_t serial)
     vorbis_block block;
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
-    ogg_stream_init(&stream, int(serial));
+    ogg_stream_init(&stream, 1);
 
     std::string out;
     auto take = [&](const ogg_page& page) {
@@ -188,6 +194,8 @@ std::string EncodeOgg(const Sound& sound, std::uint32_t serial)
     return out;
 }
 
+} // namespace
+
 Sound DecodeOgg(std::string_view file, const std::string& name)
 {
     Reader reader{file};
@@ -223,16 +231,34 @@ Sound DecodeOgg(std::string_view file, const std::string& name)
     return sound;
 }
 
-void WriteSound(const std::filesystem::path& path, const Sound& sound)
+std::string EncodeOgg(const Sound& sound, double ceiling)
 {
-    const auto extension = path.extension();
-    std::string file;
+    std::string file = CodeOgg(sound);
+    Sound lowered = sound;
+    for (int attempt = 0; attempt < MostOggAttempts; ++attempt)
+    {
+        const double peak = Peak(DecodeOgg(file, "the coded sound"));
+        if (peak <= ceiling)
+            break;
+        for (float& sample : lowered.Samples)
+            sample = float(sample * ceiling / peak * 0.99);
+        file = CodeOgg(lowered);
+    }
+    return file;
+}
+
+std::string Encode(std::string_view extension, const Sound& sound, double ceiling)
+{
     if (extension == ".wav")
-        file = EncodeWav(sound);
-    else if (extension == ".ogg")
-        file = EncodeOgg(sound);
-    else
-        throw std::runtime_error(fmt::format("{}: a sound is written as .wav or .ogg", path.string()));
+        return EncodeWav(sound);
+    if (extension == ".ogg")
+        return EncodeOgg(sound, ceiling);
+    throw std::runtime_error(fmt::format("a sound is written as .wav or .ogg, not as {}", extension));
+}
+
+void WriteSound(const std::filesystem::path& path, const Sound& sound, double ceiling)
+{
+    const std::string file = Encode(path.extension().string(), sound, ceiling);
 
     // Two builds may render the same sound at once: each writes its own temporary file.
     auto temporary = path;

@@ -49,8 +49,9 @@ int main(int argc, char** argv)
             throw std::runtime_error(fmt::format("{}: cannot be read", paths[0]));
         std::stringstream text;
         text << in.rdbuf();
-        const Sound sound = Render(ParseScore(text.str(), paths[0]));
-        WriteSound(paths[1], sound);
+        const Score score = ParseScore(text.str(), paths[0]);
+        const Sound sound = Render(score);
+        WriteSound(paths[1], sound, FromDecibels(score.Ceiling));
         if (report)
             fmt::print("{}: {:.2f} s, {}, peak {:.1f} dBFS, RMS {:.1f} dBFS\n", paths[1], sound.Seconds(),
                        sound.Channels == 2 ? "stereo" : "mono", ToDecibels(Peak(sound)), ToDecibels(Rms(sound)));
