@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,7 +37,8 @@ int main(int argc, char** argv)
         else
             paths.push_back(argument);
     }
-    if (paths.size() != 2)
+    const std::string format = paths.size() == 2 ? std::filesystem::path(paths[1]).extension().string() : "";
+    if (format != ".wav" && format != ".ogg")
     {
         fmt::print(stderr, "usage: render-score SCORE OUTPUT.wav|OUTPUT.ogg [--report]\n");
         return 2;
