@@ -495,7 +495,7 @@ private:
     }
 
     // scatter COUNT BEATS NOTES[:LENGTH]: COUNT notes at chance beats over the next BEATS, each one of NOTES, at
-    // chance velocities up to the current one. The same score always scatters them the same way.
+    // chance velocities up to the current one.
     double Scatter(const SourceLine& line, Cursor& cursor, std::vector<Note>& out) const
     {
         const int count = int(Number(line, Argument(line, 1, "a count"), 1, 4096));
@@ -504,7 +504,11 @@ private:
         NoMoreThan(line, 4);
         if (pitches.empty())
             Fail(line.Number, "scatter needs notes, not a rest");
-        std::uint64_t state = Hash(_name, std::uint64_t(line.Number)) | 1;
+        // Seeded by the line itself, so that the same line scatters alike wherever the file lies and whatever its name.
+        std::string words;
+        for (const std::string& word : line.Words)
+            words += word + ' ';
+        std::uint64_t state = Hash(words, std::uint64_t(line.Number)) | 1;
         auto chance = [&state] {
             state ^= state << 13;
             state ^= state >> 7;

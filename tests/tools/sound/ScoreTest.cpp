@@ -149,7 +149,7 @@ TEST(Score, ScattersTheSameWayEveryTime)
                                                  "  scatter 50 3 c5+e5+g5:1/8\n"
                                                  "  d4\n";
     const Score first = ParseScore(text, "crowd.score");
-    const Score second = ParseScore(text, "crowd.score");
+    const Score second = ParseScore(text, "elsewhere/applause.score");
     const auto& notes = first.Tracks[0].Notes;
     ASSERT_EQ(notes.size(), 52u);
     for (std::size_t i = 0; i < notes.size(); ++i)
