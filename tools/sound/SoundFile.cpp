@@ -233,18 +233,18 @@ Sound DecodeOgg(std::string_view file, const std::string& name)
 
 std::string EncodeOgg(const Sound& sound, double ceiling)
 {
-    std::string file = CodeOgg(sound);
     Sound lowered = sound;
     for (int attempt = 0; attempt < MostOggAttempts; ++attempt)
     {
+        std::string file = CodeOgg(lowered);
         const double peak = Peak(DecodeOgg(file, "the coded sound"));
         if (peak <= ceiling)
-            break;
+            return file;
         for (float& sample : lowered.Samples)
             sample = float(sample * ceiling / peak * 0.99);
-        file = CodeOgg(lowered);
     }
-    return file;
+    throw std::runtime_error(
+        fmt::format("The sound rises above its ceiling of {:.1f} dBFS however it is coded", ToDecibels(ceiling)));
 }
 
 std::string Encode(std::string_view extension, const Sound& sound, double ceiling)
