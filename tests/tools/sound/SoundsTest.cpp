@@ -181,28 +181,38 @@ INSTANTIATE_TEST_SUITE_P(Scores, EverySound, testing::ValuesIn(ScoreNames()),
                              return name;
                          });
 
+// A stretch of a tune as the game's mixer plays it, for effects to be added over it.
+Sound Music(const std::string& tune, double fromSeconds, double seconds)
+{
+    const Sound music = Heard(tune);
+    Sound mix;
+    mix.Channels = 2;
+    mix.Samples.assign(std::size_t(seconds * Sound::Rate) * 2, 0.0f);
+    const auto from = std::size_t(fromSeconds * Sound::Rate);
+    for (std::size_t f = 0; f < mix.Frames(); ++f)
+        for (int c = 0; c < 2; ++c)
+            mix.At(f, c) = float(MusicVolume * music.At((from + f) % music.Frames(), c));
+    return mix;
+}
+
+// Adds an effect as the mixer does: at its volume, on both sides, cut at the end of the mix.
+void Play(Sound& mix, const Sound& effect, double atSeconds, double volume)
+{
+    const auto at = std::size_t(atSeconds * Sound::Rate);
+    for (std::size_t f = 0; f < effect.Frames() && at + f < mix.Frames(); ++f)
+        for (int c = 0; c < 2; ++c)
+            mix.At(at + f, c) += float(volume * effect.At(f, 0));
+}
+
 TEST(Sounds, TwentySalesInOneSecondStayPleasant)
 {
     const Sound sale = Heard("sale");
-    const Sound tune = Heard("music/market-morning");
-
-    // A lunch rush over a tune, mixed as the game's mixer does: added up at their volumes, and clamped.
-    Sound mix;
-    mix.Channels = 2;
-    mix.Samples.assign(std::size_t(Sound::Rate * 2) * 2, 0.0f);
-    for (std::size_t f = 0; f < mix.Frames(); ++f)
-        for (int c = 0; c < 2; ++c)
-            mix.At(f, c) = float(MusicVolume * tune.At(f + 10 * Sound::Rate, c));
+    Sound mix = Music("music/market-morning", 10.0, 2.0);
     const double musicAlone = RmsBetween(mix, 0, mix.Frames());
     std::mt19937 random(7);
     std::uniform_real_distribution<double> when(0.0, 1.0);
     for (int i = 0; i < 20; ++i)
-    {
-        const auto start = std::size_t(when(random) * Sound::Rate);
-        for (std::size_t f = 0; f < sale.Frames(); ++f)
-            for (int c = 0; c < 2; ++c)
-                mix.At(start + f, c) += float(SaleVolume * sale.At(f, 0));
-    }
+        Play(mix, sale, when(random), SaleVolume);
 
     EXPECT_LT(ToDecibels(Peak(mix)), -1.0) << "the mixer would clip";
     // Busy, but not loud: the busiest tenth of a second stays well under full scale, and the sales sit over the
@@ -222,6 +232,20 @@ TEST(Sounds, TwentySalesInOneSecondStayPleasant)
     }
     const double edge = 2.0 * std::sin(3.14159265 * 4000.0 / Sound::Rate);
     EXPECT_LT(std::sqrt(bend / all), edge) << "the sale is too bright to hear twenty times a second";
+}
+
+TEST(Sounds, AnOpeningRestaurantsThreeSoundsTogetherStayClear)
+{
+    // The game starts the fanfare, the balloons and the applause in one frame, over the restaurant's tune.
+    for (const std::string& name : ScoreNames())
+    {
+        if (!IsTune(name) || std::find(std::begin(EventTunes), std::end(EventTunes), name) != std::end(EventTunes))
+            continue;
+        Sound mix = Music(name, 0.0, 4.0);
+        for (const char* effect : {"restaurant-open", "restaurant-balloons", "restaurant-applause"})
+            Play(mix, Heard(effect), 0.0, 1.0);
+        EXPECT_LT(ToDecibels(Peak(mix)), -1.0) << name;
+    }
 }
 
 } // namespace
