@@ -23,19 +23,31 @@ namespace
 
 const std::filesystem::path Folder = "assets/sounds";
 
-// What the audio configuration names: each clip, and the tunes of the restaurants.
-const char* const Effects[] = {"restaurant-open", "restaurant-balloons", "restaurant-applause",
-                               "order",           "coins-fly",           "sale",
-                               "button-down",     "button-up",           "station-popup",
-                               "station-tier",    "item-perfect",        "item-instant",
-                               "upgrade-buy",     "gift-open",           "chest-spawn",
-                               "chest-drop",      "chest-tap",           "chest-open",
-                               "card-flip",       "card-reveal",         "skill",
-                               "gift-arrive"};
+// What the audio configuration names: each clip at the volume the game plays it, and the event restaurants' tunes.
+struct Effect
+{
+    const char* Name;
+    double Volume;
+};
+const Effect Effects[] = {{"restaurant-open", 1.0}, {"restaurant-balloons", 1.0}, {"restaurant-applause", 1.0},
+                          {"order", 0.5},           {"coins-fly", 1.0},           {"sale", 0.3},
+                          {"button-down", 1.0},     {"button-up", 1.0},           {"station-popup", 1.0},
+                          {"station-tier", 1.0},    {"item-perfect", 0.3},        {"item-instant", 0.7},
+                          {"upgrade-buy", 1.0},     {"gift-open", 0.6},           {"chest-spawn", 1.0},
+                          {"chest-drop", 1.0},      {"chest-tap", 1.0},           {"chest-open", 1.0},
+                          {"card-flip", 1.0},       {"card-reveal", 1.0},         {"skill", 0.9},
+                          {"gift-arrive", 0.3}};
 const char* const EventTunes[] = {"music/moon", "music/mine", "music/past"};
 
-// As the game plays them: a sale at 0.3 of full volume, music at 0.5.
-constexpr double SaleVolume = 0.3;
+double VolumeOf(std::string_view name)
+{
+    for (const Effect& effect : Effects)
+        if (name == effect.Name)
+            return effect.Volume;
+    return 1.0;
+}
+
+// Music plays at half volume.
 constexpr double MusicVolume = 0.5;
 
 bool IsTune(const std::string& name)
@@ -127,8 +139,8 @@ TEST(Sounds, ClicksAreFoundWhereAToneIsCut)
 TEST(Sounds, EveryClipAndTuneTheGameNamesIsScored)
 {
     const std::vector<std::string> names = ScoreNames();
-    for (const char* effect : Effects)
-        EXPECT_THAT(names, testing::Contains(effect));
+    for (const Effect& effect : Effects)
+        EXPECT_THAT(names, testing::Contains(effect.Name));
     for (const char* tune : EventTunes)
         EXPECT_THAT(names, testing::Contains(tune));
     const auto tunes = std::count_if(names.begin(), names.end(), IsTune);
@@ -212,7 +224,7 @@ TEST(Sounds, TwentySalesInOneSecondStayPleasant)
     std::mt19937 random(7);
     std::uniform_real_distribution<double> when(0.0, 1.0);
     for (int i = 0; i < 20; ++i)
-        Play(mix, sale, when(random), SaleVolume);
+        Play(mix, sale, when(random), VolumeOf("sale"));
 
     EXPECT_LT(ToDecibels(Peak(mix)), -1.0) << "the mixer would clip";
     // Busy, but not loud: the busiest tenth of a second stays well under full scale, and the sales sit over the
@@ -234,9 +246,22 @@ TEST(Sounds, TwentySalesInOneSecondStayPleasant)
     EXPECT_LT(std::sqrt(bend / all), edge) << "the sale is too bright to hear twenty times a second";
 }
 
+TEST(Sounds, AButtonsClickOverTheSoundItStartsStaysClear)
+{
+    // A click plays the button's sound in the same frame as whatever the button sets off.
+    const Sound click = Heard("button-up");
+    for (const Effect& effect : Effects)
+    {
+        Sound mix = Music("music/market-morning", 0.0, 4.0);
+        Play(mix, click, 0.0, 1.0);
+        Play(mix, Heard(effect.Name), 0.0, effect.Volume);
+        EXPECT_LT(ToDecibels(Peak(mix)), -1.0) << effect.Name;
+    }
+}
+
 TEST(Sounds, AnOpeningRestaurantsThreeSoundsTogetherStayClear)
 {
-    // The game starts the fanfare, the balloons and the applause in one frame, over the restaurant's tune.
+    // The game starts the fanfare, the balloons and the applause in one frame, at full volume, over the tune.
     for (const std::string& name : ScoreNames())
     {
         if (!IsTune(name) || std::find(std::begin(EventTunes), std::end(EventTunes), name) != std::end(EventTunes))
