@@ -94,6 +94,15 @@ double RmsBetween(const Sound& sound, std::size_t from, std::size_t to)
     return std::sqrt(sum / double((to - from) * std::size_t(sound.Channels)));
 }
 
+double LargestStep(const Sound& sound)
+{
+    double largest = 0.0;
+    for (std::size_t f = 1; f < sound.Frames(); ++f)
+        for (int c = 0; c < sound.Channels; ++c)
+            largest = std::max(largest, double(std::abs(sound.At(f, c) - sound.At(f - 1, c))));
+    return largest;
+}
+
 // Clicks: moments where the wave bends far more sharply than anywhere else near them. A note that starts or stops
 // without an envelope bends once, hard; a bright wave bends sharply too, but once in every cycle, alike.
 std::vector<double> Clicks(const Sound& sound)
@@ -176,6 +185,15 @@ TEST_P(EverySound, PlaysCleanly)
         ASSERT_TRUE(score.LoopBeats) << "a tune is a loop";
         EXPECT_EQ(sound.Frames(), std::size_t(std::llround(*score.LoopBeats * score.SecondsPerBeat() * Sound::Rate)));
         EXPECT_EQ(std::fmod(*score.LoopBeats, score.Meter), 0.0) << "a loop of whole bars keeps the downbeat in place";
+        // Played round again, the end runs into the start no more sharply than the tune moves anywhere else.
+        Sound seam;
+        seam.Channels = 2;
+        const std::size_t span = Sound::Rate / 50;
+        seam.Samples.assign(sound.Samples.end() - std::ptrdiff_t(2 * span), sound.Samples.end());
+        seam.Samples.insert(seam.Samples.end(), sound.Samples.begin(),
+                            sound.Samples.begin() + std::ptrdiff_t(2 * span));
+        EXPECT_LE(LargestStep(seam), LargestStep(sound));
+        EXPECT_THAT(Clicks(seam), testing::IsEmpty());
     }
     else
     {
