@@ -306,7 +306,7 @@ bool IsTransparent(const Renderer::Item& item)
 
 } // namespace
 
-Renderer::Renderer(Engine& engine) : _engine(engine), _graphics(Graphics::Of(engine))
+Renderer::Renderer(Engine& engine) : _engine(engine), _graphics(Graphics::Of(engine)), _graphicsHandle(&_graphics)
 {
     _cache = std::make_unique<GpuCache>();
     _batch = std::make_unique<Batch2D>(*_cache);
@@ -331,7 +331,9 @@ Renderer::Renderer(Engine& engine) : _engine(engine), _graphics(Graphics::Of(eng
 
 Renderer::~Renderer()
 {
-    _graphics.SetIconPainter(nullptr);
+    // The engine may have gone first, and its services with it.
+    if (Graphics* graphics = _graphicsHandle.Get())
+        graphics->SetIconPainter(nullptr);
     _cameraTargets.clear();
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteVertexArrays(1, &_streamArray);

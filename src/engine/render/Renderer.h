@@ -83,6 +83,7 @@ private:
 
     Engine& _engine;
     Graphics& _graphics;
+    Weak<Graphics> _graphicsHandle;
     std::unique_ptr<GpuCache> _cache;
     std::unique_ptr<Batch2D> _batch;
     std::unique_ptr<GlProgram> _lit;

@@ -7,6 +7,18 @@
 namespace brindle
 {
 
+bool InsideRoundedRect(Vector2 point, const Rect& rect, float radius)
+{
+    const Vector2 half = rect.Size() * 0.5f;
+    const Vector2 offset = glm::abs(point - rect.Center());
+    if (offset.x > half.x || offset.y > half.y)
+        return false;
+    radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+    // Past the straight part of the edge, measured in the corner's quarter circle.
+    const Vector2 corner = glm::max(offset - (half - Vector2(radius)), Vector2(0.0f));
+    return glm::dot(corner, corner) <= radius * radius * (1.0f + 1e-5f) + 1e-6f;
+}
+
 std::vector<Vector2> RoundedOutline(const Rect& rect, float radius, float pixel)
 {
     radius = std::clamp(radius, 0.0f, std::min(rect.Width, rect.Height) * 0.5f);

@@ -51,6 +51,9 @@ void BuildImageMesh(UiMesh& mesh, const Rect& rect, const ImageShape& shape, Vec
 // Cuts a mesh down to the fill amount of rect.
 void ApplyFill(UiMesh& mesh, const Rect& rect, FillMethod method, int origin, float amount, bool clockwise);
 
+// Whether a point is inside a rounded rectangle, edge included.
+bool InsideRoundedRect(Vector2 point, const Rect& rect, float radius);
+
 // The outline of a rounded rectangle, clockwise, with corners fine enough that no facet shows at this pixel size.
 std::vector<Vector2> RoundedOutline(const Rect& rect, float radius, float pixel);
 

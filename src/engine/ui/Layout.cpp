@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ModelView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/WorldAnchor.h"
 
 #include <algorithm>
@@ -28,10 +29,9 @@ std::vector<RectTransform*> LaidOutChildren(SceneObject& object)
         SceneObject& child = object.Child(i);
         if (!child.ActiveSelf() || child.IsDestroying())
             continue;
-        auto* rect = child.Get<RectTransform>();
-        const auto* element = child.Get<LayoutElement>();
-        if (rect && !(element && element->IgnoreLayout))
-            children.push_back(rect);
+        const UiParts* parts = PartsOf(child);
+        if (parts && !(parts->Element && parts->Element->IgnoreLayout))
+            children.push_back(parts->Rect);
     }
     return children;
 }
@@ -159,16 +159,17 @@ void Visit(RectTransform& rect)
         return;
     // Its children are placed as the walk reaches them.
     rect.Place();
-    if (auto* anchor = object.Get<WorldAnchor>(); anchor && anchor->Enabled())
-        anchor->Follow();
-    for (auto* fitter : object.GetAll<ContentSizeFitter>())
+    const UiParts& parts = rect.Parts();
+    if (parts.Anchor && parts.Anchor->Enabled())
+        parts.Anchor->Follow();
+    for (auto* fitter : parts.Fitters)
         if (fitter->IsActiveAndEnabled())
             fitter->Resize();
-    for (auto* group : object.GetAll<LayoutGroup>())
+    for (auto* group : parts.Layouts)
         if (group->IsActiveAndEnabled())
             group->Arrange();
-    if (auto* view = object.Get<ModelView>(); view && view->Enabled())
-        view->Refresh();
+    if (parts.View && parts.View->Enabled())
+        parts.View->Refresh();
     for (SceneObject* child : object.Children())
         if (auto* childRect = child->Get<RectTransform>())
             Visit(*childRect);
@@ -269,10 +270,10 @@ void ContentSizeFitter::Resize()
 
 LayoutSizes LayoutSizesOf(RectTransform& rect, float width)
 {
-    SceneObject& object = rect.Object();
+    const UiParts& parts = rect.Parts();
     LayoutSizes sizes{rect.Size(), rect.Size(), Vector2(0.0f)};
     bool known = false;
-    for (auto* element : object.GetAll<ILayoutElement>())
+    for (auto* element : parts.Elements)
     {
         auto* behaviour = dynamic_cast<Behaviour*>(element);
         if (behaviour && !behaviour->Enabled())
@@ -289,7 +290,7 @@ LayoutSizes LayoutSizesOf(RectTransform& rect, float width)
         }
         known = true;
     }
-    if (const auto* element = object.Get<LayoutElement>())
+    if (const auto* element = parts.Element)
     {
         const auto pick = [](std::optional<float> value, float fallback) { return value ? *value : fallback; };
         sizes.Min = {pick(element->MinWidth, sizes.Min.x), pick(element->MinHeight, sizes.Min.y)};

@@ -28,14 +28,9 @@ bool Spotlight::InHole(Vector2 screenPoint) const
     if (_size.x <= 0 || _size.y <= 0)
         return false;
     const RectTransform& rect = Rect();
-    const Vector2 offset = glm::abs(rect.WorldToLocal(screenPoint) - rect.WorldToLocal(_center));
-    const Vector2 half = _size * 0.5f;
-    const float radius = std::min(_radius, std::min(half.x, half.y));
-    // Distance past the straight part of the edge, measured in the corner's quarter circle.
-    const Vector2 corner = glm::max(offset - (half - Vector2(radius)), Vector2(0.0f));
-    if (offset.x > half.x || offset.y > half.y)
-        return false;
-    return glm::dot(corner, corner) <= radius * radius * (1.0f + 1e-5f) + 1e-6f;
+    const Vector2 center = rect.WorldToLocal(_center);
+    return InsideRoundedRect(rect.WorldToLocal(screenPoint),
+                             {center.x - _size.x * 0.5f, center.y - _size.y * 0.5f, _size.x, _size.y}, _radius);
 }
 
 bool Spotlight::HitTest(Vector2 screenPoint) const

@@ -11,8 +11,8 @@ namespace brindle
 class Camera;
 class Texture;
 
-// Shows what a camera sees inside the interface, in its object's rectangle: the chef in the character screen, a dish
-// turning on a plate. The camera draws into a texture sized to the rectangle's pixels, shown by a RawImage on the
+// Shows what a camera sees inside the interface, in its object's rectangle: a character in its own screen, a model
+// turning on a stand. The camera draws into a texture sized to the rectangle's pixels, shown by a RawImage on the
 // same object. Put the model and its camera on a layer that the game's own camera does not see.
 class ModelView final : public Behaviour
 {

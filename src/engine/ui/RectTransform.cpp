@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +19,19 @@ Vector2 ParentSize(const RectTransform& rect)
 
 } // namespace
 
+RectTransform::RectTransform() = default;
+RectTransform::~RectTransform() = default;
+
 RectTransform* RectTransform::ParentRect() const
 {
+    // Asked for at every size and place: kept while the object has the same parent and that rectangle lives.
     SceneObject* parent = Object().Parent();
-    return parent ? parent->Get<RectTransform>() : nullptr;
+    if (parent != _parentObject || !_parentRect)
+    {
+        _parentObject = parent;
+        _parentRect = parent ? parent->Get<RectTransform>() : nullptr;
+    }
+    return _parentRect.Get();
 }
 
 Vector2 RectTransform::Size() const
@@ -35,18 +45,39 @@ Rect RectTransform::LocalRect() const
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
+Vector2 RectTransform::AnchorPoint(const RectTransform& parent) const
+{
+    const Rect area = parent.LocalRect();
+    return area.Min() + area.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+}
+
+void RectTransform::Sync() const
+{
+    const Vector2 local(Object().LocalPosition());
+    if (local == _placed || std::isnan(_placed.x))
+        return;
+    const RectTransform* parent = ParentRect();
+    if (!parent)
+        return;
+    _anchoredPosition = local - AnchorPoint(*parent);
+    _placed = local;
+}
+
 Vector2 RectTransform::OffsetMin() const
 {
+    Sync();
     return _anchoredPosition - _sizeDelta * _pivot;
 }
 
 Vector2 RectTransform::OffsetMax() const
 {
+    Sync();
     return _anchoredPosition + _sizeDelta * (Vector2(1.0f) - _pivot);
 }
 
 void RectTransform::SetOffsetMin(Vector2 offset)
 {
+    Sync();
     const Vector2 change = offset - OffsetMin();
     _sizeDelta -= change;
     _anchoredPosition += change * (Vector2(1.0f) - _pivot);
@@ -55,6 +86,7 @@ void RectTransform::SetOffsetMin(Vector2 offset)
 
 void RectTransform::SetOffsetMax(Vector2 offset)
 {
+    Sync();
     const Vector2 change = offset - OffsetMax();
     _sizeDelta += change;
     _anchoredPosition += change * _pivot;
@@ -75,6 +107,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 {
     if (min == _anchorMin && max == _anchorMax)
         return;
+    Sync();
     _anchorMin = min;
     _anchorMax = max;
     Apply();
@@ -84,12 +117,14 @@ void RectTransform::SetPivot(Vector2 pivot)
 {
     if (pivot == _pivot)
         return;
+    Sync();
     _pivot = pivot;
     Apply();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position)
 {
+    Sync();
     if (position == _anchoredPosition)
         return;
     _anchoredPosition = position;
@@ -100,6 +135,7 @@ void RectTransform::SetSizeDelta(Vector2 sizeDelta)
 {
     if (sizeDelta == _sizeDelta)
         return;
+    Sync();
     _sizeDelta = sizeDelta;
     Apply();
 }
@@ -111,6 +147,7 @@ void RectTransform::SetSize(Vector2 size)
 
 void RectTransform::FillParent()
 {
+    Sync();
     _anchorMin = Vector2(0.0f);
     _anchorMax = Vector2(1.0f);
     _anchoredPosition = Vector2(0.0f);
@@ -128,9 +165,9 @@ void RectTransform::ApplySelf()
     const RectTransform* parent = ParentRect();
     if (!parent)
         return;
-    const Rect area = parent->LocalRect();
-    const Vector2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
-    const Vector2 place = area.Min() + area.Size() * anchor + _anchoredPosition;
+    Sync();
+    const Vector2 place = AnchorPoint(*parent) + _anchoredPosition;
+    _placed = place;
     SceneObject& object = Object();
     const Vector3 local = object.LocalPosition();
     if (local.x != place.x || local.y != place.y)

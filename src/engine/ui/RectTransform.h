@@ -1,12 +1,19 @@
 #pragma once
 
+#include "engine/core/Weak.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 
 #include <array>
+#include <limits>
+#include <memory>
+#include <vector>
 
 namespace brindle
 {
+
+class SceneObject;
+struct UiParts;
 
 // Makes a scene object an interface object: a rectangle placed by anchors on its parent's rectangle.
 // Anchors and pivot are fractions of the parent's rectangle and of its own; offsets and sizes are in the canvas's
@@ -17,10 +24,18 @@ public:
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }
-    // From the point between the anchors (weighted by the pivot) to the pivot.
-    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    // From the point between the anchors (weighted by the pivot) to the pivot. Moving the object itself (a position
+    // tween, SetPosition) moves its anchored position with it.
+    Vector2 AnchoredPosition() const
+    {
+        Sync();
+        return _anchoredPosition;
+    }
     // Size beyond the distance between the anchors.
     Vector2 SizeDelta() const { return _sizeDelta; }
+
+    RectTransform();
+    ~RectTransform() override;
 
     void SetAnchorMin(Vector2 anchor);
     void SetAnchorMax(Vector2 anchor);
@@ -64,18 +79,31 @@ public:
     // Places this object alone.
     void Place();
 
+    // The other interface parts on its object, kept between frames.
+    const UiParts& Parts() const;
+
 protected:
     void OnCreated() override { Apply(); }
 
 private:
     void ApplySelf();
     void ApplyChildren();
+    // Takes in a move of the object made from outside since it was last placed.
+    void Sync() const;
+    Vector2 AnchorPoint(const RectTransform& parent) const;
 
     Vector2 _anchorMin{0.5f};
     Vector2 _anchorMax{0.5f};
     Vector2 _pivot{0.5f};
-    Vector2 _anchoredPosition{0.0f};
+    mutable Vector2 _anchoredPosition{0.0f};
+    // Where it last put its object, in its parent's units; NaN before it first did.
+    mutable Vector2 _placed{std::numeric_limits<float>::quiet_NaN()};
     Vector2 _sizeDelta{100.0f};
+    mutable SceneObject* _parentObject = nullptr;
+    mutable std::unique_ptr<UiParts> _parts;
+    // The object's behaviours when the parts were found; any change finds them again.
+    mutable std::vector<Weak<Behaviour>> _seen;
+    mutable Weak<RectTransform> _parentRect;
 };
 
 } // namespace brindle

@@ -68,6 +68,14 @@ void UiImage::SetNativeSize()
         Rect().SetSize(_sprite->Size() * _sprite->UnitsPerPixel);
 }
 
+bool UiImage::HitTest(Vector2 screenPoint) const
+{
+    if (_shape.Type != ImageType::Rounded)
+        return true;
+    const RectTransform& rect = Rect();
+    return InsideRoundedRect(rect.WorldToLocal(screenPoint), rect.LocalRect(), _shape.CornerRadius);
+}
+
 void UiImage::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, float pixelsPerUnit)
 {
     UiPart part;

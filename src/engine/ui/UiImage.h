@@ -38,6 +38,10 @@ public:
     // Sizes the rectangle to the sprite's own size.
     void SetNativeSize();
 
+    // A rounded shape takes the pointer only inside its rounded outline, so that a round button or mask is hit
+    // where it is seen.
+    bool HitTest(Vector2 screenPoint) const override;
+
 protected:
     void BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, float pixelsPerUnit) override;
 

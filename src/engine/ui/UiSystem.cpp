@@ -5,9 +5,11 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/WorldAnchor.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace brindle
 {
@@ -31,24 +33,30 @@ public:
     {
         if (!object.ActiveInHierarchy())
             return;
-        if (const auto* anchor = object.Get<WorldAnchor>(); anchor && anchor->IsHidden())
+        const UiParts* parts = PartsOf(object);
+        if (!parts)
+        {
+            // A plain object in the tree only groups what is below it.
+            for (SceneObject* child : object.Children())
+                Visit(*child, state);
             return;
-        for (const auto* group : object.GetAll<CanvasGroup>())
+        }
+        if (parts->Anchor && parts->Anchor->IsHidden())
+            return;
+        for (const auto* group : parts->Groups)
             if (group->Enabled())
                 state.Alpha = (group->IgnoreParentGroups ? 1.0f : state.Alpha) * group->Alpha();
         if (state.Alpha <= 0.0f)
             return;
-        auto* rect = object.Get<RectTransform>();
-        if (rect)
-            if (const auto* mask = object.Get<RectMask>(); mask && mask->Enabled())
-            {
-                const Rect area = rect->WorldRect();
-                state.Clip = state.Clip ? Intersection(*state.Clip, area) : area;
-            }
+        if (parts->Clip && parts->Clip->Enabled())
+        {
+            const Rect area = parts->Rect->WorldRect();
+            state.Clip = state.Clip ? Intersection(*state.Clip, area) : area;
+        }
 
-        const auto* mask = object.Get<Mask>();
-        Graphic* shape = mask && mask->Enabled() ? object.Get<Graphic>() : nullptr;
-        for (auto* graphic : object.GetAll<Graphic>())
+        const Mask* mask = parts->StencilMask && parts->StencilMask->Enabled() ? parts->StencilMask : nullptr;
+        Graphic* shape = mask && !parts->Graphics.empty() ? parts->Graphics.front() : nullptr;
+        for (auto* graphic : parts->Graphics)
             if (graphic->Enabled() && !(graphic == shape && !mask->ShowGraphic))
                 Add(*graphic, state,
                     graphic->DrawOutsideMask() && state.Masked ? StencilTest::Outside : StencilTest::Inside,
@@ -105,12 +113,17 @@ private:
             if (part.Mesh.Empty())
                 continue;
             UiMesh placed = part.Mesh;
+            Vector2 lo(std::numeric_limits<float>::max());
+            Vector2 hi(std::numeric_limits<float>::lowest());
             for (UiVertex& v : placed.Vertices)
             {
                 v.Position = Vector2(toWorld * Vector4(v.Position, 0.0f, 1.0f)) + snap;
                 v.Tint.A *= alpha;
+                lo = glm::min(lo, v.Position);
+                hi = glm::max(hi, v.Position);
             }
-            if (state.Clip)
+            // Only what reaches past the clip is cut.
+            if (state.Clip && !(state.Clip->Contains(lo) && state.Clip->Contains(hi)))
                 placed.ClipToRect(*state.Clip);
             if (placed.Empty())
                 continue;
@@ -141,35 +154,36 @@ SceneObject* Hit(SceneObject& object, Vector2 point, HitState state)
 {
     if (!object.ActiveInHierarchy())
         return nullptr;
-    if (const auto* anchor = object.Get<WorldAnchor>(); anchor && anchor->IsHidden())
-        return nullptr;
-    for (const auto* group : object.GetAll<CanvasGroup>())
-        if (group->Enabled() && !group->BlocksRaycasts)
-            return nullptr;
-    auto* rect = object.Get<RectTransform>();
-    if (rect)
-        if (const auto* mask = object.Get<RectMask>(); mask && mask->Enabled() && !rect->Contains(point))
-            return nullptr;
-
+    const UiParts* parts = PartsOf(object);
     HitState below = state;
-    if (const auto* mask = object.Get<Mask>(); mask && mask->Enabled() && rect)
+    if (parts)
     {
-        const Graphic* shape = object.Get<Graphic>();
-        below.InsideMask = rect->Contains(point) && (!shape || shape->HitTest(point));
+        if (parts->Anchor && parts->Anchor->IsHidden())
+            return nullptr;
+        for (const auto* group : parts->Groups)
+            if (group->Enabled() && !group->BlocksRaycasts)
+                return nullptr;
+        if (parts->Clip && parts->Clip->Enabled() && !parts->Rect->Contains(point))
+            return nullptr;
+        if (parts->StencilMask && parts->StencilMask->Enabled())
+        {
+            const Graphic* shape = parts->Graphics.empty() ? nullptr : parts->Graphics.front();
+            below.InsideMask = parts->Rect->Contains(point) && (!shape || shape->HitTest(point));
+        }
     }
     const auto children = object.Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         if (SceneObject* hit = Hit(**child, point, below))
             return hit;
 
-    if (!rect)
+    if (!parts)
         return nullptr;
-    for (const auto* graphic : object.GetAll<Graphic>())
+    for (const auto* graphic : parts->Graphics)
     {
         if (!graphic->Enabled() || !graphic->RaycastTarget())
             continue;
         const bool maskAllows = graphic->DrawOutsideMask() ? !state.InsideMask : state.InsideMask;
-        if (maskAllows && rect->Contains(point) && graphic->HitTest(point))
+        if (maskAllows && parts->Rect->Contains(point) && graphic->HitTest(point))
             return &object;
     }
     return nullptr;

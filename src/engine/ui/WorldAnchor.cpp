@@ -18,12 +18,18 @@ brindle::Camera* WorldAnchor::ViewCamera() const
     return nullptr;
 }
 
+void WorldAnchor::SetTarget(SceneObject* target)
+{
+    _target = target;
+    _hasTarget = target != nullptr;
+}
+
 bool WorldAnchor::ScreenPoint(Vector2& screen) const
 {
     const brindle::Camera* camera = ViewCamera();
     if (!camera)
         return false;
-    const SceneObject* target = Target.Get();
+    const SceneObject* target = _target.Get();
     const Vector3 world = (target ? target->Position() : Vector3(0.0f)) + Offset;
     const Vector3 point = camera->WorldToScreenPoint(world);
     screen = Vector2(point);
@@ -33,7 +39,8 @@ bool WorldAnchor::ScreenPoint(Vector2& screen) const
 void WorldAnchor::Follow()
 {
     auto* rect = Object().Get<RectTransform>();
-    if (!rect)
+    // A target that is gone leaves the object where it was, rather than jump to the world's origin.
+    if (!rect || (_hasTarget && !_target))
         return;
     Vector2 screen;
     const bool visible = ScreenPoint(screen);

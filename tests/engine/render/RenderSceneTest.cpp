@@ -246,5 +246,23 @@ TEST_F(RenderScene, ARestaurantStandsLitAndShadowedWithCoinsFlying)
     EXPECT_LT(renderer->LastFrame().DrawCalls, 40);
 }
 
+TEST_F(RenderScene, TheSameSceneAndFramesGiveTheSamePicture)
+{
+    auto run = [this] {
+        BuildRestaurant();
+        GameCamera({0.0f, 1.8f, 0.0f}, 8.0f);
+        for (int i = 0; i < 20; ++i)
+            engine->Frame(1.0 / 60.0);
+        return renderer->Screenshot();
+    };
+    const Image first = run();
+    TearDown();
+    models.clear();
+    tiles.clear();
+    SetUp();
+    const Image second = run();
+    EXPECT_TRUE(first.Rgba == second.Rgba);
+}
+
 } // namespace
 } // namespace brindle

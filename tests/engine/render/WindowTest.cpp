@@ -1,3 +1,5 @@
+#include "GpuFixture.h"
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
@@ -18,7 +20,11 @@ TEST(Window, TheScreenIsDrawnLetterboxedIntoTheWindow)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::unique_ptr<GlContext> context;
-    ASSERT_NO_THROW(context = GlContext::Offscreen({200, 200}));
+    {
+        const testing::DriverSetup setup;
+        ASSERT_NO_THROW(context = GlContext::Offscreen({200, 200}));
+        testing::DriverSetup::WarmUp();
+    }
     EXPECT_NE(context->Description().find("OpenGL ES"), std::string::npos);
     const Vector2Int drawable = context->DrawableSize();
     ASSERT_EQ(drawable, Vector2Int(200, 200));

@@ -58,6 +58,13 @@ TEST_F(HitTestTest, TheTopmostTakesThePointerAlsoWhenInvisible)
     // Moving the lower one last among its siblings puts it on top.
     under.SetAsLastSibling();
     EXPECT_EQ(Ui().ObjectAt(middle), &under);
+    // A round image is hit inside its circle only.
+    SceneObject& coin = Button("Coin", {200, 200});
+    coin.Require<RectTransform>().SetAnchoredPosition({0, 600});
+    coin.Require<UiImage>().SetRounded(100);
+    EXPECT_EQ(Ui().ObjectAt(middle + Vector2(0, 600 + 99)), &coin);
+    EXPECT_EQ(Ui().ObjectAt(middle + Vector2(90, 600 + 90)), nullptr);
+
     // Neither an inactive object nor one whose graphic takes no hits is found.
     under.SetActive(false);
     over.Require<UiImage>().SetRaycastTarget(false);

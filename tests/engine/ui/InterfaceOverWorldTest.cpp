@@ -62,6 +62,10 @@ class InterfaceOverWorld : public testing::GpuTest
 protected:
     void Build(Vector2Int size)
     {
+        // The renderer goes before the engine it draws.
+        renderer.reset();
+        engine.reset();
+        models.clear();
         engine = std::make_unique<Engine>(EngineOptions{.ScreenSize = size, .EchoConsole = false});
         renderer = std::make_unique<Renderer>(*engine);
         screen = std::make_unique<RenderTarget>(size);
@@ -159,7 +163,7 @@ protected:
         tag.Add<UiImage>().SetRounded(42);
         tag.Require<UiImage>().SetTint(Color::Hex(0xFFF8EC));
         auto& anchor = tag.Add<WorldAnchor>();
-        anchor.Target = counter;
+        anchor.SetTarget(&counter);
         anchor.Offset = {0, 0, -1.6f};
         Label(tag, "Open <color=#3DBE6B>now</color>", 40, Color::Hex(0x33304A));
 

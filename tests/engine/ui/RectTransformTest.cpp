@@ -1,5 +1,9 @@
 #include "UiFixture.h"
 
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiTweens.h"
+
 namespace brindle
 {
 namespace
@@ -58,6 +62,22 @@ TEST_F(RectTransformTest, StretchedAnchorsFollowTheParentAndOffsetsKeepTheirEdge
     EXPECT_TRUE(Near(rect.Size(), {300, 200}));
 }
 
+TEST_F(RectTransformTest, MovingTheObjectItselfMovesItsAnchoredPositionAndSurvivesTheLayoutPass)
+{
+    SceneObject& coin = Box("Coin", {80, 80});
+    auto& rect = coin.Require<RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetAnchoredPosition({100, 100});
+    // A position tween works in the world: screen pixels here, two units each.
+    coin.SetPosition({300, 400, 0});
+    EXPECT_TRUE(Near(rect.AnchoredPosition(), {600, 800}));
+    Frame();
+    EXPECT_TRUE(Near(Vector2(coin.Position()), {300, 400}));
+    // And the parent growing still carries it along by its anchors.
+    rect.SetAnchors({1, 1}, {1, 1});
+    EXPECT_TRUE(Near(Vector2(coin.Position()), {300 + 540, 400 + 960}));
+}
+
 TEST_F(RectTransformTest, ScaledAndRotatedRectanglesStillAnswerWhereTheyAre)
 {
     SceneObject& card = Box("Card", {200, 100});
@@ -71,6 +91,37 @@ TEST_F(RectTransformTest, ScaledAndRotatedRectanglesStillAnswerWhereTheyAre)
     card.SetLocalEulerAngles({0, 0, 90});
     EXPECT_TRUE(rect.Contains(center + Vector2(0, 95)));
     EXPECT_FALSE(rect.Contains(center + Vector2(95, 0)));
+}
+
+TEST_F(RectTransformTest, TweensMoveResizeAndFillFromWhereThePartIsWhenTheyStart)
+{
+    SceneObject& bar = Box("Bar", {400, 40});
+    auto& rect = bar.Require<RectTransform>();
+    auto& image = bar.Add<UiImage>();
+    image.SetFill(FillMethod::Horizontal);
+    image.SetFillAmount(0.2f);
+    MoveAnchored(Engine().Tweens(), rect, {0, 300}, 1).SetEase(Ease::Linear);
+    Resize(Engine().Tweens(), rect, {600, 40}, 1).SetEase(Ease::Linear);
+    Fill(Engine().Tweens(), image, 1, 1).SetEase(Ease::Linear);
+    // Moved before the tweens first run: they start from here.
+    rect.SetAnchoredPosition({0, 100});
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    // About half way (the first frame may count from its end).
+    EXPECT_NEAR(rect.AnchoredPosition().y, 200, 4);
+    EXPECT_NEAR(rect.Size().x, 500, 5);
+    EXPECT_NEAR(image.FillAmount(), 0.6f, 0.03f);
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(0, 300));
+    EXPECT_FLOAT_EQ(image.FillAmount(), 1);
+
+    // A tween on a part that is destroyed stops with it.
+    auto tween = Tint(Engine().Tweens(), image, Color::Hex(0xEF4B5B), 1);
+    bar.Destroy();
+    Frame();
+    Frame();
+    EXPECT_FALSE(tween.IsActive());
 }
 
 } // namespace

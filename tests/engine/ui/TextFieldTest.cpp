@@ -30,6 +30,13 @@ protected:
         Frame();
     }
 
+    // The field lets go of the keyboard as the engine is torn down, after this fixture's own fields are gone.
+    ~TextFieldTest() override
+    {
+        _field->OnSubmit.clear();
+        _field->OnEndEdit.clear();
+    }
+
     void Type(const std::string& text)
     {
         Engine().Input().TextInput(text);

@@ -25,7 +25,7 @@ TEST_F(WorldAnchorTest, ALabelStaysOverItsPointAndHidesBehindTheCamera)
     SceneObject& tag = Box("PriceTag", {120, 60});
     tag.Add<UiImage>();
     auto& anchor = tag.Add<WorldAnchor>();
-    anchor.Target = counter;
+    anchor.SetTarget(&counter);
     anchor.Offset = {0, 0, -1};
     Frame();
 
@@ -46,6 +46,15 @@ TEST_F(WorldAnchorTest, ALabelStaysOverItsPointAndHidesBehindTheCamera)
     EXPECT_TRUE(anchor.IsHidden());
     EXPECT_TRUE(Ui().BuildDrawList().Batches.empty());
     EXPECT_EQ(Ui().ObjectAt(tag.Require<RectTransform>().WorldRect().Center()), nullptr);
+
+    // When the counter goes, the tag stays where it was last shown.
+    counter.SetPosition({1, 1, 0});
+    Frame();
+    const Vector2 last = tag.Require<RectTransform>().WorldRect().Center();
+    counter.Destroy();
+    Frame();
+    Frame();
+    EXPECT_EQ(tag.Require<RectTransform>().WorldRect().Center(), last);
 }
 
 TEST_F(WorldAnchorTest, AModelViewGivesItsCameraATextureTheSizeOfItsPixels)
