@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <exception>
 #include <typeinfo>
 
 namespace brindle::ecs
@@ -98,10 +99,25 @@ void Feature::Cleanup()
         Guarded(*_cleanup[i], [&] { _cleanup[i]->Cleanup(); });
 }
 
+// Teardown is the last chance to write what must survive: a failing step does not keep the later ones from running.
+// The first failure is thrown once all have run.
 void Feature::TearDown()
 {
+    std::exception_ptr first;
     for (std::size_t i = 0; i < _tearDown.size(); ++i)
-        Guarded(*_tearDown[i], [&] { _tearDown[i]->TearDown(); });
+    {
+        try
+        {
+            Guarded(*_tearDown[i], [&] { _tearDown[i]->TearDown(); });
+        }
+        catch (...)
+        {
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
 }
 
 std::string Feature::Name() const

@@ -55,6 +55,8 @@ private:
 
 // An ordered list of systems, itself a system with all four passes. Features nest: a feature added by reference
 // may still be filled while a pass runs, and what it gains runs in that same pass when its turn is still to come.
+// A failure ends the initialise, execute and cleanup passes; the teardown pass runs every step and then throws the
+// first failure.
 class Feature : public IInitializeSystem, public IExecuteSystem, public ICleanupSystem, public ITearDownSystem
 {
 public:

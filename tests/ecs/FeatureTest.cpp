@@ -74,5 +74,40 @@ TEST(Feature, AFailureNamesTheSystemItLeftAndEndsThePass)
     EXPECT_EQ(log, "");
 }
 
+TEST(Feature, TeardownRunsEveryStepPastAFailureAndThenReportsTheFirst)
+{
+    struct Closer final : ITearDownSystem
+    {
+        Closer(std::string& log, char mark, bool fail) : Log(log), Mark(mark), Fail(fail) {}
+        void TearDown() override
+        {
+            if (Fail)
+                throw std::runtime_error(std::string("cannot close ") + Mark);
+            Log += Mark;
+        }
+        std::string& Log;
+        char Mark;
+        bool Fail;
+    };
+    std::string log;
+    Feature inner;
+    inner.Add<Closer>(log, 'a', true);
+    inner.Add<Closer>(log, 'b', false);
+    Feature outer;
+    outer.Add(inner);
+    outer.Add<Closer>(log, 'c', true);
+    outer.Add<Closer>(log, 'd', false);
+    try
+    {
+        outer.TearDown();
+        FAIL() << "the failures were swallowed";
+    }
+    catch (const SystemFailure& failure)
+    {
+        EXPECT_STREQ(failure.what(), "Closer: cannot close a");
+    }
+    EXPECT_EQ(log, "bd");
+}
+
 } // namespace
 } // namespace brindle::ecs
