@@ -79,12 +79,12 @@ class IEventTimeProvider;         // the schedule of weekly events
 class PathGrid;                   // the path-finding grid over an area's walkable tiles
 class DirectedGraph;              // a directed graph over integer vertices, for routes between sub-areas
 
-// Savegame records, shared with the savegame and changed in place.
-class Savegame;              // the root record of the savegame file
-class BrindlecourtSavegame;  // the game's record inside it
-class IapSavegame;           // the bought in-app products
-class InstallSavegame;       // when and with which version the game was installed
-class EquipmentItemSavegame; // one owned equipment item
+// Savegame records, shared with the savegame and changed in place (model/savegame/).
+struct Savegame;              // the root record of the savegame file
+struct BrindlecourtSavegame;  // the game's record inside it
+struct IapSavegame;           // the bought in-app products
+struct InstallSavegame;       // when and with which version the game was installed
+struct EquipmentItemSavegame; // one owned equipment item
 
 // An item that opening a chest made.
 struct EquipmentChestContent

@@ -19,6 +19,8 @@ struct TimeSpan
 {
     std::int64_t Ticks = 0;
 
+    static constexpr std::int64_t TicksPerSecond = brindle::TicksPerSecond;
+
     // Rounded to the millisecond, halves away from zero.
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMilliseconds(double milliseconds);
@@ -53,6 +55,10 @@ struct DateTime
     std::int64_t Ticks = 0;
     DateTimeKind Kind = DateTimeKind::Utc;
 
+    static constexpr std::int64_t TicksPerSecond = brindle::TicksPerSecond;
+    static constexpr std::int64_t TicksPerDay = brindle::TicksPerDay;
+    // 9999-12-31 23:59:59.9999999, the last tick a date can hold.
+    static constexpr std::int64_t MaxTicks = 3'652'059 * TicksPerDay - 1;
     // The ticks of 1970-01-01, where the engine's clock counts from.
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
@@ -68,6 +74,9 @@ struct DateTime
     constexpr bool operator==(const DateTime& other) const { return Ticks == other.Ticks; }
     constexpr std::strong_ordering operator<=>(const DateTime& other) const { return Ticks <=> other.Ticks; }
 };
+
+// 0001-01-01 00:00:00 of no zone: the date of something that never happened.
+inline constexpr DateTime ZeroDate{0, DateTimeKind::Unspecified};
 
 constexpr TimeSpan operator-(const DateTime& a, const DateTime& b)
 {
