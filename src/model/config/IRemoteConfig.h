@@ -11,7 +11,7 @@ class IRemoteConfig
 public:
     virtual ~IRemoteConfig() = default;
 
-    virtual const RemoteConfigData& RemoteConfigData() const = 0;
+    virtual const brindle::RemoteConfigData& RemoteConfigData() const = 0;
 };
 
 } // namespace brindle
