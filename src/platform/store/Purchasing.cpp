@@ -187,23 +187,33 @@ void LocalPurchasing::OnFrameStart()
     _answers.Deliver(_time.UnscaledTimeSinceStart(), _outcome);
 }
 
-std::map<std::string, CatalogueEntry> ParseStoreCatalogue(std::string_view json)
+LocalStoreContent ParseLocalStore(std::string_view json)
 {
-    std::map<std::string, CatalogueEntry> catalogue;
-    const auto root = nlohmann::json::parse(json);
-    for (const auto& [id, entry] : root.items())
+    LocalStoreContent content;
+    nlohmann::json root;
+    try
+    {
+        root = nlohmann::json::parse(json);
+        content.StorePage = root.at("storePage").get<std::string>();
+        root.at("products").items();
+    }
+    catch (const nlohmann::json::exception& error)
+    {
+        throw std::runtime_error(fmt::format("The local store's file is wrong: {}", error.what()));
+    }
+    for (const auto& [id, entry] : root.at("products").items())
     {
         try
         {
-            catalogue[id] = {entry.at("title").get<std::string>(), entry.at("description").get<std::string>(),
-                             entry.at("price").get<std::string>(), entry.at("amount").get<double>()};
+            content.Catalogue[id] = {entry.at("title").get<std::string>(), entry.at("description").get<std::string>(),
+                                     entry.at("price").get<std::string>(), entry.at("amount").get<double>()};
         }
         catch (const nlohmann::json::exception& error)
         {
-            throw std::runtime_error(fmt::format("The store catalogue's {} is wrong: {}", id, error.what()));
+            throw std::runtime_error(fmt::format("The local store's product {} is wrong: {}", id, error.what()));
         }
     }
-    return catalogue;
+    return content;
 }
 
 } // namespace brindle

@@ -186,8 +186,15 @@ private:
     PendingAnswers _answers;
 };
 
-// Reads the local store's catalogue: an object from store-specific id to {"title", "description", "price",
-// "amount"}. Throws std::runtime_error naming the key that is wrong.
-std::map<std::string, CatalogueEntry> ParseStoreCatalogue(std::string_view json);
+// What the local store sells, and the game's page that store links open.
+struct LocalStoreContent
+{
+    std::map<std::string, CatalogueEntry> Catalogue;
+    std::string StorePage;
+};
+
+// Reads {"storePage": address, "products": {store-specific id: {"title", "description", "price", "amount"}}}.
+// Throws std::runtime_error naming the key that is wrong.
+LocalStoreContent ParseLocalStore(std::string_view json);
 
 } // namespace brindle

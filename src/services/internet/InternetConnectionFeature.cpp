@@ -7,6 +7,7 @@
 #include "generated/Contexts.h"
 #include "model/Runtime.h"
 #include "platform/network/ConnectionProbe.h"
+#include "platform/network/StoreLinks.h"
 
 namespace brindle
 {
@@ -62,10 +63,14 @@ std::shared_ptr<DebugInternetConnectionService> InternetConnectionServiceFactory
 void RateUsWrapper::Rate(Engine& engine)
 {
     const Device* device = engine.Find<Device>();
+    // The store links open the game's page where there is no store app to hand the address to.
+    ILinks* links = engine.Find<StoreLinks>();
+    if (!links)
+        links = &engine.Get<ILinks>();
     if (device && device->Platform == "iOS")
-        engine.Get<ILinks>().Open("https://apps.apple.com/app/brindlecourt/id6400000000");
+        links->Open("https://apps.apple.com/app/brindlecourt/id6400000000");
     else
-        engine.Get<ILinks>().Open(std::string("market://details?id=") + ApplicationId);
+        links->Open(std::string("market://details?id=") + ApplicationId);
 }
 
 namespace
