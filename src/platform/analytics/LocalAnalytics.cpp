@@ -146,11 +146,13 @@ void LocalAnalyticsSdk::CheckAndFixDependencies(std::function<void(DependencySta
     Join();
     _log.Append("analytics", "check_dependencies");
     _joinAt = _time.FrameCount() + JoinAfterFrames;
-    _worker = std::thread([this, continuation = std::move(continuation)] {
+    _release = std::promise<void>();
+    _worker = std::thread([this, released = _release.get_future(), continuation = std::move(continuation)] {
         {
             std::lock_guard hold(_lock);
             _app = "[DEFAULT]";
         }
+        released.wait();
         if (continuation)
             continuation(DependencyStatus::Available);
     });
@@ -164,8 +166,10 @@ std::string LocalAnalyticsSdk::DefaultApp() const
 
 void LocalAnalyticsSdk::Join()
 {
-    if (_worker.joinable())
-        _worker.join();
+    if (!_worker.joinable())
+        return;
+    _release.set_value();
+    _worker.join();
 }
 
 void LocalAnalyticsSdk::OnFrameStart()

@@ -4,6 +4,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/CrashReporter.h"
 
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -57,8 +58,9 @@ private:
     EventLog& _log;
 };
 
-// The analytics SDK's start: the dependency check runs on a worker thread of its own, which the start of a fixed
-// frame after the request joins, so that what the continuation queued is in place at the same frame of every run.
+// The analytics SDK's start: the dependency check runs on a worker thread of its own. The worker finishes, running
+// the continuation, only when the start of a fixed frame after the request lets it go, and that frame start joins
+// it: what the continuation queued is then in place at the same frame of every run.
 class LocalAnalyticsSdk final : public IAnalyticsSdk
 {
 public:
@@ -81,6 +83,7 @@ private:
     EventLog& _log;
     const Time& _time;
     std::thread _worker;
+    std::promise<void> _release;
     std::int64_t _joinAt = 0;
     mutable std::mutex _lock;
     std::string _app;
