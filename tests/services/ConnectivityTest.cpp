@@ -136,8 +136,7 @@ TEST(Connectivity, AProbeWithoutAnAnswerReportsOfflineAfterItsTimeOut)
 TEST(Connectivity, OfflineNoRequestIsSent)
 {
     LoopbackServer server;
-    ServiceGame game({.ProbeAddress = server.Address("/ok"), .Web = true});
-    game.SetOutcome("network", "offline");
+    ServiceGame game({.ProbeAddress = server.Address("/ok"), .Outcomes = {{"network", "offline"}}, .Web = true});
     game.Step(3);
     EXPECT_FALSE(game.Game().game.isConnectedToInternet());
     EXPECT_EQ(server.Requests(), 0);

@@ -123,8 +123,7 @@ TEST(Purchases, OfflineNothingCanBeBoughtAndBackOnlineEverythingCan)
 
 TEST(Purchases, ARestoreRestartsAStoreThatFailedToStart)
 {
-    ServiceGame game;
-    game.SetOutcome("store", "fail");
+    ServiceGame game({.Outcomes = {{"store", "fail"}}});
     game.Wait(1.0);
     EXPECT_FALSE(game.Game().game.isIapServiceInitialized());
     EXPECT_EQ(game.CountLines("[IAP] Couldn't initialize IAPS: PurchasingUnavailable"), 1);
@@ -157,7 +156,8 @@ TEST(Purchases, ThePermanentBoostComesBackAfterBothSavegamesAreGone)
 
 TEST(Purchases, ARestoreThatArrivesDuringAPurchaseGrantsOnlyWhatWasRestored)
 {
-    ServiceGame game({.Files = {{LocalPurchasing::OwnedFile, R"({"Owned":["com.zettlewood.morvandine.permanent_boost"]})"}}});
+    ServiceGame game(
+        {.Files = {{LocalPurchasing::OwnedFile, R"({"Owned":["com.zettlewood.morvandine.permanent_boost"]})"}}});
     ASSERT_TRUE(StoreStarted(game));
     game.Step(60);
     auto& shop = *game.Game().game.gameSavegame().Value->ShopSavegame;
@@ -245,8 +245,8 @@ TEST(StoreWrapper, AFailedLookUpLeavesNoPurchaseForTheNextDeliveryToComplete)
     auto processor = std::make_shared<StorePurchasingProcessor>();
     auto listener = std::make_shared<PlatformStoreListener>(store, game.Host().Console(), processor);
     auto tracker = [&game]() -> ITracker& { return *game.Game().service.trackingService().Value; };
-    PlatformStoreWrapper wrapper(std::make_shared<ProductLibrary>(iapId), processor, listener,
-                                 game.Host().Console(), tracker);
+    PlatformStoreWrapper wrapper(std::make_shared<ProductLibrary>(iapId), processor, listener, game.Host().Console(),
+                                 tracker);
     std::vector<int> restored;
     wrapper.Initialize([](bool) {}, [&](int id) { restored.push_back(id); });
     game.Step();

@@ -29,13 +29,8 @@ TEST(AnalyticsStart, TheDependencyCheckReportsReadyAtTheSameFrameOfEveryRun)
 TEST(RemoteConfig, AFirstFetchThatSucceedsActivatesCachesAndTracksOnce)
 {
     ServiceGame game;
-    int framesWithFlag = 0;
-    for (int frame = 0; frame < 180; ++frame)
-    {
-        game.Step();
-        framesWithFlag += game.Game().app.isRemoteConfigActivated();
-    }
-    EXPECT_EQ(framesWithFlag, 1);
+    game.Wait(3.0);
+    EXPECT_EQ(game.RemoteConfigActivatedFrames, 1);
     EXPECT_EQ(game.CountEvents(R"("service":"remote_config","call":"fetch")"), 1);
     EXPECT_EQ(game.Settings().GetString("ZQ.RemoteConfig.Cache"), "{}");
     EXPECT_EQ(game.CountEvents(R"("name":"zq_remote_config_activated")"), 1);
@@ -45,8 +40,7 @@ TEST(RemoteConfig, AFirstFetchThatSucceedsActivatesCachesAndTracksOnce)
 TEST(RemoteConfig, ForcedLocalDefaultsStillActivateButCacheNothing)
 {
     ServiceGame game;
-    const_cast<RemoteConfigData&>(game.Game().game.remoteConfig().Value->RemoteConfigData()).ForceLocalDefaults =
-        true;
+    const_cast<RemoteConfigData&>(game.Game().game.remoteConfig().Value->RemoteConfigData()).ForceLocalDefaults = true;
     game.Wait(3.0);
     EXPECT_EQ(game.CountEvents(R"("name":"zq_remote_config_activated")"), 1);
     EXPECT_EQ(game.Settings().GetString("ZQ.RemoteConfig.Cache"), "");
@@ -80,8 +74,7 @@ TEST(RemoteConfig, AThrottledFetchSaysUntilWhenAndIsTriedAgain)
 
 TEST(RemoteConfig, ASilentServiceHoldsTheFetchWithoutATimeOut)
 {
-    ServiceGame game;
-    game.SetOutcome("config", "silent");
+    ServiceGame game({.Outcomes = {{"config", "silent"}}});
     game.Wait(60.0);
     EXPECT_EQ(game.CountEvents(R"("call":"fetch")"), 1);
     EXPECT_EQ(game.CountLines("FetchComplete"), 0);
@@ -94,8 +87,8 @@ TEST(SocialSdk, StartsAndActivatesTheApp)
 {
     ServiceGame game;
     game.Step(2);
-    for (const char* call : {"init", "advertiser_id_collection", "auto_log_app_events", "advertiser_tracking",
-                             "activate_app"})
+    for (const char* call :
+         {"init", "advertiser_id_collection", "auto_log_app_events", "advertiser_tracking", "activate_app"})
         EXPECT_EQ(game.CountEvents(fmt::format(R"("service":"social","call":"{}")", call)), 1) << call;
 }
 

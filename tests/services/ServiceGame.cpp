@@ -1,5 +1,6 @@
 #include "services/ServiceGame.h"
 
+#include "ecs/Group.h"
 #include "engine/io/FileStore.h"
 #include "engine/io/Links.h"
 #include "engine/io/SettingsStore.h"
@@ -13,7 +14,6 @@
 #include "generated/GameEventSystems.h"
 #include "generated/ServiceCleanupSystems.h"
 #include "generated/UiCleanupSystems.h"
-#include "ecs/Group.h"
 #include "model/Dispatcher.h"
 #include "model/Runtime.h"
 #include "model/config/IRemoteConfig.h"
@@ -88,7 +88,9 @@ class ResultRecorder final : public ecs::IExecuteSystem
 public:
     ResultRecorder(Contexts& contexts, ServiceGame& game)
         : _rewarded(contexts.game.GetGroup(GameMatcher::RewardedAdResult())),
-          _purchases(contexts.game.GetGroup(GameMatcher::IapPurchaseResult())), _game(game)
+          _purchases(contexts.game.GetGroup(GameMatcher::IapPurchaseResult())),
+          _app(contexts.app),
+          _game(game)
     {}
 
     void Execute() override
@@ -97,11 +99,13 @@ public:
             _game.RewardedResults.emplace_back(e.id().Value, e.rewardedAdResult().Value);
         for (GameEntity& e : _purchases.GetEntities())
             _game.PurchaseResults.emplace_back(e.iapId().Value, e.iapPurchaseResult().Success);
+        _game.RemoteConfigActivatedFrames += _app.isRemoteConfigActivated();
     }
 
 private:
     ecs::Group<GameEntity>& _rewarded;
     ecs::Group<GameEntity>& _purchases;
+    AppContext& _app;
     ServiceGame& _game;
 };
 
@@ -134,14 +138,17 @@ ServiceGame::ServiceGame(Options options)
     engine.Install<ILinks>(std::make_unique<LinkLog>());
     _binding = std::make_unique<EngineBinding>(*_contexts, engine);
 
-    InstallLocalServiceProviders(engine, {.LocalStoreJson = ReadAsset("assets/services/LocalStore.json"),
-                                          .SuspendGame = [this](bool suspend) {
-                                              ++(suspend ? Suspensions : Resumptions);
-                                              if (suspend)
-                                                  _contexts->app.isAppPaused(true);
-                                              else
-                                                  _contexts->app.isAppPaused(false);
-                                          }});
+    InstallLocalServiceProviders(
+        engine, {.LocalStoreJson = ReadAsset("assets/services/LocalStore.json"), .SuspendGame = [this](bool suspend) {
+                     ++(suspend ? Suspensions : Resumptions);
+                     if (suspend)
+                         _contexts->app.isAppPaused(true);
+                     else
+                         _contexts->app.isAppPaused(false);
+                 }});
+    for (const auto& [provider, outcome] : options.Outcomes)
+        if (!SetOutcome(provider, outcome))
+            throw std::invalid_argument("No such provider outcome: " + provider + " " + outcome);
 
     // What the start-up and the savegame put in place before these features run.
     Contexts& contexts = *_contexts;

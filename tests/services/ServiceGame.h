@@ -34,6 +34,8 @@ public:
         std::vector<std::pair<std::string, std::string>> Files;
         std::vector<int> BoughtIapIds;
         std::string ProbeAddress;
+        // Provider outcomes set before the services start.
+        std::vector<std::pair<std::string, std::string>> Outcomes;
         bool Web = false;
     };
 
@@ -77,6 +79,8 @@ public:
     // and by purchase id.
     std::vector<std::pair<std::int64_t, RewardedResult>> RewardedResults;
     std::vector<std::pair<int, bool>> PurchaseResults;
+    // Frames in which the remote configuration's activation flag was up.
+    int RemoteConfigActivatedFrames = 0;
 
     // How often the house ad suspended and let go of the game.
     int Suspensions = 0;

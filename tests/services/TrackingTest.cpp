@@ -39,20 +39,26 @@ TEST(Tracking, EachEventReachesBothServicesWithItsNamesAndParameters)
         const char* Text;
         int Count;
     };
-    for (const Expected e : {
-             Expected{R"({"service":"analytics","call":"event","name":"rewarded_failed","ad_platform":"house_mediation","ad_source":"House","ad_unit_name":"rewarded-unit","ad_format":"REWARDED","ad_placement":"ad_boost","ad_creative_id":"house-7"})", 1},
-             {R"("service":"attribution","call":"event","name":"rewarded_failed","ad_creative_id":"house-7","ad_mediation_platform":"House","ad_placement_name":"ad_boost","ad_platform":"house_mediation","ad_type":"REWARDED","ad_unit_id":"rewarded-unit")", 1},
-             {R"("name":"zq_currency_received","currency_name":"Gems","currency_amount":12,"currency_source":"gem_package_purchase")", 1},
-             {R"("name":"zq_currency_received","currency_amount":"12","currency_name":"Gems","currency_source":"gem_package_purchase")", 1},
-             {R"("name":"zq_currency_spent","currency_name":"Gems","currency_amount":14,"currency_sink":"chest")", 1},
-             {R"("name":"restaurant_unlocked","restaurant_id":1001)", 1},
-             {R"("name":"restaurant_unlocked","restaurant_id":"1001")", 1},
-             {R"("name":"EventRestaurantProgress","BadgeID":2,"ArtifactProgress":"")", 1},
-             {R"("name":"ad_impression",)", 1},
-             {R"("value":0.25,"currency":"USD")", 1},
-             {R"("call":"ad_revenue","source":"house_mediation","currency":"USD","revenue":0.25)", 1},
-             {R"("name":"zq_remote_config_activated")", 1},
-         })
+    for (
+        const Expected e : {
+            Expected{
+                R"({"service":"analytics","call":"event","name":"rewarded_failed","ad_platform":"house_mediation","ad_source":"House","ad_unit_name":"rewarded-unit","ad_format":"REWARDED","ad_placement":"ad_boost","ad_creative_id":"house-7"})",
+                1},
+            {R"("service":"attribution","call":"event","name":"rewarded_failed","ad_creative_id":"house-7","ad_mediation_platform":"House","ad_placement_name":"ad_boost","ad_platform":"house_mediation","ad_type":"REWARDED","ad_unit_id":"rewarded-unit")",
+             1},
+            {R"("name":"zq_currency_received","currency_name":"Gems","currency_amount":12,"currency_source":"gem_package_purchase")",
+             1},
+            {R"("name":"zq_currency_received","currency_amount":"12","currency_name":"Gems","currency_source":"gem_package_purchase")",
+             1},
+            {R"("name":"zq_currency_spent","currency_name":"Gems","currency_amount":14,"currency_sink":"chest")", 1},
+            {R"("name":"restaurant_unlocked","restaurant_id":1001)", 1},
+            {R"("name":"restaurant_unlocked","restaurant_id":"1001")", 1},
+            {R"("name":"EventRestaurantProgress","BadgeID":2,"ArtifactProgress":"")", 1},
+            {R"("name":"ad_impression",)", 1},
+            {R"("value":0.25,"currency":"USD")", 1},
+            {R"("call":"ad_revenue","source":"house_mediation","currency":"USD","revenue":0.25)", 1},
+            {R"("name":"zq_remote_config_activated")", 1},
+        })
         EXPECT_EQ(game.CountEvents(e.Text), e.Count) << e.Text;
     EXPECT_EQ(game.CountLines("[Tracking]: zq_currency_received - currency_name: Gems, currency_amount: 12, "
                               "currency_source: gem_package_purchase"),

@@ -206,7 +206,8 @@ void LocalRemoteConfig::Answer(double delay, std::function<void(ProviderOutcome)
 void LocalRemoteConfig::SetDefaults(const std::map<std::string, std::string>& defaults, std::function<void()> done)
 {
     _defaults = defaults;
-    Answer(0.0, [done = std::move(done)](ProviderOutcome) {
+    // Setting defaults asks nothing of the service's servers: a silent service still takes them.
+    ContinueAfter(0.0, [done = std::move(done)] {
         if (done)
             done();
     });

@@ -164,7 +164,8 @@ void LocalPurchasing::LoadOwned()
         return;
     try
     {
-        for (const auto& id : nlohmann::json::parse(*text).at("Owned"))
+        const auto root = nlohmann::json::parse(*text);
+        for (const auto& id : root.at("Owned"))
             _owned.insert(id.get<std::string>());
     }
     catch (const std::exception& error)
