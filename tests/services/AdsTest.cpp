@@ -51,10 +51,13 @@ TEST(RewardedAds, AnAdWatchedToTheEndRewardsAndOneClosedEarlyDoesNot)
     GameEntity& watched = RequestAd(game);
     ASSERT_TRUE(game.StepUntil([&] { return game.IsShown("HouseAd"); }));
     EXPECT_EQ(game.Suspensions, 1);
+    EXPECT_TRUE(game.IsShown("BlockInputView")) << "under the ad";
     game.Wait(LocalAdMediation::AdSeconds + 0.5);
     ASSERT_TRUE(game.Tap("Close"));
     EXPECT_EQ(ResultOf(game, watched), RewardedResult::Success);
     EXPECT_FALSE(watched.isRewardedVideoPlaying());
+    game.Step();
+    EXPECT_FALSE(game.IsShown("BlockInputView"));
     EXPECT_EQ(game.Resumptions, 1);
     EXPECT_EQ(game.CountEvents(R"("name":"rewarded_impression")"), 2);
 

@@ -7,6 +7,7 @@
 #include "model/services/IIapService.h"
 #include "platform/store/Purchasing.h"
 #include "services/iap/IapId.h"
+#include "services/iap/IapService.h"
 #include "services/iap/PlatformStoreWrapper.h"
 #include "services/screens/ServiceScreens.h"
 
@@ -202,6 +203,31 @@ TEST(Purchases, ASilentStoreHoldsItsAnswerUntilItIsToldAgain)
     EXPECT_TRUE(game.Game().game.isIapPurchaseProcessing()) << "no time-out ends it";
     game.SetOutcome("store", "ok");
     EXPECT_EQ(ResultOf(game, IapId::AdTicketOffer), true);
+}
+
+TEST(Purchases, TheDebugStoreStartsWhenToldAndEveryLaterStartGivesTheTextsAnew)
+{
+    ServiceGame game;
+    auto& contexts = game.Game();
+    DebugStoreWrapper::SetInitialized(false);
+    contexts.service.ReplaceIapService(IapServiceFactory::CreateDebug(contexts));
+    game.Step(2);
+    EXPECT_FALSE(contexts.game.isIapServiceInitialized()) << "the debug store waits for the debug option";
+
+    DebugStoreWrapper::SetInitialized(true);
+    game.Step();
+    DebugStoreWrapper::SetInitialized(false);
+    game.Step();
+    DebugStoreWrapper::SetInitialized(true);
+    game.Step();
+    EXPECT_EQ(game.Host().ExceptionCount(), 0);
+    EXPECT_EQ(Product(game, IapId::GemBundle1).iapMetaData().Value->LocalizedPriceString(), "99.99$");
+
+    Product(game, IapId::GemBundle1).isIapPurchase(true);
+    game.Wait(1.9);
+    EXPECT_EQ(ResultCount(game, IapId::GemBundle1), 0);
+    EXPECT_EQ(ResultOf(game, IapId::GemBundle1), true) << "two seconds after the request";
+    DebugStoreWrapper::SetInitialized(false);
 }
 
 // A purchase service whose deliveries a test makes by hand.

@@ -121,16 +121,21 @@ public:
 
 } // namespace
 
+// The face sits 12 units above its lip, and sinks onto it while pressed.
 void ServiceButton::OnPointerDown(const PointerEvent&)
 {
-    if (Face)
-        RectOf(*Face).SetOffsetMin({0.0f, 0.0f}), RectOf(*Face).SetOffsetMax({0.0f, -12.0f});
+    if (!Face)
+        return;
+    RectOf(*Face).SetOffsetMin({0.0f, 0.0f});
+    RectOf(*Face).SetOffsetMax({0.0f, -12.0f});
 }
 
 void ServiceButton::OnPointerUp(const PointerEvent&)
 {
-    if (Face)
-        RectOf(*Face).SetOffsetMin({0.0f, 12.0f}), RectOf(*Face).SetOffsetMax({0.0f, 0.0f});
+    if (!Face)
+        return;
+    RectOf(*Face).SetOffsetMin({0.0f, 12.0f});
+    RectOf(*Face).SetOffsetMax({0.0f, 0.0f});
 }
 
 void ServiceButton::OnPointerClick(const PointerEvent&)
