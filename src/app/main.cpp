@@ -1,4 +1,20 @@
+#include "app/Game.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/render/Renderer.h"
+
+namespace
+{
+
+// Keeps the renderer among the engine's services, so that it goes with them while the window's drawing context
+// still stands.
+class RendererService final : public brindle::IEngineService
+{
+public:
+    explicit RendererService(brindle::Engine& engine) : Renderer(engine) {}
+    brindle::Renderer Renderer;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,6 +27,15 @@ int main(int argc, char** argv)
         .IsDevelopmentBuild = true,
 #endif
     });
-    // The game's root object and views are set up here once they exist; until then the engine runs an empty scene.
-    return host.Run(argc, argv, [](brindle::Engine&, const brindle::HostPaths&) {});
+    brindle::Renderer* renderer = nullptr;
+    host.AddPictureListener([&](brindle::Vector2Int drawable, brindle::Rect picture) {
+        if (renderer)
+            renderer->SetWindowViewport(drawable, picture);
+    });
+    const int code = host.Run(argc, argv, [&](brindle::Engine& engine, const brindle::HostPaths& paths) {
+        renderer = &engine.Install(std::make_unique<RendererService>(engine)).Renderer;
+        brindle::StartGame(engine, paths.Assets);
+    });
+    renderer = nullptr;
+    return code;
 }

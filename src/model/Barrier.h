@@ -5,12 +5,12 @@
 namespace brindle
 {
 
-// An empty place in the application's feature list into which features put systems while they are built: before,
-// around and after the game's features, and at the very end of the frame. Held by an App component.
+// A feature that the application's feature list runs at a fixed place in the frame, and into which other features
+// insert their systems while they are built.
 class Barrier final : public ecs::Feature
 {
 public:
-    explicit Barrier(std::string name) : Feature(std::move(name)) {}
+    using Feature::Feature;
 };
 
 } // namespace brindle

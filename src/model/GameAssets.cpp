@@ -75,4 +75,10 @@ std::shared_ptr<AudioClip> GameAssets::Clip(Engine& engine, const AssetRef<Audio
     return clip;
 }
 
+void GameAssets::UnloadUnused()
+{
+    std::erase_if(_sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(_clips, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 } // namespace brindle

@@ -35,6 +35,11 @@ public:
     std::shared_ptr<brindle::Sprite> Sprite(std::string_view path);
     // Needs the engine's Audio service, which loads clips.
     std::shared_ptr<AudioClip> Clip(Engine& engine, const AssetRef<AudioClip>& asset);
+    int LoadedCount() const { return int(_sprites.size() + _clips.size()); }
+
+    // Lets go of the pictures and sounds that nothing uses any more; the game's state is not touched.
+    void UnloadUnused();
+    void OnLowMemory() override { UnloadUnused(); }
 
 private:
     std::string Require(std::string_view path, std::string_view namedBy) const;

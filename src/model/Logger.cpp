@@ -1,22 +1,46 @@
 #include "model/Logger.h"
 
-#include <cstdio>
-#include <string>
+#include <stdexcept>
 
 namespace brindle
 {
+
+std::shared_ptr<ILoggerImplementation> Logger::_loggerImplementation;
+
+void Logger::SetLogger(std::shared_ptr<ILoggerImplementation> implementation)
+{
+    _loggerImplementation = std::move(implementation);
+}
+
+ILoggerImplementation& Logger::Implementation()
+{
+    if (!_loggerImplementation)
+        throw std::logic_error("No logger is installed");
+    return *_loggerImplementation;
+}
+
+void Logger::Log(std::string_view text)
+{
+    Implementation().Log(text);
+}
+
+void Logger::LogError(std::string_view text)
+{
+    Implementation().LogError(text);
+}
+
+void Logger::LogException(std::exception_ptr exception)
+{
+    Implementation().LogException(std::move(exception));
+}
+
 namespace
 {
-
-void ToStandardError(std::string_view level, std::string_view text)
-{
-    std::fprintf(stderr, "%.*s%.*s\n", int(level.size()), level.data(), int(text.size()), text.data());
-}
 
 void Describe(const std::exception& exception, std::string& text)
 {
     if (!text.empty())
-        text += "\n  because: ";
+        text += "\n ---> ";
     text += exception.what();
     try
     {
@@ -28,61 +52,24 @@ void Describe(const std::exception& exception, std::string& text)
     }
     catch (...)
     {
-        text += "\n  because: an exception of unknown type";
+        text += "\n ---> an exception of unknown type";
     }
 }
 
 } // namespace
 
-std::shared_ptr<ILoggerImplementation> Logger::_loggerImplementation;
-
-void Logger::SetLogger(std::shared_ptr<ILoggerImplementation> loggerImplementation)
-{
-    _loggerImplementation = std::move(loggerImplementation);
-}
-
-void Logger::ClearLogger(const ILoggerImplementation& loggerImplementation)
-{
-    if (_loggerImplementation.get() == &loggerImplementation)
-        _loggerImplementation.reset();
-}
-
-void Logger::LogError(std::string_view text)
-{
-    if (_loggerImplementation)
-        _loggerImplementation->LogError(text);
-    else if (!text.empty())
-        ToStandardError("Error: ", text);
-}
-
-void Logger::LogException(std::exception_ptr exception)
-{
-    if (_loggerImplementation)
-        _loggerImplementation->LogException(exception);
-    else
-        ToStandardError("Error: ", DescribeException(exception));
-}
-
-void Logger::Log(std::string_view text)
-{
-    if (_loggerImplementation)
-        _loggerImplementation->Log(text);
-    else if (!text.empty())
-        ToStandardError("", text);
-}
-
-std::string DescribeException(std::exception_ptr exception)
+std::string DescribeException(const std::exception_ptr& exception)
 {
     if (!exception)
-        return "no exception";
+        return {};
     std::string text;
     try
     {
         std::rethrow_exception(exception);
     }
-    catch (const std::exception& error)
+    catch (const std::exception& e)
     {
-        Describe(error, text);
+        Describe(e, text);
     }
     catch (...)
     {

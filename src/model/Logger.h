@@ -8,7 +8,7 @@
 namespace brindle
 {
 
-// Where Logger's lines go. The running game's implementation writes to the console and the crash reporter.
+// Where the logging facade sends its lines: the console and the crash reporter.
 class ILoggerImplementation
 {
 public:
@@ -18,25 +18,24 @@ public:
     virtual void Log(std::string_view text) = 0;
 };
 
-// The logging facade of the code that must not know the engine, such as the savegame framework. Each call goes
-// unchanged to the implementation that the start-up installs; until one is installed, and after it is taken away,
-// lines go to standard error so that nothing is lost.
+// The logging facade of the savegame framework. Start-up installs the implementation before anything can log.
 class Logger
 {
 public:
-    static void SetLogger(std::shared_ptr<ILoggerImplementation> loggerImplementation);
-    // Takes the implementation away only if it is still this one, so that a newer one stays.
-    static void ClearLogger(const ILoggerImplementation& loggerImplementation);
+    // Null uninstalls it.
+    static void SetLogger(std::shared_ptr<ILoggerImplementation> implementation);
 
+    // Each throws std::logic_error while no implementation is installed.
+    static void Log(std::string_view text);
     static void LogError(std::string_view text);
     static void LogException(std::exception_ptr exception);
-    static void Log(std::string_view text);
 
 private:
+    static ILoggerImplementation& Implementation();
     static std::shared_ptr<ILoggerImplementation> _loggerImplementation;
 };
 
-// The text of an exception and of those nested in it, for logs.
-std::string DescribeException(std::exception_ptr exception);
+// An exception's message followed by those of the exceptions nested in it, one a line: what a log shows of it.
+std::string DescribeException(const std::exception_ptr& exception);
 
 } // namespace brindle

@@ -1,5 +1,8 @@
 #include "model/Runtime.h"
 
+#include "engine/Engine.h"
+#include "engine/host/Device.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -31,6 +34,15 @@ Engine& EngineOf(const Contexts& contexts)
     if (Engine* engine = FindEngineOf(contexts))
         return *engine;
     throw std::logic_error("No engine is bound to the contexts");
+}
+
+bool IsDevelopmentBuild(const Contexts& contexts)
+{
+    Engine& engine = EngineOf(contexts);
+    if (engine.IsDevelopmentBuild())
+        return true;
+    const Device* device = engine.Find<Device>();
+    return device && device->IsDevelopmentBuild;
 }
 
 EngineBinding::EngineBinding(const Contexts& contexts, Engine& engine) : _contexts(contexts)

@@ -12,6 +12,9 @@ class Engine;
 Engine& EngineOf(const Contexts& contexts);
 Engine* FindEngineOf(const Contexts& contexts);
 
+// Whether debug panels and checks may run: the engine's development flag, or the host device's.
+bool IsDevelopmentBuild(const Contexts& contexts);
+
 // Binds an engine to contexts for its own lifetime.
 class EngineBinding
 {

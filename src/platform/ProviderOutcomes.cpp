@@ -1,7 +1,6 @@
 #include "platform/ProviderOutcomes.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace brindle
 {
@@ -15,48 +14,6 @@ std::optional<ProviderOutcome> ParseProviderOutcome(std::string_view word)
     if (word == "silent")
         return ProviderOutcome::Silent;
     return std::nullopt;
-}
-
-ProviderOutcomes& ProviderOutcomes::Of(Engine& engine)
-{
-    if (auto* registry = engine.Find<ProviderOutcomes>())
-        return *registry;
-    return engine.Install(std::make_unique<ProviderOutcomes>());
-}
-
-void ProviderOutcomes::Register(std::string name, IOutcomeProvider& provider)
-{
-    Unregister(provider);
-    std::erase_if(_providers, [&](const Entry& entry) { return entry.Name == name; });
-    _providers.push_back({std::move(name), &provider});
-}
-
-void ProviderOutcomes::Unregister(const IOutcomeProvider& provider)
-{
-    std::erase_if(_providers, [&](const Entry& entry) { return entry.Provider == &provider; });
-}
-
-std::optional<std::string> ProviderOutcomes::Set(std::string_view name, std::string_view word)
-{
-    for (const Entry& entry : _providers)
-    {
-        if (entry.Name != name)
-            continue;
-        if (entry.Provider->SetOutcome(word))
-            return std::nullopt;
-        return fmt::format("The provider {} knows no outcome {}: {}", name, word,
-                           fmt::join(entry.Provider->OutcomeWords(), ", "));
-    }
-    return fmt::format("No provider is called {}: {}", name, fmt::join(Names(), ", "));
-}
-
-std::vector<std::string> ProviderOutcomes::Names() const
-{
-    std::vector<std::string> names;
-    for (const Entry& entry : _providers)
-        names.push_back(entry.Name);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 void PendingAnswers::Add(Weak<Trackable> owner, double now, double delay, Answer answer)

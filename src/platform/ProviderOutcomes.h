@@ -22,7 +22,8 @@ enum class ProviderOutcome
 // "ok", "fail" and "silent"; nothing for any other word.
 std::optional<ProviderOutcome> ParseProviderOutcome(std::string_view word);
 
-// A local provider whose answers a developer can choose, by the words it knows.
+// A local provider whose answers a developer can choose, by the words it knows. It joins the engine's
+// LocalProviders under its name.
 class IOutcomeProvider
 {
 public:
@@ -30,30 +31,6 @@ public:
     // False for a word it does not know.
     virtual bool SetOutcome(std::string_view word) = 0;
     virtual std::vector<std::string> OutcomeWords() const = 0;
-};
-
-// The local providers by name ("ads", "store", "config", "network"...), so that the headless driver and the debug
-// panel can steer them. A provider registers itself when it is installed.
-class ProviderOutcomes final : public IEngineService
-{
-public:
-    // Installs the registry on the engine when it has none, and returns it.
-    static ProviderOutcomes& Of(Engine& engine);
-
-    void Register(std::string name, IOutcomeProvider& provider);
-    void Unregister(const IOutcomeProvider& provider);
-
-    // An error text for an unknown name or word, nothing when it was set.
-    std::optional<std::string> Set(std::string_view name, std::string_view word);
-    std::vector<std::string> Names() const;
-
-private:
-    struct Entry
-    {
-        std::string Name;
-        IOutcomeProvider* Provider;
-    };
-    std::vector<Entry> _providers;
 };
 
 // Answers that a provider owes, delivered at the start of a frame, never inside the call that asked. Each belongs to

@@ -13,9 +13,17 @@ namespace brindle
 namespace
 {
 
+constexpr std::int64_t TicksPerMillisecond = 10'000;
+constexpr std::int64_t TicksPerMinute = 60 * DateTime::TicksPerSecond;
+
 LocalTime ToLocalClock(std::int64_t ticks)
 {
     return LocalTime(std::chrono::milliseconds((ticks - DateTime::UnixEpochTicks) / TicksPerMillisecond));
+}
+
+std::int64_t TicksOf(std::chrono::milliseconds sinceEpoch)
+{
+    return sinceEpoch.count() * TicksPerMillisecond + DateTime::UnixEpochTicks;
 }
 
 // The offset of the zone's local clock from UTC, in ticks, while it shows the local date.
@@ -57,6 +65,11 @@ bool Expect(std::string_view text, std::size_t& at, char c)
 }
 
 } // namespace
+
+DateTime ToDateTime(UtcTime time)
+{
+    return DateTime{TicksOf(time.time_since_epoch()), DateTimeKind::Utc};
+}
 
 std::string FormatSavegameDate(DateTime date, const ITimeZone* zone)
 {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Clock.h"
 #include "model/DateTime.h"
-#include "model/time/DateTimeProvider.h"
 
 #include <optional>
 #include <string>
@@ -10,6 +9,9 @@
 
 namespace brindle
 {
+
+// The moment of the engine's clock as a UTC date.
+DateTime ToDateTime(UtcTime time);
 
 // The text form of a date in the savegame: "2026-01-05T12:00:00.25Z" for UTC, the same with the zone's offset
 // ("+01:00") for a reading of the local clock, and nothing after the time when the date has no kind. Up to seven digits

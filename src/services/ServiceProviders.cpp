@@ -5,6 +5,7 @@
 #include "engine/io/Links.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/io/WebRequests.h"
+#include "platform/LocalProviders.h"
 #include "platform/ProviderOutcomes.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/analytics/LocalAnalytics.h"
@@ -31,12 +32,19 @@ public:
     PurchaseDialogPresenter PurchaseDialog;
 };
 
+// Joins the engine's registry under `name`; an outcome set before the provider was installed applies at once.
+void Join(LocalProviders& providers, const std::string& name, IOutcomeProvider& provider)
+{
+    providers.Join(name, provider.OutcomeWords(), [&provider](std::string_view word) { provider.SetOutcome(word); });
+    provider.SetOutcome(providers.Outcome(name));
+}
+
 } // namespace
 
 void InstallLocalServiceProviders(Engine& engine, const ServiceProviderSetup& setup)
 {
     auto& files = engine.Get<IFileStore>();
-    auto& outcomes = ProviderOutcomes::Of(engine);
+    auto& providers = LocalProviders::Of(engine);
     auto& presenters = engine.Install(std::make_unique<ServicePresenters>(engine, setup.SuspendGame));
     const LocalStoreContent store = ParseLocalStore(setup.LocalStoreJson);
 
@@ -47,18 +55,18 @@ void InstallLocalServiceProviders(Engine& engine, const ServiceProviderSetup& se
     engine.Install<IAnalyticsSdk>(std::make_unique<LocalAnalyticsSdk>(log, engine.Time()));
     auto& config = static_cast<LocalRemoteConfig&>(
         engine.Install<IRemoteConfigService>(std::make_unique<LocalRemoteConfig>(log, engine.Time(), engine.Clock())));
-    outcomes.Register("config", config);
+    Join(providers, "config", config);
     engine.Install<ISocialSdk>(std::make_unique<LocalSocialSdk>(log));
     engine.Install<ILocalNotifications>(std::make_unique<FileNotifications>(files));
     engine.Install(std::make_unique<StoreLinks>(engine.Get<ILinks>(), store.StorePage));
 
     auto& probe = engine.Install(
         std::make_unique<ConnectionProbe>(engine.Time(), engine.Get<IWebRequests>(), engine.Get<SettingsStore>()));
-    outcomes.Register("network", probe);
+    Join(providers, "network", probe);
 
     auto purchasing = std::make_unique<LocalPurchasing>(engine.Console(), engine.Time(), files, store.Catalogue);
     purchasing->SetPresenter(&presenters.PurchaseDialog);
-    outcomes.Register("store", *purchasing);
+    Join(providers, "store", *purchasing);
     engine.Install<IPurchasing>(std::move(purchasing));
 
     auto* mediation = dynamic_cast<LocalAdMediation*>(engine.Find<IAdMediation>());
@@ -68,7 +76,7 @@ void InstallLocalServiceProviders(Engine& engine, const ServiceProviderSetup& se
     if (mediation)
     {
         mediation->SetPresenter(&presenters.HouseAd);
-        outcomes.Register("ads", *mediation);
+        Join(providers, "ads", *mediation);
     }
 }
 

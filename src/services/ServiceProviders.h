@@ -20,7 +20,7 @@ struct ServiceProviderSetup
 };
 
 // Installs the local providers of every outside service on the engine, with the presenters that show their faces,
-// and registers them with the provider outcomes ("ads", "store", "config", "network"). The ad mediation is installed
+// and lets them join the engine's LocalProviders ("ads", "store", "config", "network"). The ad mediation is installed
 // only when the start-up has not installed one already. Needs the engine's files, settings, web requests and links.
 void InstallLocalServiceProviders(Engine& engine, const ServiceProviderSetup& setup);
 

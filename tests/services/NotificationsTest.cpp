@@ -32,7 +32,7 @@ TEST(Notifications, AReminderIsKeptUntilTheNextStartCancelsIt)
         auto& service = *game.Game().service.pushNotificationService().Value;
         auto reminder = service.CreatePushNotification();
         reminder->Title("The tills are full!");
-        reminder->FireTime(DateTime{DateTime::UnixEpochTicks, DateTimeKind::Utc}.AddSeconds(3600));
+        reminder->FireTime(DateTime{DateTime::UnixEpochTicks + 3600 * DateTime::TicksPerSecond, DateTimeKind::Utc});
         reminder->SmallIcon("icon_0");
         reminder->LargeIcon("icon_1");
         service.SendPushNotification(reminder, "idle");

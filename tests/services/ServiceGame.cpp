@@ -20,7 +20,7 @@
 #include "model/config/IServiceConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/savegame/Savegame.h"
-#include "platform/ProviderOutcomes.h"
+#include "platform/LocalProviders.h"
 #include "platform/analytics/EventLog.h"
 #include "platform/network/ConnectionProbe.h"
 #include "services/ServiceProviders.h"
@@ -272,7 +272,15 @@ int ServiceGame::CountEvents(std::string_view text)
 
 bool ServiceGame::SetOutcome(std::string_view provider, std::string_view outcome)
 {
-    return !ProviderOutcomes::Of(*_engine).Set(provider, outcome).has_value();
+    try
+    {
+        LocalProviders::Of(*_engine).Set(provider, outcome);
+        return true;
+    }
+    catch (const std::invalid_argument&)
+    {
+        return false;
+    }
 }
 
 } // namespace brindle::testing

@@ -86,8 +86,9 @@ UtcTime SystemNow()
     return SystemClock().Now();
 }
 
-// The asset folder: the one given, else the first one found where the program is.
-std::filesystem::path FindAssets(const std::optional<std::filesystem::path>& given)
+} // namespace
+
+std::filesystem::path FindAssetFolder(const std::optional<std::filesystem::path>& given)
 {
     if (given)
     {
@@ -111,8 +112,6 @@ std::filesystem::path FindAssets(const std::optional<std::filesystem::path>& giv
     throw std::runtime_error(
         fmt::format("The asset folder is missing: none at {}; name one with --assets DIR", (base / "assets").string()));
 }
-
-} // namespace
 
 struct DesktopHost::Session
 {
@@ -180,7 +179,7 @@ int DesktopHost::Run(int argc, const char* const* argv, const Start& start)
     {
         Session session;
         HostPaths paths;
-        paths.Assets = FindAssets(_assetFolder);
+        paths.Assets = FindAssetFolder(_assetFolder);
         paths.Data = ChooseDataDirectory(_dataFolder, _options.Organisation, _options.Title);
         session.Lock = std::make_unique<DataDirectoryLock>(paths.Data);
 

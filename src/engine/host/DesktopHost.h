@@ -39,6 +39,10 @@ struct HostPaths
     std::filesystem::path Data;
 };
 
+// The asset folder: the one given, else `assets/` beside the program or a few folders above it (a build folder inside
+// the source tree). Throws std::runtime_error with one line that says where it looked.
+std::filesystem::path FindAssetFolder(const std::optional<std::filesystem::path>& given);
+
 // Runs the engine in a desktop window: options, data folder, window and drawing context, the services, and the
 // frame loop with its pauses. Minimising pauses and restoring resumes; closing, SIGINT and SIGTERM pause and quit;
 // time the machine spent asleep arrives as a pause at the moment it went away and a resume at its return.

@@ -62,6 +62,14 @@ public:
     virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
+// A click handler that can be switched off while it stays in view (a greyed button): what reads the screen asks it.
+class IInteractable
+{
+public:
+    virtual ~IInteractable() = default;
+    virtual bool IsInteractable() const = 0;
+};
+
 // The pointer went over the object (a mouse hovering, or a finger going down on it).
 class IPointerEnterHandler
 {

@@ -14,7 +14,7 @@ class Graphic;
 class ToggleGroup;
 
 // A switch that a click turns on and off, showing its mark while on. In a group, turning one on turns the others off.
-class Toggle final : public Behaviour, public IPointerClickHandler
+class Toggle final : public Behaviour, public IPointerClickHandler, public IInteractable
 {
 public:
     bool IsOn() const { return _isOn; }
@@ -24,6 +24,7 @@ public:
     void SetIsOnWithoutNotify(bool on);
 
     bool Interactable = true;
+    bool IsInteractable() const override { return Interactable; }
     // Shown while on.
     brindle::Graphic* Mark() const { return _mark.Get(); }
     void SetMark(brindle::Graphic* mark);

@@ -83,23 +83,23 @@ std::string Format(TimeSpan timeSpan, int digits)
         return "INVALID DIGIT COUNT";
     std::string text;
     int shown = 0;
-    if (timeSpan.Days() > 0)
+    if (Dates::Days(timeSpan) > 0)
     {
-        text += fmt::format("{}d ", timeSpan.Days());
+        text += fmt::format("{}d ", Dates::Days(timeSpan));
         shown = 1;
     }
-    if (timeSpan.Hours() > 0 && shown < digits)
+    if (Dates::Hours(timeSpan) > 0 && shown < digits)
     {
-        text += fmt::format("{}h ", timeSpan.Hours());
+        text += fmt::format("{}h ", Dates::Hours(timeSpan));
         ++shown;
     }
-    if (timeSpan.Minutes() > 0 && shown < digits)
+    if (Dates::Minutes(timeSpan) > 0 && shown < digits)
     {
-        text += fmt::format("{}m ", timeSpan.Minutes());
+        text += fmt::format("{}m ", Dates::Minutes(timeSpan));
         ++shown;
     }
-    if (timeSpan.Seconds() > 0 && shown < digits)
-        text += fmt::format("{}s ", timeSpan.Seconds());
+    if (Dates::Seconds(timeSpan) > 0 && shown < digits)
+        text += fmt::format("{}s ", Dates::Seconds(timeSpan));
     if (text.size() > 1)
         text.pop_back();
     return text;
@@ -108,13 +108,13 @@ std::string Format(TimeSpan timeSpan, int digits)
 std::string FormatFractional(TimeSpan timeSpan)
 {
     // A unit is chosen when at least one whole of it is there.
-    if (timeSpan.TotalDays() >= 1.0)
-        return FormatFraction(timeSpan.TotalDays()) + "d ";
-    if (timeSpan.TotalHours() >= 1.0)
-        return FormatFraction(timeSpan.TotalHours()) + "h ";
-    if (timeSpan.TotalMinutes() >= 1.0)
-        return FormatFraction(timeSpan.TotalMinutes()) + "m ";
-    return FormatFraction(timeSpan.TotalSeconds()) + "s ";
+    if (Dates::TotalDays(timeSpan) >= 1.0)
+        return FormatFraction(Dates::TotalDays(timeSpan)) + "d ";
+    if (Dates::TotalHours(timeSpan) >= 1.0)
+        return FormatFraction(Dates::TotalHours(timeSpan)) + "h ";
+    if (Dates::TotalMinutes(timeSpan) >= 1.0)
+        return FormatFraction(Dates::TotalMinutes(timeSpan)) + "m ";
+    return FormatFraction(Dates::TotalSeconds(timeSpan)) + "s ";
 }
 
 std::string FormatFraction(double value)
@@ -124,21 +124,23 @@ std::string FormatFraction(double value)
 
 DateTime GetNextDate(DateTime start, int day)
 {
-    if (start.DayOfWeek() == day)
-        return start.Date();
-    return start.AddDays((day - start.DayOfWeek() + 7) % 7).Date();
+    const int weekday = Dates::DayOfWeek(start);
+    if (weekday == day)
+        return Dates::DateOf(start);
+    return Dates::DateOf(Dates::AddDays(start, (day - weekday + 7) % 7));
 }
 
 DateTime GetPreviousDate(DateTime start, int day)
 {
-    if (start.DayOfWeek() == day)
-        return start.Date();
-    return start.AddDays((day - start.DayOfWeek() + 7) % 7 - 7).Date();
+    const int weekday = Dates::DayOfWeek(start);
+    if (weekday == day)
+        return Dates::DateOf(start);
+    return Dates::DateOf(Dates::AddDays(start, (day - weekday + 7) % 7 - 7));
 }
 
 DateTime GetEndOfDayLocal()
 {
-    return DateTimeProvider::Now().Date().AddDays(1).AddTicks(-1);
+    return Dates::AddTicks(Dates::AddDays(Dates::DateOf(DateTimeProvider::Now()), 1), -1);
 }
 
 } // namespace brindle::TimeExtensions

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DateTime.h"
+#include "model/time/Dates.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "ecs/ReactiveSystem.h"
 #include "generated/Contexts.h"
 #include "model/time/DateTimeProvider.h"
+#include "model/time/Dates.h"
 
 namespace brindle
 {
@@ -11,7 +12,7 @@ namespace
 
 double SecondsBetween(DateTime from, DateTime to)
 {
-    return (to - from).TotalSeconds();
+    return Dates::TotalSeconds(to - from);
 }
 
 // Gives an entity with a future EndDate a Timer for the seconds left; a date already past gives none and stays.
@@ -57,7 +58,7 @@ private:
             if (!e.hasTimer() || !e.hasEndDate())
                 continue;
             if (e.hasIgnorePause() && e.ignorePause().Value.contains(kind))
-                e.ReplaceEndDate(now.AddSeconds(e.timer().Value));
+                e.ReplaceEndDate(Dates::AddSeconds(now, e.timer().Value));
             else if (e.endDate().Value > now)
                 e.timer().Value = SecondsBetween(now, e.endDate().Value);
             else

@@ -14,15 +14,16 @@ using namespace std::chrono;
 DateTime Local(const ITimeZone& zone, UtcTime utc)
 {
     const LocalTime local = ToLocalTime(zone, utc);
-    return {local.time_since_epoch().count() * TicksPerMillisecond + DateTime::UnixEpochTicks, DateTimeKind::Local};
+    return {local.time_since_epoch().count() * Dates::TicksPerMillisecond + DateTime::UnixEpochTicks,
+            DateTimeKind::Local};
 }
 
 DateTime Universal(const ITimeZone& zone, DateTime value)
 {
     if (value.Kind == DateTimeKind::Utc)
         return value;
-    const LocalTime local{milliseconds((value.Ticks - DateTime::UnixEpochTicks) / TicksPerMillisecond)};
-    return ToDateTime(ToUtcTime(zone, local));
+    const LocalTime local{milliseconds((value.Ticks - DateTime::UnixEpochTicks) / Dates::TicksPerMillisecond)};
+    return DateTimeProvider::FromClock(ToUtcTime(zone, local));
 }
 
 struct Slots
@@ -37,7 +38,7 @@ void SetDefaults(Slots& slots)
     // The zone is read once, as the machine's zone was when the clock was first asked.
     auto zone = std::make_shared<SystemTimeZone>();
     slots.Now = [zone] { return Local(*zone, SystemClock().Now()); };
-    slots.UtcNow = [] { return ToDateTime(SystemClock().Now()); };
+    slots.UtcNow = [] { return DateTimeProvider::FromClock(SystemClock().Now()); };
     slots.ToUniversal = [zone](DateTime value) { return Universal(*zone, value); };
 }
 
@@ -53,14 +54,14 @@ Slots& TheSlots()
 
 } // namespace
 
-DateTime ToDateTime(UtcTime time)
+DateTime DateTimeProvider::FromClock(UtcTime time)
 {
-    return {time.time_since_epoch().count() * TicksPerMillisecond + DateTime::UnixEpochTicks, DateTimeKind::Utc};
+    return {time.time_since_epoch().count() * Dates::TicksPerMillisecond + DateTime::UnixEpochTicks, DateTimeKind::Utc};
 }
 
-UtcTime ToUtcTime(DateTime dateTime)
+UtcTime DateTimeProvider::ToClock(DateTime dateTime)
 {
-    return UtcTime(milliseconds((dateTime.Ticks - DateTime::UnixEpochTicks) / TicksPerMillisecond));
+    return UtcTime(milliseconds((dateTime.Ticks - DateTime::UnixEpochTicks) / Dates::TicksPerMillisecond));
 }
 
 DateTime DateTimeProvider::Now()
@@ -97,7 +98,7 @@ void DateTimeProvider::Use(const IClock& clock, const ITimeZone& zone)
 {
     Slots& slots = TheSlots();
     slots.Now = [&clock, &zone] { return Local(zone, clock.Now()); };
-    slots.UtcNow = [&clock] { return ToDateTime(clock.Now()); };
+    slots.UtcNow = [&clock] { return DateTimeProvider::FromClock(clock.Now()); };
     slots.ToUniversal = [&zone](DateTime value) { return Universal(zone, value); };
 }
 

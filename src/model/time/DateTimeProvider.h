@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "model/DateTime.h"
+#include "model/time/Dates.h"
 
 #include <functional>
 
@@ -30,10 +31,10 @@ public:
     static void Use(const IClock& clock, const ITimeZone& zone);
     // Back to the machine's clock and zone.
     static void Reset();
-};
 
-// Between the engine's clock readings and date-time ticks.
-DateTime ToDateTime(UtcTime time);
-UtcTime ToUtcTime(DateTime dateTime);
+    // Between the engine's clock readings and date-time ticks.
+    static DateTime FromClock(UtcTime time);
+    static UtcTime ToClock(DateTime dateTime);
+};
 
 } // namespace brindle

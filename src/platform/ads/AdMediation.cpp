@@ -59,8 +59,11 @@ void LocalAdMediation::Initialize()
         _console.LogError("[Mediation] No SDK key was set: the ad mediation does not start");
         return;
     }
-    if (_startedAt < 0.0)
+    if (!_reportDue)
+    {
+        _reportDue = true;
         _startedAt = _time.UnscaledTimeSinceStart();
+    }
 }
 
 void LocalAdMediation::ClearHandlers()
@@ -243,12 +246,14 @@ int LocalAdMediation::RevenueHandlerCount(AdFormat format) const
 void LocalAdMediation::OnFrameStart()
 {
     _answers.Deliver(_time.UnscaledTimeSinceStart(), _outcome);
-    // The start reports ready whatever the outcome: loading the game waits for it.
-    if (_initialized || _startedAt < 0.0)
+    // The ads' outcome has no say here: loading the game waits for the start.
+    if (!_reportDue || _startOutcome == Outcome::Silent)
         return;
-    if (_time.UnscaledTimeSinceStart() - _startedAt < ReadyDelay)
+    // Started once already, it answers a second start at once.
+    if (!_initialized && _time.UnscaledTimeSinceStart() - _startedAt < ReadyDelay)
         return;
     _initialized = true;
+    _reportDue = false;
     const auto handlers = _initializedHandlers;
     for (const auto& handler : handlers)
         handler(MediationConfiguration{.CountryCode = "ZZ"});

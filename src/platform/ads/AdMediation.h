@@ -122,12 +122,20 @@ public:
 };
 
 // Mediation that runs on this machine: its ads are the house's own, shown by the presenter for a few seconds, and it
-// pays nothing. It reports itself ready a moment after it is started, whatever the outcome and also offline, since
-// the game's loading waits for it; the outcome ("ok", "fail", "silent") decides how loads and shows answer. An empty
-// key never starts, as with the real service.
+// pays nothing. It reports itself ready a moment after it is started, also offline, since the game's loading waits
+// for it, unless its start is told to stay silent; the ads' outcome ("ok", "fail", "silent") decides how loads and
+// shows answer, and never holds back the start. An empty key never starts, as with the real service.
 class LocalAdMediation final : public IAdMediation, public IOutcomeProvider
 {
 public:
+    // How the start answers.
+    enum class Outcome
+    {
+        Ready,
+        // Never reports ready: start-up waits for ever, as it would with a service that does not answer.
+        Silent,
+    };
+
     // Seconds of real time between the start and the ready report, and between a load and its answer.
     static constexpr double ReadyDelay = 0.25;
     static constexpr double LoadDelay = 0.5;
@@ -138,8 +146,9 @@ public:
     LocalAdMediation(Console& console, const Time& time);
 
     void SetPresenter(IAdPresenter* presenter) { _presenter = presenter; }
-    void SetOutcome(ProviderOutcome outcome) { _outcome = outcome; }
-    ProviderOutcome Outcome() const { return _outcome; }
+    void SetOutcome(Outcome outcome) { _startOutcome = outcome; }
+    void SetAdsOutcome(ProviderOutcome outcome) { _outcome = outcome; }
+    // The ads' outcome, by its word.
     bool SetOutcome(std::string_view word) override;
     std::vector<std::string> OutcomeWords() const override { return {"ok", "fail", "silent"}; }
 
@@ -194,6 +203,7 @@ private:
     Console& _console;
     const Time& _time;
     ProviderOutcome _outcome = ProviderOutcome::Ok;
+    Outcome _startOutcome = Outcome::Ready;
     IAdPresenter* _presenter = nullptr;
     std::vector<std::string> _options;
     std::vector<std::pair<AdFormat, RevenueHandler>> _revenueHandlers;
@@ -209,7 +219,8 @@ private:
     } _self;
     PendingAnswers _answers;
     std::string _key;
-    double _startedAt = -1.0;
+    double _startedAt = 0.0;
+    bool _reportDue = false;
     int _creatives = 0;
     bool _initialized = false;
 };

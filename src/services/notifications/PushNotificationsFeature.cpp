@@ -39,7 +39,7 @@ void AndroidPushNotification::Color(std::optional<brindle::Color> value)
 }
 void AndroidPushNotification::FireTime(DateTime value)
 {
-    PushNote->FireTime = ToUtcTime(value);
+    PushNote->FireTime = DateTimeProvider::ToClock(value);
 }
 
 void AndroidPushNotificationService::Initialize(const std::string& channelId, const std::string& channelName,

@@ -1,0 +1,41 @@
+#include "app/Game.h"
+
+#include "app/SceneRoot.h"
+#include "engine/Engine.h"
+#include "engine/io/FileStore.h"
+#include "engine/scene/SceneObject.h"
+#include "model/GameAssets.h"
+#include "platform/LocalProviders.h"
+#include "platform/ads/AdMediation.h"
+
+namespace brindle
+{
+
+SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
+{
+    if (!engine.Find<GameAssets>())
+        engine.Install(std::make_unique<GameAssets>(std::move(assets)));
+    if (!engine.Find<IAdMediation>())
+    {
+        auto& mediation = static_cast<LocalAdMediation&>(
+            engine.Install<IAdMediation>(std::make_unique<LocalAdMediation>(engine.Console(), engine.Time())));
+        // Development tools tell it by name how to answer.
+        const auto apply = [&mediation](std::string_view outcome) {
+            mediation.SetOutcome(outcome == "silent" ? LocalAdMediation::Outcome::Silent
+                                                     : LocalAdMediation::Outcome::Ready);
+        };
+        auto& providers = LocalProviders::Of(engine);
+        providers.Join("mediation", {"ready", "silent"}, apply);
+        apply(providers.Outcome("mediation"));
+    }
+    if (!engine.Templates().Contains(SceneRoot::TemplateName))
+        engine.Templates().Register(std::string(SceneRoot::TemplateName), BuildSceneRoot);
+    return engine.Scene().Instantiate(Template(SceneRoot::TemplateName));
+}
+
+SceneObject& StartGame(Engine& engine, const std::filesystem::path& assetFolder)
+{
+    return StartGame(engine, std::make_unique<DirectoryFileStore>(assetFolder));
+}
+
+} // namespace brindle

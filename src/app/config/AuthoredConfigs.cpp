@@ -1,0 +1,154 @@
+#include "app/config/AuthoredConfigs.h"
+
+namespace brindle
+{
+namespace
+{
+
+RestaurantRewardsData ReadRestaurantRewards(ConfigReader& reader)
+{
+    return {.StationCountMax = reader.Int("StationCountMax"), .SmallChests = reader.Int("SmallChests")};
+}
+
+// The remote values come with their own object, empty while the build declares none.
+RemoteConfigData ReadRemoteConfigData(ConfigReader reader)
+{
+    reader.Finish();
+    return {};
+}
+
+} // namespace
+
+AuthoredCurrencyConfig::AuthoredCurrencyConfig(ConfigReader& reader)
+    : _eventCoin(reader.Asset<Sprite>("EventCoin")),
+      _regularCoin(reader.Asset<Sprite>("RegularCoin")),
+      _premiumCoin(reader.Asset<Sprite>("PremiumCoin")),
+      _adTicket(reader.Asset<Sprite>("AdTicket"))
+{}
+
+AuthoredWorldConfig::AuthoredWorldConfig(ConfigReader& reader)
+    : _cities(reader.Refs<CityConfig>("Cities")), _events(reader.Refs<EventConfig>("Events"))
+{}
+
+AuthoredRestaurantRewardsConfig::AuthoredRestaurantRewardsConfig(ConfigReader& reader)
+    : _rewards(reader.Records<RestaurantRewardsData>("Rewards", ReadRestaurantRewards))
+{}
+
+AuthoredServiceConfig::AuthoredServiceConfig(ConfigReader& reader)
+    : _mediationSdkKey(reader.String("MediationSdkKey")),
+      _bannerColor(reader.Colour("BannerColor")),
+      _bannerPosition(brindle::BannerPosition(reader.Choice("BannerPosition", {{"Top", 0}, {"Bottom", 1}}))),
+      _androidAdUnitRewarded(reader.String("AndroidAdUnitRewarded")),
+      _androidAdUnitInterstitial(reader.String("AndroidAdUnitInterstitial")),
+      _androidAdUnitBanner(reader.String("AndroidAdUnitBanner")),
+      _iOSAdUnitRewarded(reader.String("iOSAdUnitRewarded")),
+      _iOSAdUnitInterstitial(reader.String("iOSAdUnitInterstitial")),
+      _iOSAdUnitBanner(reader.String("iOSAdUnitBanner")),
+      _channelID(reader.String("ChannelID")),
+      _channelName(reader.String("ChannelName")),
+      _channelDescription(reader.String("ChannelDescription"))
+{}
+
+AuthoredEventBadgeConfig::AuthoredEventBadgeConfig(ConfigReader& reader)
+    : _badgeTierIcons(reader.Assets<Sprite>("BadgeTierIcons")),
+      _badgeTierColors(reader.Colours("BadgeTierColors")),
+      _badgeTierTextColors(reader.Colours("BadgeTierTextColors"))
+{}
+
+AuthoredRemoteConfig::AuthoredRemoteConfig(ConfigReader& reader)
+    : _remoteConfigData(ReadRemoteConfigData(reader.Object("RemoteConfigData")))
+{}
+
+AuthoredRestaurantIconConfig::AuthoredRestaurantIconConfig(ConfigReader& reader)
+    : _cookSpeedIcon(reader.Asset<Sprite>("CookSpeedIcon")),
+      _sellPriceIcon(reader.Asset<Sprite>("SellPriceIcon")),
+      _carIcon(reader.Asset<Sprite>("CarIcon")),
+      _customerIcon(reader.Asset<Sprite>("CustomerIcon")),
+      _tableIcon(reader.Asset<Sprite>("TableIcon")),
+      _allProfitIcon(reader.Asset<Sprite>("AllProfitIcon")),
+      _walkSpeedIcon(reader.Asset<Sprite>("WalkSpeedIcon")),
+      _spaceShipIcon(reader.Asset<Sprite>("SpaceShipIcon")),
+      _horseIcon(reader.Asset<Sprite>("HorseIcon")),
+      _sailShipIcon(reader.Asset<Sprite>("SailShipIcon")),
+      _mineCartIcon(reader.Asset<Sprite>("MineCartIcon")),
+      _pickaxeIcon(reader.Asset<Sprite>("PickaxeIcon")),
+      _areaUnlockIcon(reader.Asset<Sprite>("AreaUnlockIcon")),
+      _elevatorIcon(reader.Asset<Sprite>("ElevatorIcon"))
+{}
+
+AuthoredAudioConfig::AuthoredAudioConfig(ConfigReader& reader)
+    : _openRestaurantSfx(reader.Asset<AudioClip>("OpenRestaurantSfx")),
+      _openRestaurantBalloonSfx(reader.Asset<AudioClip>("OpenRestaurantBalloonSfx")),
+      _openRestaurantApplauseSfx(reader.Asset<AudioClip>("OpenRestaurantApplauseSfx")),
+      _musicTracks(reader.Assets<AudioClip>("MusicTracks")),
+      _createOrderSfx(reader.Asset<AudioClip>("CreateOrderSfx")),
+      _coinFlySfx(reader.Asset<AudioClip>("CoinFlySfx")),
+      _saleSfx(reader.Asset<AudioClip>("SaleSfx")),
+      _buttonDownSfx(reader.Asset<AudioClip>("ButtonDownSfx")),
+      _buttonUpSfx(reader.Asset<AudioClip>("ButtonUpSfx")),
+      _stationPopupSfx(reader.Asset<AudioClip>("StationPopupSfx")),
+      _stationTierSfx(reader.Asset<AudioClip>("StationTierSfx")),
+      _perfectItemSfx(reader.Asset<AudioClip>("PerfectItemSfx")),
+      _instantItemSfx(reader.Asset<AudioClip>("InstantItemSfx")),
+      _globalUpgradeBuySfx(reader.Asset<AudioClip>("GlobalUpgradeBuySfx")),
+      _openGiftSfx(reader.Asset<AudioClip>("OpenGiftSfx")),
+      _chestSpawnSfx(reader.Asset<AudioClip>("ChestSpawnSfx")),
+      _chestDropSfx(reader.Asset<AudioClip>("ChestDropSfx")),
+      _chestTapSfx(reader.Asset<AudioClip>("ChestTapSfx")),
+      _chestOpenSfx(reader.Asset<AudioClip>("ChestOpenSfx")),
+      _cardFlipSfx(reader.Asset<AudioClip>("CardFlipSfx")),
+      _cardRevealSfx(reader.Asset<AudioClip>("CardRevealSfx")),
+      _activeSkillSfx(reader.Asset<AudioClip>("ActiveSkillSfx")),
+      _rewardedGiftSpawnSfx(reader.Asset<AudioClip>("RewardedGiftSpawnSfx"))
+{}
+
+AuthoredShopConfig::AuthoredShopConfig(ConfigReader& reader)
+    : _adTicketPackTutorialAmount(reader.Int("AdTicketPackTutorialAmount")),
+      _starterPackageIapId(reader.Int("StarterPackageIapId"))
+{}
+
+AuthoredEquipmentConfig::AuthoredEquipmentConfig(ConfigReader& reader)
+    : _defaultCharacterPreviewAngle(reader.Float("DefaultCharacterPreviewAngle")),
+      _salvageMultiplier(reader.Float("SalvageMultiplier"))
+{}
+
+AuthoredStationConfig::AuthoredStationConfig(ConfigReader& reader)
+    : _tierColors(reader.Colours("TierColors")), _maxStarCount(reader.Int("MaxStarCount"))
+{}
+
+AuthoredCarConfig::AuthoredCarConfig(ConfigReader& reader) : _carMeshes(reader.Assets<Model>("CarMeshes")) {}
+
+AuthoredRewardedGiftConfig::AuthoredRewardedGiftConfig(ConfigReader& reader)
+    : _secondsToFirstSpawn(reader.Int("SecondsToFirstSpawn")),
+      _secondsBetweenSpawn(reader.Int("SecondsBetweenSpawn")),
+      _secondsToDeSpawn(reader.Int("SecondsToDeSpawn")),
+      _idleCashSeconds(reader.Int("IdleCashSeconds")),
+      _gems(reader.Int("Gems"))
+{}
+
+AuthoredEventFeatureConfig::AuthoredEventFeatureConfig(ConfigReader& reader)
+    : _unlockLevel(reader.Int("UnlockLevel")),
+      _pushNoteTitle(reader.String("PushNoteTitle")),
+      _pushNoteText(reader.String("PushNoteText"))
+{}
+
+AuthoredAdBoostConfig::AuthoredAdBoostConfig(ConfigReader& reader)
+    : _multiplier(reader.Float("Multiplier")),
+      _boostDuration(reader.Double("BoostDuration")),
+      _maxBoostDuration(reader.Double("MaxBoostDuration"))
+{}
+
+AuthoredIdleConfig::AuthoredIdleConfig(ConfigReader& reader)
+    : _minIdleDuration(reader.Int("MinIdleDuration")),
+      _maxIdleDuration(reader.Int("MaxIdleDuration")),
+      _idleMultiplier(reader.Float("IdleMultiplier")),
+      _idleRewardedMultiplier(reader.Float("IdleRewardedMultiplier")),
+      _pushNotificationMessages(reader.Strings("PushNotificationMessages")),
+      _pushNotificationCooldown(reader.Int("PushNotificationCooldown"))
+{}
+
+AuthoredMainCanvasConfig::AuthoredMainCanvasConfig(ConfigReader& reader)
+    : _referenceResolution(reader.Vector("ReferenceResolution"))
+{}
+
+} // namespace brindle

@@ -1,0 +1,614 @@
+#include "Driver.h"
+
+#include "GameReport.h"
+#include "Network.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/host/Device.h"
+#include "engine/io/Clipboard.h"
+#include "engine/io/FileStore.h"
+#include "engine/io/FrameClock.h"
+#include "engine/io/Haptics.h"
+#include "engine/io/Links.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/io/SystemTimeZone.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/LocalProviders.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fmt/format.h>
+#include <link.h>
+
+namespace brindle::playtest
+{
+
+namespace
+{
+
+// How long `start` waits for the loading screen to go, in game time.
+constexpr double StartLimit = 30.0;
+// Frames that a drag takes to go from its start to its end.
+constexpr int DragFrames = 12;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// What follows the command's name, as typed.
+std::string_view Rest(std::string_view line)
+{
+    line = Trim(line);
+    const auto space = line.find_first_of(" \t");
+    return space == std::string_view::npos ? std::string_view() : Trim(line.substr(space));
+}
+
+void Expect(const std::vector<std::string_view>& words, std::size_t least, std::size_t most, std::string_view usage)
+{
+    if (words.size() < least + 1 || words.size() > most + 1)
+        throw BadCommand(fmt::format("usage: {}", usage));
+}
+
+// Keeps the graphics driver's libraries loaded until the process ends: the driver keeps buffers for good, and a leak
+// checker can only tell them for the driver's while the driver's code is still there to name.
+void KeepGraphicsDriversLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            for (const std::string_view part : {"libEGL", "libGLES", "_dri.so", "libgallium", "libglapi"})
+                if (name.find(part) != std::string_view::npos)
+                {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
+}
+
+double Rounded(double seconds)
+{
+    return std::round(seconds * 1000.0) / 1000.0;
+}
+
+} // namespace
+
+std::vector<std::string_view> SplitWords(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size())
+    {
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i]))
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+double ParseNumber(std::string_view text, std::string_view what)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw BadCommand(fmt::format("{} must be a number, not \"{}\"", what, text));
+    return value;
+}
+
+Driver::Driver(const Options& options, const Game& game) : _options(options)
+{
+    if (_options.Data)
+        _lock = std::make_unique<DataDirectoryLock>(*_options.Data);
+    HostPaths paths;
+    paths.Assets = FindAssetFolder(_options.Assets);
+    if (_options.Data)
+        paths.Data = std::filesystem::absolute(*_options.Data);
+
+    // Drawing is set up before the game starts, so that what it renders at start (icons) has pixels. Frames do not
+    // draw: a shot draws the frame that is there, which keeps the run as fast as the game's own work.
+    try
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        _gl = GlContext::Offscreen();
+        KeepGraphicsDriversLoaded();
+        _target = std::make_unique<RenderTarget>(_options.Size);
+    }
+    catch (const std::exception& error)
+    {
+        _noShots = error.what();
+        _target.reset();
+        _gl.reset();
+    }
+
+    _clock = std::make_shared<ManualClock>(_options.Now);
+    _engine = std::make_unique<Engine>(EngineOptions{
+        .Seed = _options.Seed,
+        .Clock = _clock,
+        .TimeZone = std::make_shared<SystemTimeZone>(),
+        .ScreenSize = _options.Size,
+        .Development = _options.Debug,
+    });
+    Engine& engine = *_engine;
+    engine.SetSafeArea(Rect{0.0f, 0.0f, float(_options.Size.x), float(_options.Size.y)});
+    if (_gl)
+    {
+        _renderer = std::make_unique<Renderer>(engine);
+        _renderer->SetScreenTarget(_target.get());
+        engine.SetRenderer(nullptr);
+    }
+    else
+        engine.Console().LogWarning(fmt::format("Shots cannot be taken: {}", _noShots));
+
+    engine.Install(std::make_unique<FrameClock>(_clock, engine.Time()));
+    auto device = std::make_unique<Device>();
+    device->Platform = "Headless";
+    device->AppVersion = game.Version;
+    device->IsDevelopmentBuild = _options.Debug;
+    device->TargetFrameRate = 0;
+    engine.Install(std::move(device));
+    IFileStore* files = nullptr;
+    if (_options.Data)
+        files = &engine.Install<IFileStore>(std::make_unique<DirectoryFileStore>(*_options.Data));
+    else
+        files = &engine.Install<IFileStore>(std::make_unique<MemoryFileStore>());
+    engine.Install(std::make_unique<SettingsStore>(*files, engine.Console()));
+    auto& network = static_cast<SwitchableNetwork&>(
+        engine.Install<IWebRequests>(std::make_unique<SwitchableNetwork>(std::make_unique<CurlWebRequests>())));
+    engine.Install<ILinks>(std::make_unique<LinkLog>());
+    engine.Install<IClipboard>(std::make_unique<MemoryClipboard>());
+    engine.Install<IHaptics>(std::make_unique<DesktopHaptics>());
+    engine.Install(std::make_unique<Audio>(engine.Console(), engine.Time(), true));
+    LocalProviders::Of(engine).Join("network", {"online", "offline"},
+                                    [&network](std::string_view outcome) { network.SetOnline(outcome == "online"); });
+    network.SetOnline(LocalProviders::Of(engine).Outcome("network") == "online");
+
+    if (game.Start)
+        game.Start(engine, paths);
+}
+
+Driver::~Driver()
+{
+    if (_gl)
+        _gl->MakeCurrent();
+    _engine.reset();
+}
+
+int Driver::Status() const
+{
+    return std::max(_status, _engine && _engine->ExceptionCount() > 0 ? 1 : 0);
+}
+
+bool Driver::HasEnded() const
+{
+    return _killed || _closed;
+}
+
+void Driver::Close()
+{
+    if (_closed)
+        return;
+    _closed = true;
+    _engine->Input().LoseFocus();
+    _engine->Quit();
+}
+
+void Driver::Step()
+{
+    _engine->Frame(_options.FrameSeconds);
+    // The game's own exit ends the run as it ends the program.
+    if (_engine->IsQuitRequested())
+        Close();
+}
+
+void Driver::RunFrames(std::int64_t frames)
+{
+    for (std::int64_t i = 0; i < frames && !HasEnded(); ++i)
+        Step();
+}
+
+void Driver::RunSeconds(double seconds)
+{
+    RunFrames(std::llround(seconds / _options.FrameSeconds));
+}
+
+double Driver::Elapsed() const
+{
+    return _engine->Time().UnscaledTimeSinceStart();
+}
+
+void Driver::Press(Vector2 at)
+{
+    _engine->Input().PointerDown(at, PointerButton::Primary, true);
+    Step();
+}
+
+void Driver::Release(Vector2 at)
+{
+    _engine->Input().PointerUp(at, PointerButton::Primary, true);
+    Step();
+}
+
+void Driver::Tap(Vector2 at)
+{
+    Press(at);
+    if (!HasEnded())
+        Release(at);
+}
+
+void Driver::Hold(Vector2 at, double seconds)
+{
+    Press(at);
+    RunFrames(std::llround(seconds / _options.FrameSeconds) - 1);
+    if (!HasEnded())
+        Release(at);
+}
+
+void Driver::Drag(Vector2 from, Vector2 to)
+{
+    Press(from);
+    for (int i = 1; i <= DragFrames && !HasEnded(); ++i)
+    {
+        _engine->Input().PointerMove(glm::mix(from, to, float(i) / DragFrames), true);
+        Step();
+    }
+    if (!HasEnded())
+        Release(to);
+}
+
+void Driver::Away(double seconds)
+{
+    // As the host does for a phone put away: the press goes, the game pauses, the clock moves, the game comes back.
+    _engine->Input().LoseFocus();
+    _engine->Pause();
+    _clock->Advance(seconds);
+    _engine->Resume();
+}
+
+Vector2 Driver::Pixel(std::string_view x, std::string_view y) const
+{
+    const double px = ParseNumber(x, "x"), py = ParseNumber(y, "y");
+    const Vector2Int size = _engine->Screen().Size;
+    if (px < 0 || py < 0 || px >= size.x || py >= size.y)
+        throw BadCommand(fmt::format("{} {} is outside the screen of {}x{}", x, y, size.x, size.y));
+    return PixelToScreen({int(std::floor(px)), int(std::floor(py))}, size);
+}
+
+Answer Driver::Execute(std::string_view line)
+{
+    const Arguments words = SplitWords(line);
+    Answer fields = Answer::object();
+    try
+    {
+        if (words.empty())
+            throw BadCommand("an empty command");
+        if (HasEnded())
+            throw CommandFailed("the game has quit");
+        const std::string_view name = words[0];
+        if (name == "start")
+        {
+            Expect(words, 0, 0, "start");
+            Start();
+        }
+        else if (name == "frames")
+        {
+            Expect(words, 1, 1, "frames N");
+            const double frames = ParseNumber(words[1], "N");
+            if (frames < 0 || frames != std::floor(frames))
+                throw BadCommand("N must be a whole number of frames, 0 or more");
+            RunFrames(std::int64_t(frames));
+        }
+        else if (name == "wait")
+        {
+            Expect(words, 1, 1, "wait SECONDS");
+            const double seconds = ParseNumber(words[1], "SECONDS");
+            if (seconds < 0)
+                throw BadCommand("SECONDS cannot be negative");
+            RunSeconds(seconds);
+        }
+        else if (name == "tap")
+            TapCommand(Rest(line), words);
+        else if (name == "hold")
+        {
+            Expect(words, 3, 3, "hold X Y SECONDS");
+            const Vector2 at = Pixel(words[1], words[2]);
+            const double seconds = ParseNumber(words[3], "SECONDS");
+            if (seconds < 0)
+                throw BadCommand("SECONDS cannot be negative");
+            Hold(at, seconds);
+        }
+        else if (name == "drag")
+        {
+            Expect(words, 4, 4, "drag X1 Y1 X2 Y2");
+            Drag(Pixel(words[1], words[2]), Pixel(words[3], words[4]));
+        }
+        else if (name == "type")
+        {
+            if (words.size() < 2)
+                throw BadCommand("usage: type TEXT");
+            _engine->Input().TextInput(std::string(Rest(line)));
+            Step();
+        }
+        else if (name == "key")
+        {
+            Expect(words, 1, 1, "key NAME");
+            const Key key = KeyFromName(words[1]);
+            if (key == Key::Unknown)
+                throw BadCommand(fmt::format("there is no key named \"{}\"", words[1]));
+            _engine->Input().KeyDown(key);
+            Step();
+            _engine->Input().KeyUp(key);
+            Step();
+        }
+        else if (name == "away")
+        {
+            Expect(words, 1, 1, "away SECONDS");
+            Away(ParseNumber(words[1], "SECONDS"));
+        }
+        else if (name == "provider")
+        {
+            Expect(words, 2, 2, "provider NAME OUTCOME");
+            try
+            {
+                LocalProviders::Of(*_engine).Set(words[1], words[2]);
+            }
+            catch (const std::invalid_argument& error)
+            {
+                throw BadCommand(error.what());
+            }
+        }
+        else if (name == "bot")
+            Bot(words, fields);
+        else if (name == "monkey")
+        {
+            Expect(words, 1, 1, "monkey SECONDS");
+            const double seconds = ParseNumber(words[1], "SECONDS");
+            if (seconds < 0)
+                throw BadCommand("SECONDS cannot be negative");
+            Monkey(seconds, fields);
+        }
+        else if (name == "screen")
+        {
+            Expect(words, 0, 0, "screen");
+            Screen(fields);
+        }
+        else if (name == "shot")
+        {
+            if (words.size() < 2)
+                throw BadCommand("usage: shot FILE");
+            Shot(Rest(line), fields);
+        }
+        else if (name == "state")
+            Expect(words, 0, 0, "state");
+        else if (name == "kill")
+        {
+            Expect(words, 0, 0, "kill");
+            _killed = true;
+        }
+        else
+            throw BadCommand(fmt::format("unknown command \"{}\"", name));
+        return Standard(true, {}, std::move(fields));
+    }
+    catch (const BadCommand& error)
+    {
+        _status = 2;
+        return Standard(false, error.what(), std::move(fields));
+    }
+    catch (const std::exception& error)
+    {
+        _status = std::max(_status, 1);
+        return Standard(false, error.what(), std::move(fields));
+    }
+}
+
+void Driver::Start()
+{
+    const double limit = Elapsed() + StartLimit;
+    while (!HasEnded())
+    {
+        Step();
+        auto* report = _engine->Find<GameReport>();
+        if (!report)
+            return;
+        SceneObject* consent = report->ConsentButton();
+        if (consent)
+        {
+            // The popup may still be coming in: tap once a tap reaches its button.
+            if (auto point = TapPoint(*_engine, *consent))
+                Tap(*point);
+        }
+        else if (!report->IsLoading())
+            return;
+        if (Elapsed() >= limit)
+            throw CommandFailed(fmt::format("the {} was still up after {} s of game time",
+                                            consent ? "consent popup" : "loading screen", StartLimit));
+    }
+}
+
+void Driver::TapCommand(std::string_view rest, const Arguments& words)
+{
+    if (words.size() < 2)
+        throw BadCommand("usage: tap X Y, or tap LABEL");
+    if (words.size() == 3)
+    {
+        double number = 0.0;
+        const auto isNumber = [&number](std::string_view word) {
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+            return error == std::errc() && end == word.data() + word.size();
+        };
+        if (isNumber(words[1]) && isNumber(words[2]))
+        {
+            Tap(Pixel(words[1], words[2]));
+            return;
+        }
+    }
+    for (const VisibleButton& button : ReadScreen(*_engine).Buttons)
+        if (button.Text == rest || button.Name == rest)
+        {
+            Tap(PixelToScreen({button.X, button.Y}, _engine->Screen().Size));
+            return;
+        }
+    throw CommandFailed(fmt::format("no visible button has the text or name \"{}\"", rest));
+}
+
+void Driver::Screen(Answer& fields)
+{
+    const VisibleScreen screen = ReadScreen(*_engine);
+    fields["texts"] = screen.Texts;
+    Answer buttons = Answer::array();
+    for (const VisibleButton& button : screen.Buttons)
+        buttons.push_back({{"name", button.Name},
+                           {"text", button.Text},
+                           {"x", button.X},
+                           {"y", button.Y},
+                           {"enabled", button.Enabled}});
+    fields["buttons"] = std::move(buttons);
+}
+
+void Driver::Shot(std::string_view file, Answer& fields)
+{
+    if (!_renderer)
+        throw CommandFailed(fmt::format("shots cannot be taken: {}", _noShots));
+    _gl->MakeCurrent();
+    _renderer->Render();
+    _renderer->Screenshot().SavePng(std::string(file));
+    fields["draws"] = _renderer->LastFrame().DrawCalls;
+    fields["triangles"] = _renderer->LastFrame().Triangles;
+}
+
+void Driver::Bot(const Arguments& words, Answer& fields)
+{
+    Expect(words, 1, 2, "bot SECONDS [ID]");
+    if (ParseNumber(words[1], "SECONDS") < 0)
+        throw BadCommand("SECONDS cannot be negative");
+    // What the bot will answer once it plays.
+    fields["played"] = 0.0;
+    fields["taps"] = 0;
+    fields["reached"] = false;
+    throw CommandFailed("the bot needs a restaurant to play, and the game has none to give it yet");
+}
+
+void Driver::Monkey(double seconds, Answer& fields)
+{
+    // A generator of its own, so that its choices repeat with the seed and leave the game's numbers alone.
+    Random random(_options.Seed * 0x9E3779B97F4A7C15ull + 0x6D6F6E6B6579ull);
+    const Vector2Int size = _engine->Screen().Size;
+    const auto anywhere = [&] { return PixelToScreen({random.Range(0, size.x), random.Range(0, size.y)}, size); };
+    int taps = 0, holds = 0, drags = 0, pauses = 0, outcomes = 0;
+    const double end = Elapsed() + seconds;
+    while (Elapsed() < end && !HasEnded())
+    {
+        const float roll = random.Value();
+        if (roll < 0.55f)
+        {
+            // Mostly what a player would press, else anywhere.
+            const auto buttons = ReadScreen(*_engine).Buttons;
+            if (!buttons.empty() && roll < 0.45f)
+            {
+                const VisibleButton& button = buttons[std::size_t(random.Range(0, int(buttons.size())))];
+                Tap(PixelToScreen({button.X, button.Y}, size));
+            }
+            else
+                Tap(anywhere());
+            ++taps;
+        }
+        else if (roll < 0.63f)
+        {
+            Hold(anywhere(), random.Range(0.2f, 1.5f));
+            ++holds;
+        }
+        else if (roll < 0.73f)
+        {
+            Drag(anywhere(), anywhere());
+            ++drags;
+        }
+        else if (roll < 0.77f)
+        {
+            // From a glance at another app to a night away.
+            const float minutes = random.Value() < 0.7f ? random.Range(0.05f, 5.0f) : random.Range(5.0f, 720.0f);
+            Away(minutes * 60.0);
+            ++pauses;
+        }
+        else if (roll < 0.80f)
+        {
+            auto& providers = LocalProviders::Of(*_engine);
+            const auto names = providers.Names();
+            if (!names.empty())
+            {
+                const std::string& name = names[std::size_t(random.Range(0, int(names.size())))];
+                const auto& choices = providers.Outcomes(name);
+                providers.Set(name, choices[std::size_t(random.Range(0, int(choices.size())))]);
+                ++outcomes;
+            }
+        }
+        else
+            RunFrames(random.Range(1, 90));
+    }
+    fields["taps"] = taps;
+    fields["holds"] = holds;
+    fields["drags"] = drags;
+    fields["pauses"] = pauses;
+    fields["outcomes"] = outcomes;
+}
+
+Answer Driver::Standard(bool ok, const std::string& error, Answer fields)
+{
+    Answer answer;
+    answer["ok"] = ok;
+    if (!ok)
+        answer["error"] = error;
+    Engine& engine = *_engine;
+    answer["frame"] = engine.Time().FrameCount();
+    answer["seconds"] = Rounded(Elapsed());
+    const auto* report = engine.Find<GameReport>();
+    answer["restaurant"] = nullptr;
+    answer["mode"] = "Normal";
+    answer["cash"] = 0.0;
+    answer["gems"] = 0.0;
+    answer["sales"] = 0.0;
+    answer["entities"] = 0;
+    if (report)
+    {
+        try
+        {
+            if (auto restaurant = report->Restaurant())
+                answer["restaurant"] = *restaurant;
+            answer["mode"] = report->Mode();
+            answer["cash"] = report->Cash();
+            answer["gems"] = report->Gems();
+            answer["sales"] = report->Sales();
+            answer["entities"] = report->Entities();
+        }
+        catch (const std::exception& failure)
+        {
+            engine.Console().LogException("the playtest's reading of the game", failure);
+        }
+    }
+    answer["objects"] = engine.Scene().ObjectCount();
+    answer["errors"] = engine.Console().ErrorCount();
+    answer["exceptions"] = engine.ExceptionCount();
+    for (auto& [key, value] : fields.items())
+        answer[key] = std::move(value);
+    return answer;
+}
+
+} // namespace brindle::playtest

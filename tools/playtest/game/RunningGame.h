@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GameReport.h"
+
+#include "engine/core/Weak.h"
+#include "engine/host/DesktopHost.h"
+
+namespace brindle::playtest
+{
+
+// The game as the driver reads it: through the root object that the game's start placed, its start-up screens and
+// the run's contexts.
+class RunningGame final : public GameReport
+{
+public:
+    explicit RunningGame(SceneObject& root) : _root(&root) {}
+
+    // The figures that the economy and the restaurants keep are not in the running game yet: no restaurant and
+    // zeros until they are.
+    std::optional<std::string> Restaurant() const override { return std::nullopt; }
+    std::string Mode() const override;
+    double Cash() const override { return 0.0; }
+    double Gems() const override { return 0.0; }
+    double Sales() const override { return 0.0; }
+    int Entities() const override;
+    SceneObject* ConsentButton() const override;
+    bool IsLoading() const override;
+
+private:
+    Weak<SceneObject> _root;
+};
+
+// Starts the game as the program does, and reports it to the driver.
+void StartRunningGame(Engine& engine, const HostPaths& paths);
+
+} // namespace brindle::playtest
