@@ -58,10 +58,11 @@ void InstallLocalServiceProviders(Engine& engine, const ServiceProviderSetup& se
     Join(providers, "config", config);
     engine.Install<ISocialSdk>(std::make_unique<LocalSocialSdk>(log));
     engine.Install<ILocalNotifications>(std::make_unique<FileNotifications>(files));
-    engine.Install(std::make_unique<StoreLinks>(engine.Get<ILinks>(), store.StorePage));
+    if (auto* links = engine.Find<ILinks>())
+        engine.Install(std::make_unique<StoreLinks>(*links, store.StorePage));
 
     auto& probe = engine.Install(
-        std::make_unique<ConnectionProbe>(engine.Time(), engine.Get<IWebRequests>(), engine.Get<SettingsStore>()));
+        std::make_unique<ConnectionProbe>(engine.Time(), engine.Find<IWebRequests>(), engine.Get<SettingsStore>()));
     Join(providers, "network", probe);
 
     auto purchasing = std::make_unique<LocalPurchasing>(engine.Console(), engine.Time(), files, store.Catalogue);

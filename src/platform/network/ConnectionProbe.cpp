@@ -8,7 +8,7 @@
 namespace brindle
 {
 
-ConnectionProbe::ConnectionProbe(const Time& time, IWebRequests& web, SettingsStore& settings)
+ConnectionProbe::ConnectionProbe(const Time& time, IWebRequests* web, SettingsStore& settings)
     : _time(time), _web(web), _settings(settings)
 {}
 
@@ -29,7 +29,7 @@ bool ConnectionProbe::IsNetworkReachable() const
 {
     if (!_online)
         return false;
-    return ProbeAddress().empty() || _web.IsNetworkReachable();
+    return ProbeAddress().empty() || (_web && _web->IsNetworkReachable());
 }
 
 int ConnectionProbe::Check(Weak<Trackable> owner, std::function<void(bool connected)> done)
@@ -41,7 +41,7 @@ int ConnectionProbe::Check(Weak<Trackable> owner, std::function<void(bool connec
         check.Answer = IsNetworkReachable();
     else
         check.Request =
-            _web.Get(address, Timeout, [this, id](const WebResponse& response) { Finish(id, response.Succeeded()); });
+            _web->Get(address, Timeout, [this, id](const WebResponse& response) { Finish(id, response.Succeeded()); });
     _checks.push_back(std::move(check));
     return id;
 }
@@ -52,7 +52,7 @@ void ConnectionProbe::Cancel(int check)
         if (it->Id == check)
         {
             if (it->Request)
-                _web.Cancel(it->Request);
+                _web->Cancel(it->Request);
             _checks.erase(it);
             return;
         }
@@ -75,7 +75,7 @@ void ConnectionProbe::OnFrameStart()
         if (check.Owner)
             return false;
         if (check.Request)
-            _web.Cancel(check.Request);
+            _web->Cancel(check.Request);
         return true;
     });
     std::vector<std::pair<int, bool>> answered;

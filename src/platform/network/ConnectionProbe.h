@@ -25,7 +25,8 @@ public:
     static constexpr const char* ProbeAddressKey = "ConnectivityProbeAddress";
     static constexpr std::chrono::milliseconds Timeout{3000};
 
-    ConnectionProbe(const Time& time, IWebRequests& web, SettingsStore& settings);
+    // Without web requests a set address cannot be reached: the device counts as offline.
+    ConnectionProbe(const Time& time, IWebRequests* web, SettingsStore& settings);
 
     bool SetOutcome(std::string_view word) override;
     std::vector<std::string> OutcomeWords() const override { return {"online", "offline"}; }
@@ -54,7 +55,7 @@ private:
     void Finish(int id, bool connected);
 
     const Time& _time;
-    IWebRequests& _web;
+    IWebRequests* _web;
     SettingsStore& _settings;
     bool _online = true;
     std::vector<PendingCheck> _checks;

@@ -5,7 +5,9 @@
 #include "generated/Contexts.h"
 #include "model/Runtime.h"
 #include "model/savegame/Savegame.h"
+
 #include "services/iap/IapService.h"
+#include <fmt/format.h>
 
 namespace brindle
 {
@@ -157,14 +159,22 @@ class IapSavegameSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
     explicit IapSavegameSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::IapBought().Added()), _game(contexts.game)
+        : ReactiveSystem(contexts.game, GameMatcher::IapBought().Added()), _contexts(contexts), _game(contexts.game)
     {}
 
 private:
     bool Filter(const GameEntity& e) const override { return e.isIapBought() && e.hasIapId(); }
 
-    void Execute(GameEntity& e) override { _game.iapSavegame().Value->BoughtIapIds.Add(e.iapId().Value); }
+    void Execute(GameEntity& e) override
+    {
+        if (_game.hasIapSavegame())
+            _game.iapSavegame().Value->BoughtIapIds.Add(e.iapId().Value);
+        else
+            EngineOf(_contexts).Console().LogError(
+                fmt::format("[IAP] No purchase record to keep product {} in", e.iapId().Value));
+    }
 
+    Contexts& _contexts;
     GameContext& _game;
 };
 
@@ -176,12 +186,14 @@ public:
 
     void Initialize() override
     {
-        const auto& bought = _contexts.game.iapSavegame().Value->BoughtIapIds;
+        // Without a loaded savegame nothing counts as bought; the savegame loads before this runs.
+        const IapSavegame* record =
+            _contexts.game.hasIapSavegame() ? _contexts.game.iapSavegame().Value.get() : nullptr;
         for (int id : Service(_contexts).IapIds())
         {
             GameEntity& product = _contexts.game.CreateEntity();
             product.AddIapId(id);
-            product.isIapBought(bought.Contains(id));
+            product.isIapBought(record && record->BoughtIapIds.Contains(id));
         }
     }
 
