@@ -23,7 +23,20 @@ public:
         bool operator==(const Event&) const = default;
     };
 
-    void TrackAdRevenuePaid(const AdInfo&) override {}
+    void TrackRewardedCantLoad() override {}
+    void TrackRewardedNotInitialized() override {}
+    void TrackInterstitialImpression() override {}
+    void TrackRewardedImpression(const AdDisplayInfo&) override {}
+    void TrackRewardedCancelled(const AdDisplayInfo&) override {}
+    void TrackRewardedFailedToDisplay(const AdDisplayInfo&) override {}
+    void TrackAdRevenuePaid(const AdDisplayInfo&) override {}
+    void TrackUserProperty(const std::string&, const std::string&) override {}
+    void TrackRemoteConfigActivated() override {}
+    void TrackFirstOpenTime(DateTime) override {}
+    void TrackInAppPurchase(const IStoreProduct&) override {}
+    void TrackEventRestaurantProgress(const EventRestaurantProgressData&) override {}
+    void TrackProgression(const ProgressEventData&) override {}
+    void TrackRestaurantUnlocked(int) override {}
     void TrackCurrencyReceived(const std::string& currency, int amount, const std::string& source) override
     {
         Events.push_back({"received", currency, amount, source});
