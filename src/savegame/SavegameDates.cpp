@@ -1,10 +1,10 @@
 #include "savegame/SavegameDates.h"
 
+#include "engine/core/TextScan.h"
 #include "engine/io/SystemTimeZone.h"
 
 #include <fmt/format.h>
 
-#include <cctype>
 #include <chrono>
 #include <stdexcept>
 
@@ -39,29 +39,6 @@ std::int64_t LocalTicksAt(const ITimeZone& zone, std::int64_t utcTicks)
     const UtcTime utc(std::chrono::milliseconds((utcTicks - DateTime::UnixEpochTicks) / TicksPerMillisecond));
     return utcTicks +
            std::chrono::duration_cast<std::chrono::milliseconds>(zone.UtcOffset(utc)).count() * TicksPerMillisecond;
-}
-
-bool ReadDigits(std::string_view text, std::size_t& at, int digits, int& value)
-{
-    if (at + std::size_t(digits) > text.size())
-        return false;
-    value = 0;
-    for (int i = 0; i < digits; ++i)
-    {
-        const char c = text[at++];
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
-
-bool Expect(std::string_view text, std::size_t& at, char c)
-{
-    if (at >= text.size() || text[at] != c)
-        return false;
-    ++at;
-    return true;
 }
 
 } // namespace
@@ -121,10 +98,10 @@ std::optional<DateTime> ParseSavegameDate(std::string_view text, const ITimeZone
     using namespace std::chrono;
     std::size_t at = 0;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    if (!ReadDigits(text, at, 4, y) || !Expect(text, at, '-') || !ReadDigits(text, at, 2, mo) ||
-        !Expect(text, at, '-') || !ReadDigits(text, at, 2, d) || !Expect(text, at, 'T') ||
-        !ReadDigits(text, at, 2, h) || !Expect(text, at, ':') || !ReadDigits(text, at, 2, mi) ||
-        !Expect(text, at, ':') || !ReadDigits(text, at, 2, s))
+    if (!scan::ReadDigits(text, at, 4, y) || !scan::Expect(text, at, '-') || !scan::ReadDigits(text, at, 2, mo) ||
+        !scan::Expect(text, at, '-') || !scan::ReadDigits(text, at, 2, d) || !scan::Expect(text, at, 'T') ||
+        !scan::ReadDigits(text, at, 2, h) || !scan::Expect(text, at, ':') || !scan::ReadDigits(text, at, 2, mi) ||
+        !scan::Expect(text, at, ':') || !scan::ReadDigits(text, at, 2, s))
         return std::nullopt;
     const year_month_day calendar{year(y), month(unsigned(mo)), day(unsigned(d))};
     if (y < 1 || !calendar.ok() || h > 23 || mi > 59 || s > 59)
@@ -156,8 +133,8 @@ std::optional<DateTime> ParseSavegameDate(std::string_view text, const ITimeZone
         return DateTime{ticks, DateTimeKind::Utc};
     const char sign = text[at++];
     int offsetHours = 0, offsetMinutes = 0;
-    if ((sign != '+' && sign != '-') || !ReadDigits(text, at, 2, offsetHours) || !Expect(text, at, ':') ||
-        !ReadDigits(text, at, 2, offsetMinutes) || at != text.size() || offsetHours > 14 || offsetMinutes > 59)
+    if ((sign != '+' && sign != '-') || !scan::ReadDigits(text, at, 2, offsetHours) || !scan::Expect(text, at, ':') ||
+        !scan::ReadDigits(text, at, 2, offsetMinutes) || at != text.size() || offsetHours > 14 || offsetMinutes > 59)
         return std::nullopt;
     if (!zone)
         return std::nullopt;

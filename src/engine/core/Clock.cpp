@@ -1,40 +1,13 @@
 #include "engine/core/Clock.h"
 
+#include "engine/core/TextScan.h"
+
 #include <fmt/format.h>
 
-#include <cctype>
 #include <cmath>
 
 namespace brindle
 {
-namespace
-{
-
-// Reads exactly `digits` decimal digits at `at`.
-bool ReadNumber(std::string_view text, std::size_t& at, int digits, int& value)
-{
-    if (at + std::size_t(digits) > text.size())
-        return false;
-    value = 0;
-    for (int i = 0; i < digits; ++i)
-    {
-        const char c = text[at++];
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
-
-bool Expect(std::string_view text, std::size_t& at, char c)
-{
-    if (at >= text.size() || text[at] != c)
-        return false;
-    ++at;
-    return true;
-}
-
-} // namespace
 
 UtcTime SystemClock::Now() const
 {
@@ -56,14 +29,14 @@ bool ParseUtcTime(std::string_view text, UtcTime& result)
     using namespace std::chrono;
     std::size_t at = 0;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    if (!ReadNumber(text, at, 4, y) || !Expect(text, at, '-') || !ReadNumber(text, at, 2, mo) ||
-        !Expect(text, at, '-') || !ReadNumber(text, at, 2, d))
+    if (!scan::ReadDigits(text, at, 4, y) || !scan::Expect(text, at, '-') || !scan::ReadDigits(text, at, 2, mo) ||
+        !scan::Expect(text, at, '-') || !scan::ReadDigits(text, at, 2, d))
         return false;
     if (at >= text.size() || (text[at] != 'T' && text[at] != 't' && text[at] != ' '))
         return false;
     ++at;
-    if (!ReadNumber(text, at, 2, h) || !Expect(text, at, ':') || !ReadNumber(text, at, 2, mi) ||
-        !Expect(text, at, ':') || !ReadNumber(text, at, 2, s))
+    if (!scan::ReadDigits(text, at, 2, h) || !scan::Expect(text, at, ':') || !scan::ReadDigits(text, at, 2, mi) ||
+        !scan::Expect(text, at, ':') || !scan::ReadDigits(text, at, 2, s))
         return false;
     int millis = 0;
     if (at < text.size() && text[at] == '.')
@@ -86,7 +59,7 @@ bool ParseUtcTime(std::string_view text, UtcTime& result)
     {
         const int sign = text[at++] == '-' ? -1 : 1;
         int oh = 0, om = 0;
-        if (!ReadNumber(text, at, 2, oh) || !Expect(text, at, ':') || !ReadNumber(text, at, 2, om))
+        if (!scan::ReadDigits(text, at, 2, oh) || !scan::Expect(text, at, ':') || !scan::ReadDigits(text, at, 2, om))
             return false;
         offsetMinutes = sign * (oh * 60 + om);
     }
