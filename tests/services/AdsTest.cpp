@@ -6,7 +6,9 @@
 #include "services/ads/AdPlacements.h"
 #include "services/ads/MediationAdWrapper.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace brindle::testing
 {
@@ -183,6 +185,15 @@ TEST(RewardedAds, AReplacedServiceHearsNothingMoreFromTheMediation)
     game.Step();
     EXPECT_EQ(Find(game, placement.id().Value), RewardedResult::Success);
     DebugAdWrapper::ShouldGiveReward = RewardedResult::FrameworkNotInitialized;
+}
+
+TEST(RewardedAds, AHouseAdEndsLongBeforeAnAwayTimeThatPaysIdleCash)
+{
+    std::ifstream file("assets/config/IdleConfig.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(text, found, std::regex(R"re("MinIdleDuration"\s*:\s*(\d+))re")));
+    EXPECT_LT(LocalAdMediation::AdSeconds + LocalAdMediation::LoadDelay, std::stod(found[1]));
 }
 
 TEST(RewardedAds, TheInterstitialOfTheMediationEndsAtOnceWithoutAnAd)
