@@ -151,7 +151,7 @@ public:
         {
         case FilterKind::Lowpass: return v2;
         case FilterKind::Highpass: return x - _k * v1 - v2;
-        case FilterKind::Bandpass: return _k * v1; // unity at its centre
+        case FilterKind::Bandpass: return _k * v1; // a gain of one at its centre
         case FilterKind::None: break;
         }
         return x;
