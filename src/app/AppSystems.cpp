@@ -27,6 +27,13 @@
 #include "model/Barrier.h"
 #include "model/Runtime.h"
 #include "savegame/SavegameFeature.h"
+#include "services/ads/AdFeature.h"
+#include "services/analytics/AnalyticsServiceWrapper.h"
+#include "services/iap/IapFeature.h"
+#include "services/internet/InternetConnectionFeature.h"
+#include "services/notifications/PushNotificationsFeature.h"
+#include "services/screens/BlockScreenFeature.h"
+#include "services/tracking/TrackingFeature.h"
 
 namespace brindle
 {
@@ -46,12 +53,12 @@ AppSystems::AppSystems(Contexts& contexts)
     app.SetGameBarrier(_game);
     app.SetFinalBarrier(_final);
 
-    Add<GameInitializeFeature>(contexts); //  1
-    Add<ThreadsFeature>(contexts);        //  2
-    Add<LoggingDequeueSystem>(contexts);  //  3
-    //  4 AnalyticsServiceInitializeSystem: starts the analytics and crash-reporting service
-    Add<DeviceFeature>(contexts);          //  5
-    Add<ConfigInitializeSystem>(contexts); //  6
+    Add<GameInitializeFeature>(contexts);            //  1
+    Add<ThreadsFeature>(contexts);                   //  2
+    Add<LoggingDequeueSystem>(contexts);             //  3
+    Add<AnalyticsServiceInitializeSystem>(contexts); //  4
+    Add<DeviceFeature>(contexts);                    //  5
+    Add<ConfigInitializeSystem>(contexts);           //  6
     // Loads the savegame, writes it when asked and on its schedule; puts the purchase save, the savegame write and
     // the backup write into the Final barrier.
     SavegameEnvironment savegame = MakeSavegameEnvironment(EngineOf(contexts), GameVersion);
@@ -61,22 +68,22 @@ AppSystems::AppSystems(Contexts& contexts)
     };
     Add<SavegameFeature>(contexts, std::move(savegame)); //  7
     //  8 MainCanvasFeature: the safe area and the main canvas
-    //  9 SocialSdkFeature
+    Add<SocialSdkFeature>(contexts); //  9
     Add<DateTimerFeature>(contexts); // 10
     Add<TimerFeature>(contexts);     // 11
     // 12 RemainingSecondsFeature: whole seconds left, for countdown views
-    // 13 AdFeature: rewarded, interstitial and banner ads; flags AdFeatureInitialized
-    // 14 TrackingFeature
-    // 15 InternetConnectionFeature
-    // 16 BlockScreenFeature
-    // 17 IapFeature: in-app purchases; flags IapFeatureInitialized
+    Add<AdFeature>(contexts);                 // 13
+    Add<TrackingFeature>(contexts);           // 14
+    Add<InternetConnectionFeature>(contexts); // 15
+    Add<BlockScreenFeature>(contexts);        // 16
+    Add<IapFeature>(contexts);                // 17
     // 18 RateUsFeature
     Add<SettingsStoreFeature>(contexts); // 19
     Add(*_beforeGame);                   // 20
     Add(*_game);                         // 21
     Add(*_afterGame);                    // 22
     // 23 AssetFeature: loading of view assets
-    // 24 PushNotificationsFeature
+    Add<PushNotificationsFeature>(contexts); // 24
     // 25 AudioFeature
     // 26 HapticFeedbackFeature
     Add<AppPauseFeature>(contexts);       // 27

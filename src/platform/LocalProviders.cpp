@@ -20,9 +20,17 @@ void LocalProviders::Join(std::string name, std::vector<std::string> outcomes,
 {
     if (outcomes.empty())
         throw std::invalid_argument(fmt::format("The provider {} joined with no outcomes", name));
-    if (_joined.contains(name))
-        throw std::logic_error(fmt::format("A provider named {} has already joined", name));
-    Provider provider{std::move(outcomes), {}, std::move(changed)};
+    if (auto joined = _joined.find(name); joined != _joined.end())
+    {
+        if (joined->second.Outcomes != outcomes)
+            throw std::logic_error(fmt::format("A provider named {} has already joined", name));
+        if (changed)
+            joined->second.Changed.push_back(std::move(changed));
+        return;
+    }
+    Provider provider{std::move(outcomes), {}, {}};
+    if (changed)
+        provider.Changed.push_back(std::move(changed));
     provider.Current = provider.Outcomes.front();
     if (auto waiting = _waiting.find(name); waiting != _waiting.end())
     {
@@ -58,7 +66,8 @@ void LocalProviders::Set(std::string_view name, std::string_view outcome)
         return;
     provider.Current = std::string(outcome);
     // Copied, since a listener may leave.
-    if (auto changed = provider.Changed)
+    const auto listeners = provider.Changed;
+    for (const auto& changed : listeners)
         changed(outcome);
 }
 

@@ -23,7 +23,9 @@ public:
     explicit LocalProviders(Console& console) : _console(console) {}
 
     // Joins under `name`, answering as `outcomes` says; the first is how it answers unless told otherwise.
-    // `changed` hears every later change of its outcome. Joining a second time under one name throws.
+    // `changed` hears every later change of its outcome. Two parts of one provider (the internet check and the
+    // machine's network) may join under one name with the same outcomes, and both hear each change; joining under a
+    // taken name with other outcomes throws.
     void Join(std::string name, std::vector<std::string> outcomes, std::function<void(std::string_view)> changed = {});
     void Leave(std::string_view name);
 
@@ -43,7 +45,7 @@ private:
     {
         std::vector<std::string> Outcomes;
         std::string Current;
-        std::function<void(std::string_view)> Changed;
+        std::vector<std::function<void(std::string_view)>> Changed;
     };
 
     Console& _console;

@@ -39,36 +39,50 @@ void Join(LocalProviders& providers, const std::string& name, IOutcomeProvider& 
     provider.SetOutcome(providers.Outcome(name));
 }
 
+// Installs the local provider of a service that the engine does not have yet; null when it has another already.
+template <class Service, class Local, class... Arguments>
+Local* InstallLocal(Engine& engine, Arguments&&... arguments)
+{
+    if (Service* installed = engine.Find<Service>())
+        return dynamic_cast<Local*>(installed);
+    return &static_cast<Local&>(
+        engine.Install<Service>(std::make_unique<Local>(std::forward<Arguments>(arguments)...)));
+}
+
 } // namespace
 
 void InstallLocalServiceProviders(Engine& engine, const ServiceProviderSetup& setup)
 {
+    if (engine.Find<ServicePresenters>())
+        return;
     auto& files = engine.Get<IFileStore>();
     auto& providers = LocalProviders::Of(engine);
-    auto& presenters = engine.Install(std::make_unique<ServicePresenters>(engine, setup.SuspendGame));
     const LocalStoreContent store = ParseLocalStore(setup.LocalStoreJson);
+    auto& presenters = engine.Install(std::make_unique<ServicePresenters>(engine, setup.SuspendGame));
 
-    auto& log = engine.Install(std::make_unique<EventLog>(files));
-    engine.Install<IAnalytics>(std::make_unique<LocalAnalytics>(log));
-    engine.Install<IAttribution>(std::make_unique<LocalAttribution>(log));
-    engine.Install<ICrashReporter>(std::make_unique<LocalCrashReporter>(log));
-    engine.Install<IAnalyticsSdk>(std::make_unique<LocalAnalyticsSdk>(log, engine.Time()));
-    auto& config = static_cast<LocalRemoteConfig&>(
-        engine.Install<IRemoteConfigService>(std::make_unique<LocalRemoteConfig>(log, engine.Time(), engine.Clock())));
-    Join(providers, "config", config);
-    engine.Install<ISocialSdk>(std::make_unique<LocalSocialSdk>(log));
-    engine.Install<ILocalNotifications>(std::make_unique<FileNotifications>(files));
+    EventLog& log = *InstallLocal<EventLog, EventLog>(engine, files);
+    InstallLocal<IAnalytics, LocalAnalytics>(engine, log);
+    InstallLocal<IAttribution, LocalAttribution>(engine, log);
+    InstallLocal<ICrashReporter, LocalCrashReporter>(engine, log);
+    InstallLocal<IAnalyticsSdk, LocalAnalyticsSdk>(engine, log, engine.Time());
+    if (auto* config =
+            InstallLocal<IRemoteConfigService, LocalRemoteConfig>(engine, log, engine.Time(), engine.Clock()))
+        Join(providers, "config", *config);
+    InstallLocal<ISocialSdk, LocalSocialSdk>(engine, log);
+    InstallLocal<ILocalNotifications, FileNotifications>(engine, files);
     if (auto* links = engine.Find<ILinks>())
-        engine.Install(std::make_unique<StoreLinks>(*links, store.StorePage));
+        InstallLocal<StoreLinks, StoreLinks>(engine, *links, store.StorePage);
 
-    auto& probe = engine.Install(
-        std::make_unique<ConnectionProbe>(engine.Time(), engine.Find<IWebRequests>(), engine.Get<SettingsStore>()));
-    Join(providers, "network", probe);
+    if (auto* probe = InstallLocal<ConnectionProbe, ConnectionProbe>(engine, engine.Time(), engine.Find<IWebRequests>(),
+                                                                     engine.Get<SettingsStore>()))
+        Join(providers, "network", *probe);
 
-    auto purchasing = std::make_unique<LocalPurchasing>(engine.Console(), engine.Time(), files, store.Catalogue);
-    purchasing->SetPresenter(&presenters.PurchaseDialog);
-    Join(providers, "store", *purchasing);
-    engine.Install<IPurchasing>(std::move(purchasing));
+    if (auto* purchasing =
+            InstallLocal<IPurchasing, LocalPurchasing>(engine, engine.Console(), engine.Time(), files, store.Catalogue))
+    {
+        purchasing->SetPresenter(&presenters.PurchaseDialog);
+        Join(providers, "store", *purchasing);
+    }
 
     auto* mediation = dynamic_cast<LocalAdMediation*>(engine.Find<IAdMediation>());
     if (!engine.Find<IAdMediation>())

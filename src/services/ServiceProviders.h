@@ -20,9 +20,9 @@ struct ServiceProviderSetup
 };
 
 // Installs the local providers of every outside service on the engine, with the presenters that show their faces,
-// and lets them join the engine's LocalProviders ("ads", "store", "config", "network"). The ad mediation is installed
-// only when the start-up has not installed one already. Needs the engine's files and settings; web requests and links
-// when it has them.
+// and lets them join the engine's LocalProviders ("ads", "store", "config", "network"). A service that the engine
+// has already (the start-up's ad mediation, a test's own crash reporter) is kept; a second call does nothing. Needs
+// the engine's files and settings; web requests and links when it has them.
 void InstallLocalServiceProviders(Engine& engine, const ServiceProviderSetup& setup);
 
 } // namespace brindle

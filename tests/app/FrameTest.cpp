@@ -73,14 +73,15 @@ TEST(Frame, BarriersRunAroundTheGameAndTheFinalOneAfterTheChangeEvents)
 TEST(Frame, AnEntityFlaggedDestroyedGoesEvenIfItGainsComponentsLaterInTheFrame)
 {
     TestApp app;
-    app.StartApplication();
+    app.StartAndWaitForGame();
     GameContext& game = app.Contexts().game;
     std::string log;
-    const int before = game.Count();
     std::int64_t id = -1;
+    int before = -1;
     BeforeGame(app).Add<Probe>(log, "flag", [&] {
         if (id >= 0)
             return;
+        before = game.Count();
         GameEntity& e = game.CreateEntity();
         id = e.id().Value;
         e.isDestroyed(true);
@@ -103,15 +104,28 @@ TEST(Frame, APauseRecordsItsKindForTheExtraFrameAndTheFirstFrameAfterIt)
         {"", AppPauseType::User},         {"rewarded", AppPauseType::Ad},          {"interstitial", AppPauseType::Ad},
         {"purchase", AppPauseType::Shop}, {"purchase rewarded", AppPauseType::Ad},
     };
+    std::string log;
     for (const PauseCase& test : cases)
     {
         TestApp app;
         app.StartApplication();
         GameContext& game = app.Contexts().game;
+        AppContext& running = app.Contexts().app;
         const std::string playing = test.Playing;
-        game.isRewardedVideoPlaying(playing.find("rewarded") != std::string::npos);
-        game.isInterstitialVideoPlaying(playing.find("interstitial") != std::string::npos);
-        game.isIapPurchaseProcessing(playing.find("purchase") != std::string::npos);
+        // Raised just for the pause's own frame, after the ad and purchase features have had their turn and gone
+        // before they could act on it.
+        running.afterGameBarrier().Value->Add<Probe>(log, "playing", [&] {
+            if (!running.isAppPaused())
+                return;
+            game.isRewardedVideoPlaying(playing.find("rewarded") != std::string::npos);
+            game.isInterstitialVideoPlaying(playing.find("interstitial") != std::string::npos);
+            game.isIapPurchaseProcessing(playing.find("purchase") != std::string::npos);
+        });
+        running.finalBarrier().Value->Add<Probe>(log, "over", [&] {
+            game.isRewardedVideoPlaying(false);
+            game.isInterstitialVideoPlaying(false);
+            game.isIapPurchaseProcessing(false);
+        });
 
         app.Engine().Pause();
         AppContext& state = app.Contexts().app;

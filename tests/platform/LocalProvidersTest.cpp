@@ -51,5 +51,19 @@ TEST_F(LocalProvidersTest, AnOutcomeSetBeforeTheProviderJoinsIsTakenWhenItJoins)
     EXPECT_TRUE(Game.Console().Contains("explode"));
 }
 
+TEST_F(LocalProvidersTest, TwoPartsOfOneProviderJoinUnderItsNameAndBothHearEachChange)
+{
+    Providers.Set("network", "offline");
+    std::vector<std::string> machine, probe;
+    Providers.Join("network", {"online", "offline"}, [&machine](std::string_view word) { machine.emplace_back(word); });
+    Providers.Join("network", {"online", "offline"}, [&probe](std::string_view word) { probe.emplace_back(word); });
+    EXPECT_EQ(Providers.Outcome("network"), "offline") << "the second part changes nothing by joining";
+
+    Providers.Set("network", "online");
+    EXPECT_EQ(machine, std::vector<std::string>{"online"});
+    EXPECT_EQ(probe, std::vector<std::string>{"online"});
+    EXPECT_EQ(Providers.Names(), std::vector<std::string>{"network"});
+}
+
 } // namespace
 } // namespace brindle
