@@ -38,13 +38,13 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         providers.Join("mediation", {"ready", "silent"}, apply);
         apply(providers.Outcome("mediation"));
     }
-    // A house ad suspends the game as a pause would, while its own countdown and button go on.
+    // A house ad suspends the game, while its own countdown and button go on.
     const auto store = engine.Get<GameAssets>().Read("services/LocalStore.json");
     if (!store)
         throw std::runtime_error("The local store's file is missing: services/LocalStore.json");
     InstallLocalServiceProviders(engine, {.LocalStoreJson = *store, .SuspendGame = [&engine](bool suspend) {
                                               if (SceneObject* root = engine.Scene().Find(SceneRoot::TemplateName))
-                                                  root->Require<SceneRoot>().OnPause(suspend);
+                                                  root->Require<SceneRoot>().Suspend(suspend);
                                           }});
     if (!engine.Templates().Contains(SceneRoot::TemplateName))
         engine.Templates().Register(std::string(SceneRoot::TemplateName), BuildSceneRoot);

@@ -53,7 +53,20 @@ void SceneRoot::OnCreated()
 
 void SceneRoot::OnFrame()
 {
-    Update();
+    if (!_suspended)
+        Update();
+}
+
+void SceneRoot::Suspend(bool suspended)
+{
+    if (suspended == _suspended)
+        return;
+    // The pause's own frame still runs, so that it records the pause and writes the game.
+    if (suspended)
+        OnPause(true);
+    _suspended = suspended;
+    if (!suspended)
+        OnPause(false);
 }
 
 void SceneRoot::Update()

@@ -39,6 +39,11 @@ public:
 
     void OnAnyInitComplete(InitEntity& entity) override;
 
+    // Something that covers the whole game (a house ad) pauses it as leaving the app would, and the game's passes
+    // rest until it lets go; behaviours and tweens, its own countdown among them, go on.
+    void Suspend(bool suspended);
+    bool IsSuspended() const { return _suspended; }
+
     // The current phase's controller, for tests and tools: null before the start and after the end.
     IContextController* Controller() const { return _contextController.get(); }
     Contexts* RunContexts() const { return _contexts; }
@@ -57,6 +62,7 @@ private:
     // Controllers replaced while one of their own calls was running, kept until that call has returned.
     std::vector<std::unique_ptr<IContextController>> _replaced;
     int _updating = 0;
+    bool _suspended = false;
 };
 
 // Builds the root object with its loading screen and consent popup into root.

@@ -1,6 +1,9 @@
+#include "ecs/Systems.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "generated/Contexts.h"
+#include "model/Barrier.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/savegame/ShopSavegame.h"
 #include "platform/LocalProviders.h"
@@ -58,9 +61,22 @@ TEST(Services, AHouseAdPausesTheGameWhileItsCountdownRunsAndRewardsOnlyWhenWatch
     EXPECT_EQ(state.appPauseType().Value, AppPauseType::Ad);
     EXPECT_TRUE(app.Engine().Console().Contains("Writing Savegame")) << "a pause writes the game";
 
+    // The game rests under the ad, while the ad's own countdown runs on.
+    struct Counter final : ecs::IExecuteSystem
+    {
+        explicit Counter(int& passes) : Passes(passes) {}
+        void Execute() override { ++Passes; }
+        int& Passes;
+    };
+    int passes = 0;
+    state.beforeGameBarrier().Value->Add<Counter>(passes);
+    const std::string before = Shown(app, "HouseAd/Panel/Countdown")->Require<Text>().PlainText();
     app.RunFor(LocalAdMediation::AdSeconds + 0.5);
+    EXPECT_EQ(passes, 0);
+    EXPECT_NE(Shown(app, "HouseAd/Panel/Countdown")->Require<Text>().PlainText(), before);
     app.Tap(*Shown(app, "HouseAd/Panel/Close"));
     ASSERT_TRUE(app.RunUntil([&] { return !watched.isRewardedVideoPlaying(); }, 1.0));
+    EXPECT_GT(passes, 0);
     EXPECT_TRUE(app.Engine().Console().Contains("Rewarded Ad Watch Result: Success"));
     EXPECT_FALSE(state.isAppPaused());
     EXPECT_FALSE(Shown(app, "HouseAd"));
