@@ -70,6 +70,34 @@ TEST(JsonTree, SetKeepsPlacesAndAppendsNewNames)
     EXPECT_TRUE(tree.HasValues());
 }
 
+TEST(JsonTree, AssigningThroughTheIndexerStoresTheViewInPlaceOrLast)
+{
+    JsonObject tree = Tree(R"({"a": {"v": 1}, "b": 2})");
+    tree["a"] = Tree(R"({"v": 5})");
+    tree["new"] = Tree(R"({"w": 6})");
+    EXPECT_EQ(tree.Token()->ToText(), R"({"a":{"v":5},"b":2,"new":{"w":6}})");
+    // A view read through the indexer stands in the tree already: it goes in as a copy.
+    tree["b"] = tree["a"];
+    tree["a"].Set("v", 7);
+    EXPECT_EQ(tree["b"].Get<int>("v"), 5);
+    EXPECT_THROW(tree["b"]["c"]["d"] = JsonObject(), JsonError) << "a number has no names";
+}
+
+TEST(JsonTree, AListOfObjectsReadsAsViewsOfItsItems)
+{
+    testing::SavegameRig rig;
+    JsonObject tree = Tree(R"({"list": [{"k": 0}, {"k": 1}], "none": null, "word": "x"})", &rig.Console());
+    std::vector<JsonObject> items;
+    ASSERT_TRUE(tree.TryGet("list", items));
+    ASSERT_EQ(items.size(), 2u);
+    items[1].Set("k", 9);
+    EXPECT_EQ(tree.Token()->ToText(), R"({"list":[{"k":0},{"k":9}],"none":null,"word":"x"})");
+    EXPECT_TRUE(tree.TryGet("none", items));
+    EXPECT_TRUE(items.empty());
+    EXPECT_FALSE(tree.TryGet("word", items));
+    EXPECT_EQ(rig.Console().Recent().size(), 2u) << "the two warnings of a value that does not convert";
+}
+
 TEST(JsonTree, ANodeThatStandsElsewhereIsStoredAsACopy)
 {
     JsonObject tree = Tree(R"({"from": {"v": 1}, "list": [{"k": 0}, {"k": 1}, {"k": 2}]})");

@@ -123,10 +123,9 @@ void ReadScalar(const JsonNode& node, Guid& value, CodecState& state)
 
 void ReadScalar(const JsonNode& node, GameMode& value, CodecState& state)
 {
-    const int number = ReadInteger<int>(node, state, "a game mode");
-    if (number != int(GameMode::Normal) && number != int(GameMode::Event))
-        state.Fail(fmt::format("{} is no game mode", number));
-    value = GameMode(number);
+    // A mode this version does not know is kept as it stands: the game plays the chain in its place, and refusing
+    // the file for it would cost the player everything else in it.
+    value = GameMode(ReadInteger<int>(node, state, "a game mode"));
 }
 
 void ReadGameSavegame(const JsonNode& node, std::shared_ptr<GameSavegame>& value, CodecState& state)

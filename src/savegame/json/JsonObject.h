@@ -69,7 +69,9 @@ public:
         }
     }
 
-    JsonObject operator[](std::string_view propertyName) const { return Get<JsonObject>(propertyName); }
+    class Property;
+    // Reads as Get<JsonObject>; assigning a view to it stores that view as Set does, also under a new name.
+    Property operator[](std::string_view propertyName) const;
 
     // Puts the value under the name: where the name stands already, or last. A view's node goes in itself, unless it
     // stands somewhere already, when a copy of it does.
@@ -141,6 +143,18 @@ private:
     {
         if constexpr (std::is_same_v<T, JsonObject>)
             return JsonObject(value, _settings);
+        else if constexpr (std::is_same_v<T, std::vector<JsonObject>>)
+        {
+            // A view of each item, as a list of records would hold each record.
+            std::vector<JsonObject> items;
+            if (value->IsNull())
+                return items;
+            if (value->Kind() != JsonKind::Array)
+                throw JsonError("A list of objects cannot be read from " + value->ToText(false));
+            for (const JsonNodePtr& item : value->Children())
+                items.emplace_back(item, _settings);
+            return items;
+        }
         else
         {
             const auto rules = Rules();
@@ -152,6 +166,7 @@ private:
     }
 
     JsonNodePtr ToJsonNode(const JsonObject& value) const { return value._token ? value._token : JsonNode::Null(); }
+    JsonNodePtr ToJsonNode(const Property& value) const;
     JsonNodePtr ToJsonNode(const std::vector<JsonObject>& values) const;
     JsonNodePtr ToJsonNode(std::nullptr_t) const { return JsonNode::Null(); }
     // A node given as a value goes in as a copy.
@@ -188,6 +203,65 @@ private:
     JsonNodePtr _token;
     std::shared_ptr<const JsonTreeSettings> _settings;
 };
+
+// What `object["name"]` stands for: read, the view of the value under the name; assigned, the value stored there.
+class JsonObject::Property
+{
+public:
+    Property(JsonObject owner, std::string_view name) : _owner(std::move(owner)), _name(name) {}
+
+    operator JsonObject() const { return Read(); }
+    Property& operator=(const JsonObject& value)
+    {
+        _owner.Set(_name, value);
+        return *this;
+    }
+    Property& operator=(const Property& value) { return *this = value.Read(); }
+
+    JsonObject Read() const { return _owner.Get<JsonObject>(_name); }
+    Property operator[](std::string_view propertyName) const { return Read()[propertyName]; }
+    template <class T>
+    T Get(std::string_view propertyName) const
+    {
+        return Read().Get<T>(propertyName);
+    }
+    template <class T>
+    bool TryGet(std::string_view propertyName, T& content) const
+    {
+        return Read().TryGet(propertyName, content);
+    }
+    template <class T>
+    void Set(std::string_view propertyName, const T& value) const
+    {
+        Read().Set(propertyName, value);
+    }
+    void Remove(std::string_view propertyName) const { Read().Remove(propertyName); }
+    bool Exists(std::string_view propertyName) const { return Read().Exists(propertyName); }
+    bool HasValues() const { return Read().HasValues(); }
+    std::vector<JsonObject> ToList() const { return Read().ToList(); }
+    std::string ToString() const { return Read().ToString(); }
+    bool IsNull() const { return Read().IsNull(); }
+    JsonNodePtr Token() const { return Read().Token(); }
+    Iterator begin() const { return Read().begin(); }
+    Iterator end() const { return {}; }
+
+private:
+    JsonObject _owner;
+    std::string _name;
+};
+
+inline JsonObject::Property JsonObject::operator[](std::string_view propertyName) const
+{
+    // Only an object has names: indexing anything else fails here, as a read would.
+    if (Require().Kind() != JsonKind::Object)
+        throw JsonError("Only an object can be indexed by name: " + std::string(propertyName));
+    return Property(*this, propertyName);
+}
+
+inline JsonNodePtr JsonObject::ToJsonNode(const Property& value) const
+{
+    return ToJsonNode(value.Read());
+}
 
 // Builds a new empty array, for Set.
 inline JsonNodePtr NewJsonArray()

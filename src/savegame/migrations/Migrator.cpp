@@ -56,7 +56,7 @@ ActionResult<JsonObject> Migrator::Migrate(JsonObject jsonObject, int version)
     }
     try
     {
-        jsonObject.Set("Data", data);
+        jsonObject["Data"] = data;
     }
     catch (...)
     {
