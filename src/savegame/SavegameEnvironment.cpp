@@ -1,6 +1,7 @@
 #include "savegame/SavegameEnvironment.h"
 
 #include "engine/Engine.h"
+#include "model/time/DateTimeProvider.h"
 #include "savegame/SavegameDates.h"
 
 namespace brindle
@@ -11,9 +12,11 @@ SavegameEnvironment MakeSavegameEnvironment(Engine& engine, std::string applicat
     SavegameEnvironment environment;
     environment.Files = &engine.Get<IFileStore>();
     environment.Zone = &engine.TimeZone();
+    // The game clock is the one that every other feature reads, so that a debug offset moves the savegame's dates
+    // with theirs; the run binds it to the engine's clock.
+    environment.GameUtcNow = [] { return DateTimeProvider::UtcNow(); };
     const IClock* clock = &engine.Clock();
-    environment.GameUtcNow = [clock] { return ToDateTime(clock->Now()); };
-    environment.SystemUtcNow = environment.GameUtcNow;
+    environment.SystemUtcNow = [clock] { return ToDateTime(clock->Now()); };
     environment.Random = &engine.Random();
     environment.Console = &engine.Console();
     environment.ApplicationVersion = std::move(applicationVersion);

@@ -34,8 +34,8 @@ struct SavegameEnvironment
     std::function<std::optional<std::string>(const Savegame&)> Refuse;
 };
 
-// Everything from the engine: its file store, zone, clock (both clocks, until the game clock has an offset of its own),
-// random generator and console.
+// Everything from the engine: its file store, zone, clock (the machine's clock; the game clock is DateTimeProvider's,
+// which the run binds to the same clock), random generator and console.
 SavegameEnvironment MakeSavegameEnvironment(Engine& engine, std::string applicationVersion);
 
 } // namespace brindle

@@ -1,5 +1,6 @@
 #include "savegame/SavegameTestKit.h"
 
+#include "model/time/DateTimeProvider.h"
 #include "savegame/SavegameJsonSerializer.h"
 
 #include <fstream>
@@ -29,6 +30,13 @@ SavegameRig::SavegameRig()
         .EchoConsole = false,
     });
     _files = &static_cast<MemoryFileStore&>(Engine->Install<IFileStore>(std::make_unique<MemoryFileStore>()));
+    // The game clock reads the engine's, as in a run.
+    DateTimeProvider::Use(Engine->Clock(), Engine->TimeZone());
+}
+
+SavegameRig::~SavegameRig()
+{
+    DateTimeProvider::Reset();
 }
 
 std::shared_ptr<Savegame> ReadSavegame(std::string_view text, const ITimeZone& zone)

@@ -45,6 +45,7 @@ struct LoggerScope
 struct SavegameRig
 {
     SavegameRig();
+    ~SavegameRig();
 
     ManualClock& Clock() { return *_clock; }
     MemoryFileStore& Files() { return *_files; }
