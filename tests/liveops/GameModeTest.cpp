@@ -22,7 +22,8 @@ TEST(GameMode, TheSavedModeComesBackOnlyWhileItsEventRuns)
 {
     for (const Start& start :
          {Start{GameMode::Normal, false, GameMode::Normal}, Start{GameMode::Normal, true, GameMode::Normal},
-          Start{GameMode::Event, true, GameMode::Event}, Start{GameMode::Event, false, GameMode::Normal}})
+          Start{GameMode::Event, true, GameMode::Event}, Start{GameMode::Event, false, GameMode::Normal},
+          Start{GameMode(7), true, GameMode::Normal}})
     {
         auto savegame = EconomyGame::NewSavegame();
         savegame->LastGameMode = start.Saved;

@@ -1,3 +1,4 @@
+#include "model/time/DateTimeProvider.h"
 #include "savegame/SavegameDates.h"
 #include "savegame/SavegameJsonSerializer.h"
 #include "savegame/SavegameTestKit.h"
@@ -136,6 +137,18 @@ TEST(SavegameFile, ANewSavegameHasItsStartValuesInTheFileForm)
     EXPECT_EQ(text.find('\n'), std::string::npos);
 }
 
+TEST(SavegameFile, ANewGameDatesItselfByTheGameClockAndItsLastOnlineByTheMachine)
+{
+    LoadRig rig;
+    const DateTime machine = DateTimeProvider::UtcNow();
+    // As the debug options move the game's time.
+    DateTimeProvider::SetUtcNow([machine] { return Dates::AddSeconds(machine, 3600.0); });
+    const auto savegame = rig.NewSavegame();
+    EXPECT_EQ(savegame->Data->InstallSavegame->FirstOpenUtc, Dates::AddSeconds(machine, 3600.0));
+    EXPECT_EQ(testing::GameOf(*savegame).AdBoostSavegame->EndDateUtc, Dates::AddSeconds(machine, 3600.0));
+    EXPECT_EQ(testing::GameOf(*savegame).TimeSavegame->LastOnlineDateUTC, machine);
+}
+
 TEST(SavegameFile, WhatTheGameWroteReadsBackAndWritesTheSameBytes)
 {
     LoadRig rig;
@@ -187,7 +200,6 @@ TEST(SavegameFile, ValuesThatDoNotFitTheirFieldRefuseTheFile)
         {"a fraction for a count", [](JsonNode& g) { g.Get("AdTicketSavegame")->Set("Amount", JsonNode::Float(2.5)); }},
         {"text for a flag", [](JsonNode& g) { g.Get("RateUsSavegame")->Set("HasRated", JsonNode::String("true")); }},
         {"null for a number", [](JsonNode& g) { g.Get("CurrencySavegame")->Set("GemAmount", JsonNode::Null()); }},
-        {"an unknown game mode", [](JsonNode& g) { g.Set("LastGameMode", JsonNode::Integer(7)); }},
         {"a date that is none",
          [](JsonNode& g) {
              g.Get("TimeSavegame")->Set("LastOnlineDateUTC", JsonNode::String("2026-02-30T00:00:00Z"));
@@ -202,6 +214,14 @@ TEST(SavegameFile, ValuesThatDoNotFitTheirFieldRefuseTheFile)
         EXPECT_EQ(loaded.ErrorMessage->Message, "Deserializing failed") << what;
         EXPECT_TRUE(rig.Rig.Logging.Logger->Has('e', "[SAVEGAME ERROR]\n")) << what;
     }
+}
+
+TEST(SavegameFile, AGameModeThisVersionDoesNotKnowCostsNothingElse)
+{
+    LoadRig rig;
+    const auto loaded = rig.Load(EditedSavegame(rig, [](JsonNode& g) { g.Set("LastGameMode", JsonNode::Integer(7)); }));
+    ASSERT_TRUE(loaded.Success);
+    EXPECT_EQ(int(testing::GameOf(*loaded.Data()).LastGameMode), 7) << "kept as it stands until the game plays on";
 }
 
 TEST(SavegameFile, NullRecordsAreRefusedWhereNothingCanStandForThem)
@@ -264,6 +284,29 @@ TEST(SavegameFile, OtherMissingRecordsGetTheirNewGameValues)
     EXPECT_THAT(game.CharacterSavegame->PlayerCharacterName, StartsWith("Player"));
     ASSERT_NE(game.CharacterSavegame->CharacterInviteSavegame, nullptr);
     EXPECT_EQ(game.CharacterSavegame->CharacterInviteSavegame->CharacterInviteSkillSavegame, nullptr);
+}
+
+TEST(SavegameFile, AnInviteOfNobodyEndsAndTheRestOfTheInvitesStay)
+{
+    LoadRig rig;
+    const auto text = EditedSavegame(rig, [](JsonNode& g) {
+        JsonNode& invites = *g.Get("CharacterSavegame")->Get("CharacterInviteSavegame");
+        invites.Set("InviteFeatureIsUnlocked", JsonNode::Boolean(true));
+        invites.Set(
+            "CharacterInviteSkillSavegame",
+            JsonNode::Parse(R"({"EndDateUtc":"2026-01-05T13:00:00Z","CurrentInviteCharacter":null,"IsActive":true})"));
+        invites.Set("CurrentInviteCharacterList", JsonNode::Parse(R"([{"Name":"Bo","Id":2}])"));
+        invites.Set("StoredIdleInviteDuration", JsonNode::Integer(40));
+    });
+    const auto loaded = rig.Load(text);
+    ASSERT_TRUE(loaded.Success) << DescribeException(loaded.ErrorMessage->Exception);
+    const CharacterInviteSavegame& invites =
+        *testing::GameOf(*loaded.Data()).CharacterSavegame->CharacterInviteSavegame;
+    EXPECT_EQ(invites.CharacterInviteSkillSavegame, nullptr);
+    EXPECT_TRUE(invites.InviteFeatureIsUnlocked);
+    ASSERT_EQ(invites.CurrentInviteCharacterList.size(), 1u);
+    EXPECT_EQ(invites.CurrentInviteCharacterList[0]->Name, "Bo");
+    EXPECT_EQ(invites.StoredIdleInviteDuration, 40);
 }
 
 TEST(SavegameFile, ASetOfPurchasesKeepsEachIdOnce)

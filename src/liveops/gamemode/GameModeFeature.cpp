@@ -33,7 +33,8 @@ public:
     void Initialize() override
     {
         GameMode mode = _game.gameSavegame().Value->LastGameMode;
-        if (mode == GameMode::Event && !_game.isActiveEvent())
+        // An event that is over, or a mode that a later version wrote, goes back to the chain.
+        if (mode != GameMode::Normal && (mode != GameMode::Event || !_game.isActiveEvent()))
             mode = GameMode::Normal;
         _game.SetGameMode(mode);
     }
