@@ -44,8 +44,9 @@ TEST(Startup, ANewPlayerAcceptsTheTermsOnceAndSeesTheLoadingScreenUntilTheGameIs
     EXPECT_NE(app.Files().Read("settings.json")->find("\"GDPRConsent\": 1"), std::string::npos)
         << "written at once, not at the next pause";
 
-    // Without purchase and ad services the gate opens after its time-out; the screen then fades for 0.6 s.
-    ASSERT_TRUE(app.RunUntil([&] { return app.Contexts().app.isAppSystemsInitialized(); }, 2.5));
+    // The local store and ads report ready within a few frames and open the gate; the screen then fades for 0.6 s.
+    ASSERT_TRUE(app.RunUntil([&] { return app.Contexts().app.isAppSystemsInitialized(); }, 1.0));
+    EXPECT_FALSE(app.Engine().Console().Contains("[APP_INIT_TIMEOUT]"));
     EXPECT_TRUE(app.Visible(Loading));
     app.RunFor(0.5);
     EXPECT_TRUE(app.Visible(Loading)) << "still fading";

@@ -328,8 +328,10 @@ TEST(SavegameLoader, RefusedFilesAreReportedAndKeptBesideThemselves)
         const char* Text;
         const char* Message;
     };
+    const std::string deep = R"({"Version":14,"Data":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     const std::vector<Case> cases{
         {"", "Couldn't create a JsonObject of jsonstring"},
+        {deep.c_str(), "Couldn't create a JsonObject of jsonstring"},
         {R"({"Id":"3f2b9c1e-7a4d-4e8b-9c21-5d6e7f8a9b01","Version":14,"Da)",
          "Couldn't create a JsonObject of jsonstring"},
         {R"({"Version":"14"})", "Couldn't get version"},
