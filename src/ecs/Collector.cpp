@@ -22,7 +22,11 @@ void CollectorBase::Activate()
     _lives.clear();
     for (const Watch& watch : _watches)
     {
-        watch.Group->AddObserver(*this);
+        // A replace is both a leaving and an entering, and reaches every watch of the group.
+        const unsigned changes = watch.Event == GroupEvent::Added     ? EntityAdded | EntityReplaced
+                                 : watch.Event == GroupEvent::Removed ? EntityRemoved | EntityReplaced
+                                                                      : AnyGroupChange;
+        watch.Group->AddObserver(*this, changes);
         _lives.push_back(watch.Group->ContextLife());
     }
     _active = true;
@@ -54,6 +58,14 @@ void CollectorBase::Clear()
         _entities.swap(held);
 }
 
+void CollectorBase::TakeEntities(std::vector<Entity*>& into)
+{
+    Dedupe();
+    into.clear();
+    into.swap(_entities);
+    _deduped = true;
+}
+
 void CollectorBase::Dedupe()
 {
     if (_deduped)
@@ -76,12 +88,12 @@ void CollectorBase::Dedupe()
     _deduped = true;
 }
 
-void CollectorBase::OnEntityAdded(GroupBase& group, Entity& entity, int, IComponent*)
+[[gnu::flatten]] void CollectorBase::OnEntityAdded(GroupBase& group, Entity& entity, int, IComponent*)
 {
     Collect(group, entity, GroupEvent::Added);
 }
 
-void CollectorBase::OnEntityRemoved(GroupBase& group, Entity& entity, int, IComponent*)
+[[gnu::flatten]] void CollectorBase::OnEntityRemoved(GroupBase& group, Entity& entity, int, IComponent*)
 {
     Collect(group, entity, GroupEvent::Removed);
 }

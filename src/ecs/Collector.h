@@ -42,6 +42,9 @@ public:
         return _entities;
     }
     void Clear();
+    // Hands the collected entities over in the empty list into, with their retains, and leaves the collector empty
+    // and holding into's old storage.
+    void TakeEntities(std::vector<Entity*>& into);
 
 private:
     void OnEntityAdded(GroupBase& group, Entity& entity, int index, IComponent* component) override;

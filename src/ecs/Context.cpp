@@ -67,14 +67,18 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher)
     std::unique_ptr<GroupBase> made = MakeGroup(matcher);
     GroupBase& group = *made;
     std::vector<Entity*> members;
+    // The entity being destroyed, if any, is still listed but already disabled: it never enters a group.
     for (Entity* entity : _entities)
-        if (matcher.Matches(*entity))
+        if (entity->IsEnabled() && matcher.Matches(*entity))
             members.push_back(entity);
     std::sort(members.begin(), members.end(),
               [](const Entity* a, const Entity* b) { return a->CreationIndex() < b->CreationIndex(); });
     for (Entity* entity : members)
         group.AddSilently(*entity);
     group._contextLife = _life;
+    // A one-component group made while an entity is being destroyed does not hold it: marked, it is not let go.
+    if (_destroying && group._single)
+        group._destroyMark = _destroying;
     for (int index : matcher.Indices())
         _groupsForIndex.at(index).push_back(&group);
     _groups.emplace(matcher, std::move(made));
@@ -136,13 +140,18 @@ void ContextBase::ComponentRemoved(Entity& entity, int index, IComponent* compon
     auto& groups = _groupsForIndex[index];
     if (!entity.IsEnabled())
     {
-        // Being destroyed: each group that it belonged to lets it go at the first removal that reaches it.
+        // Being destroyed: each group that it belonged to lets it go at the first removal that reaches it. A group of
+        // several components is marked when it holds the entity; the group of this one component held it unless
+        // marked as made too late.
         for (std::size_t i = 0; i < groups.size(); ++i)
         {
-            if (groups[i]->_destroyMark != _destroying)
-                continue;
-            groups[i]->_destroyMark = 0;
-            groups[i]->LeaveDestroyed(entity, index, component);
+            GroupBase& group = *groups[i];
+            const bool marked = group._destroyMark == _destroying;
+            if (marked != group._single)
+            {
+                group._destroyMark = 0;
+                group.LeaveDestroyed(entity, index, component);
+            }
         }
         return;
     }
@@ -175,7 +184,7 @@ void ContextBase::BeginDestroy(Entity& entity)
     _destroying = NextMark();
     for (const auto& held : entity._dense)
         for (GroupBase* group : _groupsForIndex[held.Index])
-            if (group->_destroyMark != _destroying && group->Contains(entity))
+            if (!group->_single && group->_destroyMark != _destroying && group->Contains(entity))
                 group->_destroyMark = _destroying;
 }
 

@@ -91,7 +91,7 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<EntityIndexBase>>> _indices;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
     std::uint64_t _marks = 0;
-    // The mark of the groups that the entity now being destroyed belongs to; 0 while none is.
+    // The mark of the groups of several components that the entity now being destroyed belongs to; 0 while none is.
     std::uint64_t _destroying = 0;
 };
 

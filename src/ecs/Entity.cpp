@@ -52,7 +52,7 @@ std::vector<int> Entity::ComponentIndices() const
     return indices;
 }
 
-void Entity::AddComponent(int index, IComponent& component)
+[[gnu::flatten]] void Entity::AddComponent(int index, IComponent& component)
 {
     if (!_enabled || HasComponent(index))
     {
@@ -74,7 +74,7 @@ void Entity::AddComponent(int index, IComponent& component)
     }
 }
 
-void Entity::ReplaceComponent(int index, IComponent& component)
+[[gnu::flatten]] void Entity::ReplaceComponent(int index, IComponent& component)
 {
     if (!_enabled)
     {
@@ -103,7 +103,7 @@ void Entity::ReplaceComponent(int index, IComponent& component)
         GiveSpare(index, *previous);
 }
 
-void Entity::RemoveComponent(int index)
+[[gnu::flatten]] void Entity::RemoveComponent(int index)
 {
     if (!_enabled)
         ThrowDestroyed("remove", index);
@@ -124,7 +124,7 @@ void Entity::SetFlag(int index, bool value)
         RemoveComponent(index);
 }
 
-void Entity::Destroy()
+[[gnu::flatten]] void Entity::Destroy()
 {
     if (!_enabled)
         throw EcsError(fmt::format("Cannot destroy {}: it has been destroyed already", ToString()));
@@ -132,12 +132,20 @@ void Entity::Destroy()
     _enabled = false;
     // The held components in ascending index order. Each one's bit falls before its events, so that observers see the
     // entity losing them one by one, and can still read the ones to come; the dense list is emptied at the end.
+    // An entity holds a handful of components: sorting them by insertion beats anything cleverer.
     std::array<Held, 255> order;
-    const auto last = std::copy(_dense.begin(), _dense.end(), order.begin());
-    std::sort(order.begin(), last, [](const Held& a, const Held& b) { return a.Index < b.Index; });
-    for (auto at = order.begin(); at != last; ++at)
+    const std::size_t count = _dense.size();
+    for (std::size_t i = 0; i < count; ++i)
     {
-        const Held& held = *at;
+        const Held held = _dense[i];
+        std::size_t at = i;
+        for (; at > 0 && order[at - 1].Index > held.Index; --at)
+            order[at] = order[at - 1];
+        order[at] = held;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const Held& held = order[i];
         _held[unsigned(held.Index) >> 6] &= ~(std::uint64_t(1) << (unsigned(held.Index) & 63));
         _context->ComponentRemoved(*this, held.Index, held.Component);
         GiveSpare(held.Index, *held.Component);
@@ -154,7 +162,7 @@ void Entity::Release()
         _context->EntityReleased(*this);
 }
 
-std::string Entity::ToString() const
+[[gnu::noinline, gnu::cold]] std::string Entity::ToString() const
 {
     std::string text = fmt::format("Entity_{}(", _creationIndex);
     bool first = true;
@@ -167,12 +175,12 @@ std::string Entity::ToString() const
     return text + ")";
 }
 
-void Entity::ThrowMissing(int index) const
+[[gnu::noinline, gnu::cold]] void Entity::ThrowMissing(int index) const
 {
     throw EcsError(fmt::format("{} has no {}", ToString(), _context->ComponentName(index)));
 }
 
-void Entity::ThrowDestroyed(const char* action, int index) const
+[[gnu::noinline, gnu::cold]] void Entity::ThrowDestroyed(const char* action, int index) const
 {
     throw EcsError(fmt::format("Cannot {} {}: entity {} of {} has been destroyed", action,
                                _context->ComponentName(index), _creationIndex, _context->Name()));

@@ -76,8 +76,7 @@ private:
     // An entry goes only with its own entity: a refused entity must not take another's away.
     void Forget(const E& e, const Key& key)
     {
-        if (E* const* holder = _entries.Find(key); holder && *holder == &e)
-            _entries.Erase(key);
+        _entries.EraseIf(key, [&e](E* holder) { return holder == &e; });
     }
     [[noreturn]] void ThrowHeld(const E& e) const
     {

@@ -57,6 +57,13 @@ public:
 
     bool Erase(const K& key)
     {
+        return EraseIf(key, [](const V&) { return true; });
+    }
+
+    // Erases the entry of key only when its value passes the test: one probe where a find and an erase take two.
+    template <class Test>
+    bool EraseIf(const K& key, Test&& test)
+    {
         if (_size == 0)
             return false;
         std::size_t hole = Home(key);
@@ -67,6 +74,8 @@ public:
             if (Equal{}(_slots[hole].Key, key))
                 break;
         }
+        if (!test(std::as_const(_slots[hole].Value)))
+            return false;
         // Pull later members of the probe run back into the hole, as long as that does not move one before its home.
         for (std::size_t i = Next(hole);; i = Next(i))
         {

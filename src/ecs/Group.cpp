@@ -20,9 +20,9 @@ Entity* GroupBase::SingleEntityBase() const
             fmt::format("The group {} holds {} entities where one was expected", _matcher.ToString(), _count));
     if (_count == 0)
         return nullptr;
-    for (const Member& member : _members)
-        if (Holds(member))
-            return member.Target;
+    for (std::size_t at = _head; at < _members.size(); ++at)
+        if (Holds(_members[at]))
+            return _members[at].Target;
     return nullptr;
 }
 
@@ -30,17 +30,24 @@ void GroupBase::Insert(Entity& entity)
 {
     const Member entry{entity.CreationIndex(), &entity};
     ++_count;
-    if (_members.empty() || _members.back().Creation < entry.Creation)
+    if (_head == _members.size() || _members.back().Creation < entry.Creation)
     {
         _members.push_back(entry);
         return;
     }
-    auto at = std::lower_bound(_members.begin(), _members.end(), entry.Creation,
+    const auto first = _members.begin() + std::ptrdiff_t(_head);
+    auto at = std::lower_bound(first, _members.end(), entry.Creation,
                                [](const Member& m, std::int64_t value) { return m.Creation < value; });
     if (at != _members.end() && at->Creation == entry.Creation)
         return; // its own stale entry: the entity comes back to its place
+    // Older than every member: the stale entry before the head takes it.
+    if (at == first && _head > 0)
+    {
+        _members[--_head] = entry;
+        return;
+    }
     // A stale entry on either side of the place keeps the order when taken over.
-    if (at != _members.begin() && !Holds(*std::prev(at)))
+    if (at != first && !Holds(*std::prev(at)))
         *std::prev(at) = entry;
     else if (at != _members.end() && !Holds(*at))
         *at = entry;
@@ -48,11 +55,28 @@ void GroupBase::Insert(Entity& entity)
         _members.insert(at, entry);
 }
 
-void GroupBase::Leave()
+void GroupBase::Leave(const Entity& entity)
 {
     --_count;
+    // The entry of an entity that leaves from either end goes at once; the others go stale and are swept together.
+    const auto own = [&entity](const Member& m) { return m.Target == &entity && m.Creation == entity.CreationIndex(); };
+    if (own(_members.back()))
+        _members.pop_back();
+    else if (own(_members[_head]))
+        ++_head;
+    if (_head == _members.size())
+    {
+        _members.clear();
+        _head = 0;
+        return;
+    }
     const std::size_t stale = _members.size() - std::size_t(_count);
-    if (stale > 32 && stale > std::size_t(_count))
+    if (stale <= 32 || stale <= std::size_t(_count))
+        return;
+    // What lies before the head is never looked at again, even where its entity has come back since.
+    _members.erase(_members.begin(), _members.begin() + std::ptrdiff_t(_head));
+    _head = 0;
+    if (_members.size() != std::size_t(_count))
         std::erase_if(_members, [this](const Member& m) { return !Holds(m); });
 }
 
@@ -64,9 +88,9 @@ GroupBase::Snapshot GroupBase::GetEntities() const
         if (!_snapshot || _snapshot.use_count() > 1)
             _snapshot = std::make_shared<std::vector<Member>>();
         _snapshot->clear();
-        for (const Member& member : _members)
-            if (Holds(member))
-                _snapshot->push_back(member);
+        for (std::size_t at = _head; at < _members.size(); ++at)
+            if (Holds(_members[at]))
+                _snapshot->push_back(_members[at]);
         _snapshotStale = false;
     }
     return Snapshot(_snapshot);
@@ -75,26 +99,27 @@ GroupBase::Snapshot GroupBase::GetEntities() const
 std::vector<Entity*>& GroupBase::GetEntities(std::vector<Entity*>& buffer) const
 {
     buffer.clear();
-    for (const Member& member : _members)
-        if (Holds(member))
-            buffer.push_back(member.Target);
+    for (std::size_t at = _head; at < _members.size(); ++at)
+        if (Holds(_members[at]))
+            buffer.push_back(_members[at].Target);
     return buffer;
 }
 
-void GroupBase::AddObserver(IGroupObserver& observer)
+void GroupBase::AddObserver(IGroupObserver& observer, unsigned changes)
 {
-    _observers.push_back(&observer);
+    _observers.push_back({&observer, changes});
 }
 
 void GroupBase::RemoveObserver(IGroupObserver& observer)
 {
-    auto at = std::find(_observers.begin(), _observers.end(), &observer);
+    auto at = std::find_if(_observers.begin(), _observers.end(),
+                           [&observer](const Observer& o) { return o.Target == &observer; });
     if (at == _observers.end())
         return;
     if (_notifying > 0)
     {
         // Dropped once the running delivery is over, so that it walks an unchanged list.
-        *at = nullptr;
+        at->Target = nullptr;
         _observersRemoved = true;
     }
     else
@@ -102,7 +127,7 @@ void GroupBase::RemoveObserver(IGroupObserver& observer)
 }
 
 template <class F>
-void GroupBase::Notify(F&& tell)
+void GroupBase::Notify(unsigned change, F&& tell)
 {
     ++_notifying;
     struct Done
@@ -112,13 +137,13 @@ void GroupBase::Notify(F&& tell)
         {
             if (--Group._notifying == 0 && Group._observersRemoved)
             {
-                std::erase(Group._observers, nullptr);
+                std::erase_if(Group._observers, [](const Observer& o) { return !o.Target; });
                 Group._observersRemoved = false;
             }
         }
     } done{*this};
     for (std::size_t i = 0; i < _observers.size(); ++i)
-        if (IGroupObserver* observer = _observers[i])
+        if (IGroupObserver* observer = _observers[i].Target; observer && (_observers[i].Changes & change))
             tell(*observer);
 }
 
@@ -128,7 +153,7 @@ void GroupBase::AddSilently(Entity& entity)
     ++_count;
 }
 
-void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component, bool added)
+[[gnu::flatten]] void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component, bool added)
 {
     // An entity is a member exactly while the matcher accepts what it holds, so what it held a moment ago says
     // whether it was one. Only destroying changes a disabled entity, and it ends with nothing held, so a destroyed
@@ -143,28 +168,28 @@ void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component, b
     if (matches)
     {
         Insert(entity);
-        Notify([&](IGroupObserver& o) { o.OnEntityAdded(*this, entity, index, component); });
+        Notify(EntityAdded, [&](IGroupObserver& o) { o.OnEntityAdded(*this, entity, index, component); });
     }
     else
     {
-        Leave();
-        Notify([&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
+        Leave(entity);
+        Notify(EntityRemoved, [&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
     }
 }
 
-void GroupBase::LeaveDestroyed(Entity& entity, int index, IComponent* component)
+[[gnu::flatten]] void GroupBase::LeaveDestroyed(Entity& entity, int index, IComponent* component)
 {
     ++_version;
     _snapshotStale = true;
-    Leave();
-    Notify([&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
+    Leave(entity);
+    Notify(EntityRemoved, [&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
 }
 
-void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current)
+[[gnu::flatten]] void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current)
 {
     if (!_single && !_matcher.Matches(entity))
         return;
-    Notify([&](IGroupObserver& o) { o.OnEntityReplaced(*this, entity, index, previous, current); });
+    Notify(EntityReplaced, [&](IGroupObserver& o) { o.OnEntityReplaced(*this, entity, index, previous, current); });
 }
 
 } // namespace brindle::ecs

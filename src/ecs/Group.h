@@ -11,6 +11,15 @@ namespace brindle::ecs
 
 class GroupBase;
 
+// Which of a group's changes an observer is told of.
+enum GroupChange : unsigned
+{
+    EntityAdded = 1,
+    EntityRemoved = 2,
+    EntityReplaced = 4,
+    AnyGroupChange = 7,
+};
+
 // Told synchronously when an entity enters or leaves a group, or has a watched component replaced while in it.
 // A replace counts as leaving and entering again. An observer that throws makes the change undone.
 class IGroupObserver
@@ -29,7 +38,8 @@ protected:
 // A group iterates in the order its entities were created, whatever order they entered it in.
 // Entries are kept sorted by creation. One that leaves is not looked for: its entry goes stale, is passed over by
 // walks, is taken up again if the entity comes back, and stale entries are swept out together once they outnumber
-// the members.
+// the members. The entry of a member that leaves from either end is dropped at once, so that entities that end
+// oldest first or newest first need no sweep.
 class GroupBase
 {
 public:
@@ -125,13 +135,14 @@ public:
     // The one member, or null when there is none; throws when there are more.
     Entity* SingleEntityBase() const;
 
-    Iterator begin() const { return {*this, 0}; }
+    Iterator begin() const { return {*this, _head}; }
     Iterator end() const { return {*this, _members.size()}; }
     Snapshot GetEntities() const;
     // Clears the buffer, fills it with the members and hands it back.
     std::vector<Entity*>& GetEntities(std::vector<Entity*>& buffer) const;
 
-    void AddObserver(IGroupObserver& observer);
+    // An observer added once for each set of changes it wants is told once for each of them.
+    void AddObserver(IGroupObserver& observer, unsigned changes = AnyGroupChange);
     void RemoveObserver(IGroupObserver& observer);
     // Expires when the group's context begins to go.
     const std::weak_ptr<int>& ContextLife() const { return _contextLife; }
@@ -153,7 +164,7 @@ private:
     // Enters without events: filling a group that is being made.
     void AddSilently(Entity& entity);
     void Insert(Entity& entity);
-    void Leave();
+    void Leave(const Entity& entity);
     bool Accepts(const Entity& entity) const
     {
         return _single ? entity.HasComponent(_matcher.AllOfSet().front()) : _matcher.Matches(entity);
@@ -165,12 +176,14 @@ private:
                Accepts(*member.Target);
     }
     template <class F>
-    void Notify(F&& tell);
+    void Notify(unsigned change, F&& tell);
 
     Matcher _matcher;
     // The group of one component, whose members are simply its holders: most groups.
     bool _single;
     std::vector<Member> _members;
+    // Entries before this one are dead: passed over, and never taken up again even if their entity comes back.
+    std::size_t _head = 0;
     int _count = 0;
     mutable std::shared_ptr<std::vector<Member>> _snapshot;
     mutable bool _snapshotStale = true;
@@ -178,7 +191,12 @@ private:
     std::weak_ptr<int> _contextLife;
     // Marks the group as one that an entity being destroyed belongs to.
     std::uint64_t _destroyMark = 0;
-    std::vector<IGroupObserver*> _observers;
+    struct Observer
+    {
+        IGroupObserver* Target;
+        unsigned Changes;
+    };
+    std::vector<Observer> _observers;
     int _notifying = 0;
     bool _observersRemoved = false;
 };

@@ -23,28 +23,33 @@ public:
     {
         if (_collector.Empty())
             return;
+        // The collector's retains carry over to the batch; those that fail the filter are released at once, and the
+        // rest at the end, also after an exception.
         struct ReleaseBatch
         {
-            std::vector<E*>& Batch;
-            CollectorBase& Collected;
+            ReactiveSystem& System;
+            std::size_t Unfiltered = 0;
             ~ReleaseBatch()
             {
-                for (E* e : Batch)
+                for (E* e : System._batch)
                     e->Release();
-                Batch.clear();
-                Collected.Clear();
+                System._batch.clear();
+                for (std::size_t i = Unfiltered; i < System._taken.size(); ++i)
+                    System._taken[i]->Release();
+                System._taken.clear();
+                // What the turn itself set off is not handed over at the next one.
+                System._collector.Clear();
             }
-        } release{_batch, _collector};
-        for (Entity* entity : _collector.Entities())
+        } release{*this};
+        _collector.TakeEntities(_taken);
+        for (; release.Unfiltered < _taken.size(); ++release.Unfiltered)
         {
-            E& e = static_cast<E&>(*entity);
+            E& e = static_cast<E&>(*_taken[release.Unfiltered]);
             if (Filter(e))
-            {
-                e.Retain();
                 _batch.push_back(&e);
-            }
+            else
+                e.Release();
         }
-        _collector.Clear();
         if (!_batch.empty())
             Execute(std::span<E* const>(_batch));
     }
@@ -77,6 +82,7 @@ private:
     }
 
     CollectorBase _collector;
+    std::vector<Entity*> _taken;
     std::vector<E*> _batch;
 };
 

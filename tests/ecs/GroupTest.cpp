@@ -1,5 +1,6 @@
 #include "Toy.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace brindle::ecs::toy
@@ -154,6 +155,90 @@ TEST(Group, AgreesWithItsMatcherThroughChurn)
             ASSERT_EQ(snapshot, expected);
             ASSERT_EQ(groups[g]->Count(), int(expected.size()));
         }
+    }
+}
+
+// Members that go oldest first, newest first or in turns from both ends, with newcomers and returns in between.
+TEST(Group, KeepsCreationOrderWhateverEndItsMembersLeaveFrom)
+{
+    for (int pattern = 0; pattern < 3; ++pattern)
+    {
+        ToyContext context;
+        auto& group = context.GetGroup(Matcher::AllOf(Match(Position)));
+        std::vector<ToyEntity*> live;
+        for (int i = 0; i < 200; ++i)
+        {
+            live.push_back(&context.CreateEntity());
+            live.back()->AddPosition(i);
+        }
+        for (int round = 0; round < 150; ++round)
+        {
+            const bool front = pattern == 0 || (pattern == 2 && round % 2 == 0);
+            ToyEntity* leaving = front ? live.front() : live.back();
+            const int x = leaving->position().X;
+            std::erase(live, leaving);
+            const bool destroyed = round % 3 == 0;
+            if (destroyed)
+                leaving->Destroy();
+            else
+                leaving->RemovePosition();
+            if (round % 5 == 0)
+            {
+                live.push_back(&context.CreateEntity());
+                live.back()->AddPosition(1000 + round);
+            }
+            if (!destroyed && round % 7 == 1)
+            {
+                // Coming back takes its old place among the others.
+                leaving->AddPosition(x);
+                live.insert(std::upper_bound(
+                                live.begin(), live.end(), leaving,
+                                [](ToyEntity* a, ToyEntity* b) { return a->CreationIndex() < b->CreationIndex(); }),
+                            leaving);
+            }
+            std::vector<int> expected;
+            for (ToyEntity* e : live)
+                expected.push_back(e->position().X);
+            ASSERT_EQ(Positions(group), expected) << "pattern " << pattern << ", round " << round;
+            ASSERT_EQ(group.Count(), int(live.size()));
+            std::vector<ToyEntity*> walked;
+            group.GetEntities(walked);
+            ASSERT_EQ(walked, live);
+        }
+    }
+}
+
+// An observer that makes groups while an entity is being destroyed: the new groups never hold it, and their counts
+// stay right once it is gone.
+TEST(Group, AGroupMadeWhileAnEntityIsDestroyedDoesNotHoldIt)
+{
+    ToyContext context;
+    struct Maker final : IGroupObserver
+    {
+        ToyContext& Context;
+        explicit Maker(ToyContext& context) : Context(context) {}
+        void OnEntityAdded(GroupBase&, Entity&, int, IComponent*) override {}
+        void OnEntityRemoved(GroupBase&, Entity&, int, IComponent*) override
+        {
+            Context.GetGroup(Matcher::AllOf(Match(Speed)));
+            Context.GetGroup(Matcher::AllOf(Match(Speed), Match(Frozen)));
+        }
+        void OnEntityReplaced(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
+    } maker(context);
+    context.GetGroup(Matcher::AllOf(Match(Position))).AddObserver(maker, EntityRemoved);
+    ToyEntity& other = context.CreateEntity();
+    other.AddSpeed(1);
+    other.isFrozen(true);
+    ToyEntity& e = context.CreateEntity();
+    e.AddPosition(1);
+    e.AddSpeed(2);
+    e.isFrozen(true);
+    e.Destroy();
+    for (auto* group : {&context.GetGroup(Matcher::AllOf(Match(Speed))),
+                        &context.GetGroup(Matcher::AllOf(Match(Speed), Match(Frozen)))})
+    {
+        EXPECT_EQ(group->Count(), 1);
+        EXPECT_EQ(group->SingleEntity(), &other);
     }
 }
 

@@ -98,6 +98,35 @@ TEST(ReactiveSystem, ReleasesItsBatchAfterAnExceptionAndDoesNotDeliverItAgain)
     EXPECT_EQ(log.Batches.size(), 1u);
 }
 
+// Every entity is let go once the turn is over, passed or not, and what the turn itself set off is not handed over
+// at the next one.
+TEST(ReactiveSystem, LetsGoOfWhatItCollectedAndForgetsWhatItsOwnTurnSetOff)
+{
+    ToyContext context;
+    struct Bumper final : ReactiveSystem<ToyEntity>
+    {
+        explicit Bumper(ToyContext& c) : ReactiveSystem(c, Match(Position).Added()) {}
+        int Runs = 0;
+        bool Filter(const ToyEntity& e) const override { return e.position().X > 0; }
+        void Execute(ToyEntity& e) override
+        {
+            ++Runs;
+            e.ReplacePosition(e.position().X + 1);
+        }
+    } bumper(context);
+    ToyEntity& kept = context.CreateEntity();
+    kept.AddPosition(1);
+    ToyEntity& dropped = context.CreateEntity();
+    dropped.AddPosition(0);
+    EXPECT_EQ(kept.RetainCount(), 1);
+    Turn(bumper);
+    EXPECT_EQ(bumper.Runs, 1);
+    EXPECT_EQ(kept.RetainCount(), 0);
+    EXPECT_EQ(dropped.RetainCount(), 0);
+    Turn(bumper);
+    EXPECT_EQ(bumper.Runs, 1);
+}
+
 TEST(ReactiveSystem, ADestroyedEntityStaysAValidEmptyObjectWhileCollected)
 {
     ToyContext context;

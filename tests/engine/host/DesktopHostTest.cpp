@@ -112,6 +112,32 @@ TEST_F(DesktopHostTest, PausesForMinimisingAndTimeAwayAndPausesBeforeQuitting)
                          }));
 }
 
+// Closing the window, Ctrl+C and a polite kill all end the run as a phone's quit does: a pause, then the quit.
+TEST_F(DesktopHostTest, ClosingInterruptingAndTerminatingPauseAndThenQuit)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"closing",
+         [] {
+             SDL_Event close{};
+             close.type = SDL_QUIT;
+             SDL_PushEvent(&close);
+         }},
+        {"SIGINT", [] { std::raise(SIGINT); }},
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+    };
+    for (const auto& [name, end] : ways)
+    {
+        const int code = Run([&end](Engine&, Root&, int frame) {
+            if (frame == 2)
+                end();
+        });
+        EXPECT_EQ(code, 0) << name;
+        EXPECT_EQ(Game->Frames, 2) << name;
+        EXPECT_EQ(Game->Log, (std::vector<std::string>{"pause 2026-01-05T12:00:00Z", "quit 2026-01-05T12:00:00Z"}))
+            << name;
+    }
+}
+
 TEST_F(DesktopHostTest, HandsPointerAndKeysToTheEngineInThePicturesPixelsAlsoAfterAResize)
 {
     Vector2 pressedAt{-1.0f};
@@ -207,6 +233,33 @@ TEST_F(DesktopHostTest, StopsWithOneLineWhenTheFoldersAreNotThere)
     EXPECT_EQ(Run([](Engine&, Root&, int) { FAIL() << "a frame ran"; }), 1);
     const std::string missing = testing::internal::GetCapturedStderr();
     EXPECT_NE(missing.find("The asset folder"), std::string::npos) << missing;
+    EXPECT_FALSE(Game);
+}
+
+TEST_F(DesktopHostTest, StopsWithOneLineWithoutADisplay)
+{
+    struct Unset
+    {
+        std::vector<std::pair<std::string, std::string>> Kept;
+        Unset()
+        {
+            for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+                if (const char* value = std::getenv(name))
+                    Kept.emplace_back(name, value);
+            for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+                unsetenv(name);
+        }
+        ~Unset()
+        {
+            for (const auto& [name, value] : Kept)
+                setenv(name.c_str(), value.c_str(), 1);
+        }
+    } unset;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run([](Engine&, Root&, int) { FAIL() << "a frame ran"; }), 1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("hosttest: There is no display"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     EXPECT_FALSE(Game);
 }
 
