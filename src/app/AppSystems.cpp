@@ -12,8 +12,10 @@
 #include "app/threads/ThreadsFeature.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "engine/host/Device.h"
+#include "framework/canvas/MainCanvasFeature.h"
 #include "framework/timers/DateTimerFeature.h"
 #include "framework/timers/TimerFeature.h"
+#include "framework/views/AssetFeature.h"
 #include "generated/AppCleanupSystems.h"
 #include "generated/AppEventSystems.h"
 #include "generated/AudioCleanupSystems.h"
@@ -60,7 +62,7 @@ AppSystems::AppSystems(Contexts& contexts)
         return RestaurantSavegameExtensions::FindUnknownRestaurant(contexts, loaded);
     };
     Add<SavegameFeature>(contexts, std::move(savegame)); //  7
-    //  8 MainCanvasFeature: the safe area and the main canvas
+    Add<MainCanvasFeature>(contexts);                    //  8: the safe area and the main canvas
     //  9 SocialSdkFeature
     Add<DateTimerFeature>(contexts); // 10
     Add<TimerFeature>(contexts);     // 11
@@ -75,7 +77,7 @@ AppSystems::AppSystems(Contexts& contexts)
     Add(*_beforeGame);                   // 20
     Add(*_game);                         // 21
     Add(*_afterGame);                    // 22
-    // 23 AssetFeature: loading of view assets
+    Add<AssetFeature>(contexts);         // 23: the legacy views that game systems asked for
     // 24 PushNotificationsFeature
     // 25 AudioFeature
     // 26 HapticFeedbackFeature
