@@ -5,6 +5,7 @@
 #include "economy/level/LevelFeature.h"
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/stats/StatTreeFeature.h"
+#include "framework/popups/GameUiFeature.h"
 #include "generated/Contexts.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
@@ -60,7 +61,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 39 EventBadgeFeature
     // 40 RewardFeature
     // 41 GameRateUsFeature
-    // 42 GameUiFeature: the popup stack; puts the open index into AfterGame
+    Add<GameUiFeature>(contexts); // 42: the popup stack; puts the open index into AfterGame
     // 43 ProgressTrackingFeature
 }
 
