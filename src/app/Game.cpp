@@ -11,6 +11,7 @@
 #include "model/config/ConfigAssets.h"
 #include "platform/LocalProviders.h"
 #include "platform/ads/AdMediation.h"
+#include "world/layout/LayoutAssets.h"
 
 namespace brindle
 {
@@ -25,6 +26,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         auto& configs = engine.Install(std::make_unique<ConfigAssets>(
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
+        LayoutAssets::Register(configs, engine.Scene());
     }
     EntityViews::Install(engine);
     RegisterGameTemplates(engine);

@@ -47,7 +47,7 @@ private:
 
 // Scales the main canvas to the reference resolution and puts the safe area on it. A run whose scene has no main
 // canvas gets one from its template.
-class MainCanvasInitializeSystem final : public ecs::IInitializeSystem
+class MainCanvasInitializeSystem final : public ecs::IInitializeSystem, public ecs::ITearDownSystem
 {
 public:
     explicit MainCanvasInitializeSystem(Contexts& contexts) : _contexts(contexts) {}
@@ -58,7 +58,7 @@ public:
         RegisterTemplate(engine, MainCanvas::TemplateName, BuildMainCanvas);
         RegisterTemplate(engine, SafeAreaView::TemplateName, BuildSafeArea);
         if (!_contexts.ui.isMainCanvas())
-            engine.Scene().Instantiate(Template(MainCanvas::TemplateName));
+            _made = engine.Scene().Instantiate(Template(MainCanvas::TemplateName));
         UiEntity* entity = _contexts.ui.mainCanvasEntity();
         if (!entity || !entity->hasViewObjectLink() || !entity->viewObjectLink().Value)
             throw std::logic_error("The main canvas has no view");
@@ -68,8 +68,16 @@ public:
         UiContextExtensions::CreateSafeArea(_contexts, object);
     }
 
+    // A canvas made for this run goes with it, and the next run makes its own.
+    void TearDown() override
+    {
+        if (SceneObject* canvas = _made.Get())
+            canvas->Destroy();
+    }
+
 private:
     Contexts& _contexts;
+    Weak<SceneObject> _made;
 };
 
 } // namespace
