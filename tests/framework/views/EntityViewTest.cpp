@@ -1,5 +1,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/kit/Kit.h"
 #include "framework/views/ConvertToEntity.h"
 #include "framework/views/EntityLink.h"
 #include "framework/views/EntityViewProxy.h"
@@ -64,6 +67,34 @@ public:
 protected:
     void Setup() override { Order->push_back("shade setup"); }
 };
+
+// The view that docs/views.md shows.
+class LevelBadgeView final : public UiEntityView, public IUiLevelListener
+{
+public:
+    Weak<Text> Label;
+    void OnLevel(UiEntity&, int level) override
+    {
+        Label->SetText(fmt::format("Level {}", level + 1));
+        auto& engine = Engine();
+        Binding().Play(engine.Tweens().PunchScale(Object(), Vector3{0.2f}, 0.3f));
+    }
+
+protected:
+    void Setup() override
+    {
+        Entity().AddUiLevelListener(Weak<IUiLevelListener>(this));
+        if (Entity().hasLevel())
+            Label->SetText(fmt::format("Level {}", Entity().level().Value + 1));
+    }
+};
+
+void BuildLevelBadgeView(SceneObject& root)
+{
+    root.Add<RectTransform>();
+    root.Add<UiEntityViewProxy>();
+    root.Add<LevelBadgeView>().Label = kit::Paragraph(root, "");
+}
 
 class UiBadgeView final : public UiEntityView
 {
@@ -305,6 +336,20 @@ TEST_F(EntityViews, AConvertedObjectGetsAnEntityAndLosesItsConversion)
     EXPECT_EQ(entity->viewObjectLink().Value.Get(), &placed);
     EXPECT_FALSE(placed.Has<ConvertToUiEntity>());
     EXPECT_TRUE(placed.Has<UiBadgeView>());
+}
+
+TEST_F(EntityViews, TheDocumentedViewShowsItsLevelAsItRises)
+{
+    world.engine().Templates().Register("LevelBadgeView", BuildLevelBadgeView);
+    UiEntity& badge = world.contexts().ui.CreateEntity();
+    badge.AddLevel(2);
+    SceneObject& view =
+        UiEntityExtensions::AddViewFromTemplate(world.contexts(), badge, Template("LevelBadgeView"), &world.Canvas());
+    Text& label = *view.GetInChildren<Text>();
+    EXPECT_EQ(label.PlainText(), "Level 3");
+    badge.ReplaceLevel(3);
+    world.Frame();
+    EXPECT_EQ(label.PlainText(), "Level 4");
 }
 
 class Crumb final : public Behaviour, public IPoolable
