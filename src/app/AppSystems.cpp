@@ -12,8 +12,10 @@
 #include "app/threads/ThreadsFeature.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "engine/host/Device.h"
+#include "framework/canvas/MainCanvasFeature.h"
 #include "framework/timers/DateTimerFeature.h"
 #include "framework/timers/TimerFeature.h"
+#include "framework/views/AssetFeature.h"
 #include "generated/AppCleanupSystems.h"
 #include "generated/AppEventSystems.h"
 #include "generated/AudioCleanupSystems.h"
@@ -67,10 +69,10 @@ AppSystems::AppSystems(Contexts& contexts)
         return RestaurantSavegameExtensions::FindUnknownRestaurant(contexts, loaded);
     };
     Add<SavegameFeature>(contexts, std::move(savegame)); //  7
-    //  8 MainCanvasFeature: the safe area and the main canvas
-    Add<SocialSdkFeature>(contexts); //  9
-    Add<DateTimerFeature>(contexts); // 10
-    Add<TimerFeature>(contexts);     // 11
+    Add<MainCanvasFeature>(contexts);                    //  8: the safe area and the main canvas
+    Add<SocialSdkFeature>(contexts);                     //  9
+    Add<DateTimerFeature>(contexts);                     // 10
+    Add<TimerFeature>(contexts);                         // 11
     // 12 RemainingSecondsFeature: whole seconds left, for countdown views
     Add<AdFeature>(contexts);                 // 13
     Add<TrackingFeature>(contexts);           // 14
@@ -78,11 +80,11 @@ AppSystems::AppSystems(Contexts& contexts)
     Add<BlockScreenFeature>(contexts);        // 16
     Add<IapFeature>(contexts);                // 17
     // 18 RateUsFeature
-    Add<SettingsStoreFeature>(contexts); // 19
-    Add(*_beforeGame);                   // 20
-    Add(*_game);                         // 21
-    Add(*_afterGame);                    // 22
-    // 23 AssetFeature: loading of view assets
+    Add<SettingsStoreFeature>(contexts);     // 19
+    Add(*_beforeGame);                       // 20
+    Add(*_game);                             // 21
+    Add(*_afterGame);                        // 22
+    Add<AssetFeature>(contexts);             // 23: the legacy views that game systems asked for
     Add<PushNotificationsFeature>(contexts); // 24
     // 25 AudioFeature
     // 26 HapticFeedbackFeature

@@ -1,15 +1,18 @@
 #include "app/Game.h"
 
+#include "app/GameTemplates.h"
 #include "app/SceneRoot.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/views/EntityViews.h"
 #include "model/GameAssets.h"
 #include "model/config/ConfigAssets.h"
 #include "platform/LocalProviders.h"
 #include "platform/ads/AdMediation.h"
 #include "services/ServiceProviders.h"
+#include "world/layout/LayoutAssets.h"
 
 namespace brindle
 {
@@ -24,7 +27,10 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         auto& configs = engine.Install(std::make_unique<ConfigAssets>(
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
+        LayoutAssets::Register(configs, engine.Scene());
     }
+    EntityViews::Install(engine);
+    RegisterGameTemplates(engine);
     if (!engine.Find<IAdMediation>())
     {
         auto& mediation = static_cast<LocalAdMediation&>(

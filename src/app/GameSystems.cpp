@@ -5,6 +5,8 @@
 #include "economy/level/LevelFeature.h"
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/stats/StatTreeFeature.h"
+#include "framework/camera/CameraFeature.h"
+#include "framework/popups/GameUiFeature.h"
 #include "generated/Contexts.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
@@ -17,7 +19,7 @@ namespace brindle
 GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
 {
     //  1 InputFeature: touch input and clickables
-    //  2 CameraFeature: camera bounds
+    Add<CameraFeature>(contexts); //  2: the camera rig and its framing of the camera bounds
     //  3 EventFeature: weekly events; puts the fly-overlay set-up into AfterGame
     Add<GameModeFeature>(contexts); //  4: game mode save and load, after the events it reads
     //  5: restaurant unlock, enter, exit, clean-up; puts clean-up and decorations into AfterGame
@@ -31,8 +33,8 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<StatTreeFeature>(contexts); // 10
     // 11 ActiveSkillsFeature
     // 12 CharacterFeature
-    // 13 GameCameraFeature
-    Add<BalancingFeature>(contexts); // 14: puts the start-cash increase into AfterGame
+    Add<GameCameraFeature>(contexts); // 13: scrolling the restaurant
+    Add<BalancingFeature>(contexts);  // 14: puts the start-cash increase into AfterGame
     // 15 AreaFeature
     // 16 PathFeature
     // 17 TopUiFeature
@@ -60,7 +62,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 39 EventBadgeFeature
     // 40 RewardFeature
     // 41 GameRateUsFeature
-    // 42 GameUiFeature: the popup stack; puts the open index into AfterGame
+    Add<GameUiFeature>(contexts); // 42: the popup stack; puts the open index into AfterGame
     // 43 ProgressTrackingFeature
 }
 

@@ -4,12 +4,17 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/SimpleButton.h"
-#include "framework/kit/PressLook.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Theme.h"
+#include "framework/popups/PopupView.h"
+#include "framework/views/EntityViewProxy.h"
 
 #include <string>
 
@@ -50,6 +55,33 @@ Text& Label(SceneObject& object, std::string_view text, float size, const Color&
     SetTextColour(label, tint);
     return label;
 }
+
+// Keeps a switch's knob on the side the switch is on, however it was set.
+class SwitchKnob final : public Behaviour
+{
+public:
+    Weak<Toggle> Switch;
+
+    void Place(bool on)
+    {
+        _on = on;
+        auto& rect = Object().Require<RectTransform>();
+        const float side = on ? 1.0f : 0.0f;
+        rect.SetAnchors({side, 0.5f}, {side, 0.5f});
+        rect.SetPivot({side, 0.5f});
+        rect.SetAnchoredPosition({on ? -Size::Step * 0.5f : Size::Step * 0.5f, 0});
+    }
+
+protected:
+    void OnUpdate() override
+    {
+        if (const Toggle* toggle = Switch.Get(); toggle && toggle->IsOn() != _on)
+            Place(toggle->IsOn());
+    }
+
+private:
+    bool _on = false;
+};
 
 // A tone mixed towards the ink, for lips.
 Color Darker(const Color& color)
@@ -105,6 +137,7 @@ SceneObject& Popup(SceneObject& root, std::string_view title)
     SceneObject& dim = Part(root, "Dim");
     Rect(dim).FillParent();
     Fill(dim, Palette::Dim);
+    dim.Add<SimpleButton>();
 
     SceneObject& panel = Part(root, "Panel");
     Rect(panel).SetSizeDelta({Size::PopupWidth, 600.0f});
@@ -128,6 +161,13 @@ SceneObject& Popup(SceneObject& root, std::string_view title)
     Rect(heading).SetOffsetMin({Size::Step * 4, 0});
     Rect(heading).SetOffsetMax({-Size::Step * 4, 0});
     Label(heading, title, Size::Title, Palette::White).SetWrap(false);
+    SceneObject& corner = Part(header, "Corner");
+    auto& cornerRect = Rect(corner);
+    cornerRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    cornerRect.SetPivot({1, 0.5f});
+    cornerRect.SetSizeDelta({Size::CloseButton, Size::CloseButton});
+    cornerRect.SetAnchoredPosition({-Size::Step * 3, 0});
+    CloseButton(corner).Object().Require<RectTransform>().FillParent();
 
     SceneObject& body = Part(panel, "Body");
     auto& content = body.Add<ColumnLayout>();
@@ -143,6 +183,48 @@ SceneObject& PopupPanel(SceneObject& root)
     return *root.Find("Panel");
 }
 
+BeveledViewButton& PopupCloseButton(SceneObject& root)
+{
+    return root.Find("Panel/Header/Corner/Close")->Require<BeveledViewButton>();
+}
+
+SimpleButton& PopupBackground(SceneObject& root)
+{
+    return root.Find("Dim")->Require<SimpleButton>();
+}
+
+namespace
+{
+
+template <class View>
+SceneObject& BoundPopup(SceneObject& root, std::string_view title, PopupOptions options, View& view)
+{
+    SceneObject& body = Popup(root, title);
+    view.Parts.FadeGroup = root.Require<CanvasGroup>();
+    view.Parts.Container = PopupPanel(root);
+    view.Parts.UseExternalCloseButton = options.UseExternalCloseButton;
+    view.Parts.DestroyOnClose = options.DestroyOnClose;
+    view.Buttons.CloseButton = PopupCloseButton(root);
+    view.Buttons.BackgroundButton = PopupBackground(root);
+    view.Buttons.SkipBackgroundClick = options.SkipBackgroundClick;
+    if (options.UseExternalCloseButton)
+        root.Find("Panel/Header/Corner")->SetActive(false);
+    return body;
+}
+
+} // namespace
+
+SceneObject& UiPopup(SceneObject& root, std::string_view title, PopupOptions options)
+{
+    root.Add<UiEntityViewProxy>();
+    return BoundPopup(root, title, options, root.Add<PopupView>());
+}
+
+SceneObject& GamePopup(SceneObject& root, std::string_view title, PopupOptions options)
+{
+    return BoundPopup(root, title, options, root.Add<PopupViewOld>());
+}
+
 Text& Paragraph(SceneObject& parent, std::string_view text)
 {
     SceneObject& object = Part(parent, "Paragraph");
@@ -153,6 +235,15 @@ Text& Paragraph(SceneObject& parent, std::string_view text)
     paragraph.SetWrap(true);
     SetTextColour(paragraph, Palette::Ink);
     return paragraph;
+}
+
+Text& Title(SceneObject& parent, std::string_view text)
+{
+    SceneObject& object = Part(parent, "Title");
+    object.Add<LayoutElement>().PreferredHeight = Size::TitleHeight;
+    Text& title = Label(object, text, Size::Heading, Palette::Header);
+    title.SetWrap(false);
+    return title;
 }
 
 SceneObject& Row(SceneObject& parent)
@@ -166,30 +257,175 @@ SceneObject& Row(SceneObject& parent)
     return row;
 }
 
-SimpleButton& Button(SceneObject& parent, std::string_view label, Tone tone)
+namespace
 {
-    SceneObject& button = Part(parent, std::string("Button ") + std::string(label));
-    Rect(button).SetSizeDelta({480.0f, Size::ButtonHeight});
-    auto& element = button.Add<LayoutElement>();
-    element.PreferredWidth = 480.0f;
-    element.PreferredHeight = Size::ButtonHeight;
+
+// A face on a darker lip, which sinks into the lip while the button is held.
+BeveledViewButton& Beveled(SceneObject& button, Tone tone, float corner)
+{
     // Takes the taps over the whole button, lip included.
     Fill(button, Palette::White.WithAlpha(0.0f));
-
     SceneObject& lip = Part(button, "Lip");
     Rect(lip).FillParent();
-    Fill(lip, LipColor(tone), Size::ButtonCorner).SetRaycastTarget(false);
+    Fill(lip, LipColor(tone), corner).SetRaycastTarget(false);
 
     SceneObject& face = Part(button, "Face");
-    Fill(face, FaceColor(tone), Size::ButtonCorner).SetRaycastTarget(false);
-    SceneObject& text = Part(face, "Label");
+    auto& faceRect = Rect(face);
+    faceRect.FillParent();
+    faceRect.SetOffsetMin({0, Size::ButtonLip});
+    Fill(face, FaceColor(tone), corner).SetRaycastTarget(false);
+
+    auto& view = button.Add<BeveledViewButton>();
+    view.AnimatedTransform = faceRect;
+    view.Image = face.Require<UiImage>();
+    view.PressOffset = Size::ButtonLip;
+    return view;
+}
+
+} // namespace
+
+BeveledViewButton& Button(SceneObject& parent, std::string_view label, Tone tone)
+{
+    SceneObject& button = Part(parent, std::string("Button ") + std::string(label));
+    Rect(button).SetSizeDelta({Size::ButtonWidth, Size::ButtonHeight});
+    auto& element = button.Add<LayoutElement>();
+    element.PreferredWidth = Size::ButtonWidth;
+    element.PreferredHeight = Size::ButtonHeight;
+    BeveledViewButton& view = Beveled(button, tone, Size::ButtonCorner);
+
+    SceneObject& text = Part(*button.Find("Face"), "Label");
     Rect(text).FillParent();
     Rect(text).SetOffsetMin({Size::Step * 2, 0});
     Rect(text).SetOffsetMax({-Size::Step * 2, 0});
     Label(text, label, Size::ButtonText, tone == Tone::Plain ? Palette::Ink : Palette::White).SetWrap(false);
+    return view;
+}
 
-    button.Add<PressLook>(face, Size::ButtonLip);
-    return button.Add<SimpleButton>();
+BeveledViewButton& CloseButton(SceneObject& parent)
+{
+    SceneObject& button = Part(parent, "Close");
+    Rect(button).SetSizeDelta({Size::CloseButton, Size::CloseButton});
+    BeveledViewButton& view = Beveled(button, Tone::Warning, Size::CloseButton * 0.5f);
+    // Two rounded bars crossed.
+    for (float angle : {45.0f, -45.0f})
+    {
+        SceneObject& bar = Part(*button.Find("Face"), "Cross");
+        auto& rect = Rect(bar);
+        rect.SetSizeDelta({Size::CloseButton * 0.5f, Size::Step * 1.5f});
+        bar.SetLocalEulerAngles({0, 0, angle});
+        Fill(bar, Palette::White, Size::Step * 0.75f).SetRaycastTarget(false);
+    }
+    return view;
+}
+
+SceneObject& Inset(SceneObject& parent)
+{
+    SceneObject& inset = Part(parent, "Inset");
+    Fill(inset, Palette::Inset, Size::ButtonCorner);
+    auto& column = inset.Add<ColumnLayout>();
+    column.Padding = {Size::Step * 3, Size::Step * 3, Size::Step * 3, Size::Step * 3};
+    column.Spacing = Size::Step * 2;
+    column.ControlChildWidth = column.ControlChildHeight = column.ExpandChildWidth = true;
+    return inset;
+}
+
+Toggle& Switch(SceneObject& parent, std::string_view label)
+{
+    SceneObject& row = Part(parent, std::string("Switch ") + std::string(label));
+    row.Add<LayoutElement>().PreferredHeight = Size::ButtonHeight;
+    SceneObject& text = Part(row, "Label");
+    auto& textRect = Rect(text);
+    textRect.FillParent();
+    textRect.SetOffsetMax({-Size::SwitchWidth - Size::Step * 2, 0});
+    Text& words = Label(text, label, Size::Text, Palette::Ink);
+    words.SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
+
+    SceneObject& track = Part(row, "Track");
+    auto& trackRect = Rect(track);
+    trackRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    trackRect.SetPivot({1, 0.5f});
+    trackRect.SetSizeDelta({Size::SwitchWidth, Size::SwitchHeight});
+    Fill(track, Palette::Disabled, Size::SwitchHeight * 0.5f);
+    SceneObject& mark = Part(track, "On");
+    Rect(mark).FillParent();
+    UiImage& onImage = Fill(mark, Palette::Go, Size::SwitchHeight * 0.5f);
+    onImage.SetRaycastTarget(false);
+
+    SceneObject& knob = Part(track, "Knob");
+    const float size = Size::SwitchHeight - Size::Step;
+    Rect(knob).SetSizeDelta({size, size});
+    Fill(knob, Palette::White, size * 0.5f).SetRaycastTarget(false);
+
+    auto& toggle = track.Add<Toggle>();
+    toggle.SetMark(&onImage);
+    auto& slide = knob.Add<SwitchKnob>();
+    slide.Switch = toggle;
+    slide.Place(false);
+    return toggle;
+}
+
+SceneObject& List(SceneObject& parent, float height)
+{
+    SceneObject& viewport = Part(parent, "List");
+    viewport.Add<LayoutElement>().PreferredHeight = height;
+    Fill(viewport, Palette::Inset, Size::ButtonCorner);
+    viewport.Add<RectMask>();
+    SceneObject& content = Part(viewport, "Content");
+    auto& contentRect = Rect(content);
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    auto& column = content.Add<ColumnLayout>();
+    column.Padding = {Size::Step * 2, Size::Step * 2, Size::Step * 2, Size::Step * 2};
+    column.Spacing = Size::Step;
+    column.ControlChildWidth = column.ControlChildHeight = column.ExpandChildWidth = true;
+    content.Add<ContentSizeFitter>().Vertical = ContentSizeFitter::Fit::PreferredSize;
+    auto& scroll = viewport.Add<ScrollView>();
+    scroll.Content = contentRect;
+    scroll.Vertical = true;
+    scroll.Horizontal = false;
+    return content;
+}
+
+UiImage& Bar(SceneObject& parent, Tone tone)
+{
+    SceneObject& bar = Part(parent, "Bar");
+    bar.Add<LayoutElement>().PreferredHeight = Size::BarHeight;
+    Fill(bar, LipColor(Tone::Plain), Size::BarHeight * 0.5f);
+    SceneObject& fill = Part(bar, "Fill");
+    auto& rect = Rect(fill);
+    rect.FillParent();
+    rect.SetOffsetMin({Size::Step * 0.5f, Size::Step * 0.5f});
+    rect.SetOffsetMax({-Size::Step * 0.5f, -Size::Step * 0.5f});
+    UiImage& image = Fill(fill, FaceColor(tone), (Size::BarHeight - Size::Step) * 0.5f);
+    image.SetFill(FillMethod::Horizontal);
+    image.SetFillAmount(0.0f);
+    return image;
+}
+
+Text& Badge(SceneObject& parent)
+{
+    SceneObject& badge = Part(parent, "Badge");
+    auto& rect = Rect(badge);
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({Size::Badge, Size::Badge});
+    rect.SetAnchoredPosition({-Size::Step, -Size::Step});
+    Fill(badge, Palette::Warning, Size::Badge * 0.5f).SetRaycastTarget(false);
+    SceneObject& count = Part(badge, "Count");
+    Rect(count).FillParent();
+    return Label(count, "", Size::SmallestText, Palette::White);
+}
+
+UiImage& Icon(SceneObject& parent, std::shared_ptr<Sprite> sprite, float size)
+{
+    SceneObject& icon = Part(parent, "Icon");
+    Rect(icon).SetSizeDelta({size, size});
+    auto& element = icon.Add<LayoutElement>();
+    element.PreferredWidth = element.PreferredHeight = size;
+    auto& image = icon.Add<UiImage>();
+    image.SetSprite(std::move(sprite));
+    image.SetRaycastTarget(false);
+    return image;
 }
 
 } // namespace brindle::kit

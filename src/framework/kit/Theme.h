@@ -36,8 +36,18 @@ inline constexpr float Text = 40.0f;
 inline constexpr float SmallestText = 34.0f;
 inline constexpr float ButtonText = 48.0f;
 inline constexpr float Title = 60.0f;
+// A heading inside a panel, and the height it takes.
+inline constexpr float Heading = 48.0f;
+inline constexpr float TitleHeight = 72.0f;
 inline constexpr float PopupWidth = 912.0f;
 inline constexpr float HeaderHeight = 156.0f;
+// Two buttons side by side fit a popup.
+inline constexpr float ButtonWidth = 372.0f;
+inline constexpr float CloseButton = 112.0f;
+inline constexpr float SwitchWidth = 168.0f;
+inline constexpr float SwitchHeight = 84.0f;
+inline constexpr float BarHeight = 48.0f;
+inline constexpr float Badge = 60.0f;
 } // namespace Size
 
 } // namespace brindle::kit
