@@ -15,6 +15,7 @@
 #include "simulation/orders/OrderFeature.h"
 #include "simulation/stations/StationFeature.h"
 #include "simulation/tasks/TaskFeature.h"
+#include "simulation/tips/TipsFeature.h"
 #include "simulation/workers/WorkerFeature.h"
 #include "world/areas/AreaFeature.h"
 #include "world/path/PathFeature.h"
@@ -64,10 +65,10 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<CustomerSlotFeature>(contexts);   // 29
     Add<TaskFeature>(contexts);           // 30
     Add<OrderFeature>(contexts);          // 31
-    // 32 TipsFeature
-    Add<WorkerFeature>(contexts);   // 33
-    Add<CustomerFeature>(contexts); // 34
-    Add<ItemFeature>(contexts);     // 35
+    Add<TipsFeature>(contexts);           // 32
+    Add<WorkerFeature>(contexts);         // 33
+    Add<CustomerFeature>(contexts);       // 34
+    Add<ItemFeature>(contexts);           // 35
     // 36 RewardedGiftFeature
     // 37 IdleCashFeature
     // 38 ShopFeature
