@@ -1,3 +1,5 @@
+#include "model/savegame/BrindlecourtSavegame.h"
+#include "simulation/SimulationApp.h"
 #include "simulation/workers/WorkerExtensions.h"
 #include "world/WorldFixture.h"
 
@@ -65,6 +67,26 @@ TEST_F(ClosestWorker, AskingWhetherSomethingElseIsBusyIsAnError)
             }
         },
         std::runtime_error);
+}
+
+TEST(Workers, EachVisitStartsWithTheWorkerOfEveryAreaAndTheLastAreasIsThePlayersOwnNumberedOnThroughTheRun)
+{
+    testing::SimulationApp sim;
+    GameContext& game = sim.game();
+    game.gameSavegame().Value->CharacterSavegame->PlayerCharacterName = "Tamsin";
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        sim.Reenter();
+        ASSERT_EQ(sim.Count(GameMatcher::Worker()), 1);
+        GameEntity& worker = *sim.Find(GameMatcher::Worker());
+        EXPECT_TRUE(worker.isPlayerCharacter());
+        EXPECT_EQ(worker.name().Value, "Tamsin");
+        EXPECT_EQ(worker.workerIdx().Value, visit + 1);
+        const GameEntity& area = worker.assignedArea().Value.Get();
+        EXPECT_TRUE(area.spawnTiles().Value.Contains(worker.gridPosition().Value));
+        EXPECT_EQ(worker.speed().Value, area.speed().Value);
+    }
+    sim.ExpectNoFaults();
 }
 
 } // namespace
