@@ -1,6 +1,8 @@
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "simulation/SimulationApp.h"
+#include "simulation/tasks/TaskExtensions.h"
 #include "simulation/workers/WorkerExtensions.h"
+#include "simulation/workers/WorkerFeature.h"
 #include "world/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,64 @@ TEST_F(ClosestWorker, AskingWhetherSomethingElseIsBusyIsAnError)
             }
         },
         std::runtime_error);
+}
+
+class Resting : public testing::WorldFixture
+{
+protected:
+    Resting()
+    {
+        AddFeature<WorkerFeature>();
+        area.AddSpawnTiles(TileSet({{1, 1}, {2, 1}, {3, 1}}));
+    }
+
+    GameEntity& Worker(Vector2Int tile)
+    {
+        GameEntity& worker = game().CreateEntity();
+        worker.isWorker(true);
+        worker.AddGridPosition(tile);
+        worker.AddAssignedArea(area);
+        _workers.emplace_back(worker);
+        area.ReplaceWorkers(_workers);
+        return worker;
+    }
+
+    // Finishes the worker's current task, as the task systems do.
+    void Finish(GameEntity& worker)
+    {
+        worker.AddAssignedTask(game().CreateEntity());
+        Step();
+        worker.RemoveAssignedTask();
+        Step();
+    }
+
+    static std::vector<TaskType> Queued(const GameEntity& worker)
+    {
+        std::vector<TaskType> kinds;
+        if (worker.hasTaskQueue())
+            for (const GameEntityRef& task : worker.taskQueue().Value)
+                kinds.push_back(task.Get().taskType().Value);
+        return kinds;
+    }
+
+    GameEntity& area = game().CreateEntity();
+
+private:
+    std::vector<GameEntityRef> _workers;
+};
+
+TEST_F(Resting, AWorkerAloneOnItsTileRestsThereAndOneSharingATileFirstStepsToAFreeSpawnTile)
+{
+    GameEntity& alone = Worker({5, 5});
+    Finish(alone);
+    EXPECT_EQ(Queued(alone), (std::vector<TaskType>{TaskType::Resting}));
+
+    Worker({1, 1});
+    GameEntity& crowded = Worker({1, 1});
+    Finish(crowded);
+    ASSERT_EQ(Queued(crowded), (std::vector<TaskType>{TaskType::Move, TaskType::Resting}));
+    // The free tiles are taken in turn, starting from the second; the shared tile itself counts as free.
+    EXPECT_EQ(crowded.taskQueue().Value.front().Get().movementTargetPosition().Value, (Vector2Int{2, 1}));
 }
 
 TEST(Workers, EachVisitStartsWithTheWorkerOfEveryAreaAndTheLastAreasIsThePlayersOwnNumberedOnThroughTheRun)
