@@ -89,6 +89,51 @@ TEST_F(Road, CarsComeOneAtATimeWhileTheFirstWaypointIsFree)
     EXPECT_EQ(game().GetGroup(GameMatcher::AllOf(GameMatcher::Car(), GameMatcher::Customer())).Count(), 1);
 }
 
+// The car drives to the end of its waypoint's stretch, as path movement reports it.
+void Arrive(GameEntity& car)
+{
+    car.RemovePath();
+    car.isPathComplete(true);
+}
+
+TEST_F(Road, ACarWaitsBehindTheOneAheadAndMovesUpWhenItHasGone)
+{
+    for (int i = 0; i < 2; ++i)
+    {
+        GameEntity& request = game().CreateEntity();
+        request.isSpawnRequest(true);
+        request.isCar(true);
+    }
+    Step();
+    const std::vector<GameEntity*> points = WayPoints();
+    GameEntity& first = points[0]->assignedCar().Value.Get();
+    Arrive(first);
+    Step();
+    EXPECT_EQ(first.assignedWaypoint().Value, *points[1]);
+    EXPECT_FALSE(points[0]->hasAssignedCar());
+    Step();
+    ASSERT_TRUE(points[0]->hasAssignedCar());
+    GameEntity& second = points[0]->assignedCar().Value.Get();
+
+    // The first stops at the order window and waits to be served; the second waits behind it.
+    Arrive(first);
+    Arrive(second);
+    Step();
+    EXPECT_TRUE(first.isAttendable());
+    EXPECT_TRUE(first.hasAssignedOrderSlot());
+    ASSERT_TRUE(second.hasTimer());
+    EXPECT_GE(second.timer().Value, 0.3);
+    EXPECT_LE(second.timer().Value, 0.5);
+
+    // Its orders made, the first drives on at once, and the second follows once its wait is over.
+    first.AddOrders(std::vector<GameEntityRef>{});
+    Step();
+    EXPECT_EQ(first.assignedWaypoint().Value, *points[2]);
+    second.RemoveTimer();
+    Step();
+    EXPECT_EQ(second.assignedWaypoint().Value, *points[1]);
+}
+
 // The road's area with two workers, a wrapped machine for the dish of the car at the hand-over window and two open
 // ones for the dishes of the car behind it.
 class DriveThroughKitchen : public testing::WorldFixture
