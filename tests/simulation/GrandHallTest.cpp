@@ -1,3 +1,4 @@
+#include "economy/currency/CoinExtension.h"
 #include "simulation/SimulationApp.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,36 @@ TEST(GrandHall, ADishMadeInTheKitchenIsPutOnACounterAndAWaiterCarriesItToTheTabl
         },
         120.0));
     EXPECT_TRUE(onCounter);
+    sim.ExpectNoFaults();
+}
+
+TEST(GrandHall, ACookRidesTheRailToAStationInTheOtherWingAndBack)
+{
+    testing::SimulationApp sim(GrandHall());
+    GameContext& game = sim.game();
+    for (GameEntity& area : game.GetGroup(GameMatcher::AllOf(GameMatcher::Area(), GameMatcher::Locked())).GetEntities())
+        area.isLocked(false);
+    GameEntity& otherWing = *ContextsExtensions::GetEntityWithSubAreaId(game, 1);
+    otherWing.isLocked(false);
+    GameEntity* station = nullptr;
+    for (GameEntity& s : game.GetGroup(GameMatcher::AllOf(GameMatcher::StationIdx(), GameMatcher::AssignedSubArea())))
+        if (s.assignedSubArea().Value == otherWing)
+            station = &s;
+    ASSERT_NE(station, nullptr);
+    CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, 1e12);
+    sim.app.Frame();
+    station->isTryBuy(true);
+    ASSERT_TRUE(sim.app.RunUntil([&] { return station->hasStationSlots() && !station->stationSlots().Value.empty(); }));
+    sim.TapFloor(station->stationSlots().Value.front().Get().gridPosition().Value);
+
+    bool rode = false;
+    ASSERT_TRUE(sim.app.RunUntil(
+        [&] {
+            rode = rode || sim.Find(GameMatcher::RailRiding()) != nullptr;
+            return sim.Find(GameMatcher::AllOf(GameMatcher::Customer(), GameMatcher::Complete())) != nullptr;
+        },
+        180.0));
+    EXPECT_TRUE(rode);
     sim.ExpectNoFaults();
 }
 
