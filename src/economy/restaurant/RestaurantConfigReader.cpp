@@ -189,11 +189,7 @@ std::shared_ptr<const WorkerConfig> RestaurantConfigReader::ReadWorker(const std
     worker->Icon = keys.File<Sprite>("Icon");
     const std::string skin = keys.Optional<std::string>("SkinColor", "#FFFFFF");
     keys.Done();
-    const bool hex =
-        skin.size() == 7 && skin[0] == '#' && skin.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!hex)
-        throw std::runtime_error(fmt::format("{}: SkinColor is not a colour of the form #RRGGBB", path));
-    worker->SkinColor = Color::Hex(std::uint32_t(std::stoul(skin.substr(1), nullptr, 16)));
+    worker->SkinColor = ReadColour(skin, path, "SkinColor");
     return worker;
 }
 
