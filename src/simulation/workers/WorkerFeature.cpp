@@ -386,15 +386,17 @@ private:
         return front;
     }
 
-    // The area's own workers, other than the one about to be sent, who are not held by a dish of a car behind the
-    // front.
+    // The area's own workers, other than the one about to be sent, who are out of their gift boxes and not held by a
+    // dish of a car behind the front.
     static int ClearWorkers(const GameEntity& area, const GameEntity& sent, int front)
     {
         int clear = 0;
         for (const GameEntityRef& ref : area.workers().Value)
         {
             const GameEntity* worker = ref.Entity();
-            if (!worker || worker == &sent || worker->hasInvitedCharacterTag() || worker->isDestroyAfterTaskFinish())
+            // A guest leaves and a worker still in its gift box cannot be sent: neither keeps the front served.
+            if (!worker || worker == &sent || worker->hasInvitedCharacterTag() || worker->isDestroyAfterTaskFinish() ||
+                worker->isGift())
                 continue;
             clear += HeldBehind(*worker, front) ? 0 : 1;
         }
