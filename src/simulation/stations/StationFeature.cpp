@@ -461,7 +461,7 @@ private:
     GameContext& _game;
 };
 
-// A tap on a slot that is no gift counts as a tap on its station.
+// Tapping an unwrapped machine is tapping the station it belongs to.
 class StationClickFromSlotSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
