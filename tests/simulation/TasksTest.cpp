@@ -89,18 +89,33 @@ TEST_F(OneWayRail, AJourneyTheOtherWayWalksToTheRailRidesItAndWalksOnWithTheWork
     rail.AddEdgeId(EdgeTools::GetId(1, 0));
     rail.AddEdgePositions(Vector2Int{5, 0}, Vector2Int{1, 0});
     rail.AddPath(std::make_shared<LinearIntPath>(std::vector<Vector2Int>{{5, 0}, {1, 0}}));
-    worker.ReplaceGridPosition({6, 0});
-    TaskExtensions::ScheduleMoveTask(game(), worker, {0, 0}).AddGridDirection({0, 1});
-    TaskExtensions::ScheduleRestingTask(game(), worker);
-
-    Step();
-    Step();
-    std::vector<TaskType> kinds;
-    if (worker.hasAssignedTask())
-        kinds.push_back(worker.assignedTask().Value.Get().taskType().Value);
-    for (const GameEntityRef& task : worker.taskQueue().Value)
-        kinds.push_back(task.Get().taskType().Value);
-    EXPECT_EQ(kinds, (std::vector<TaskType>{TaskType::Walk, TaskType::RailRide, TaskType::Walk, TaskType::Resting}));
+    struct Case
+    {
+        Vector2Int From;
+        Vector2Int To;
+        std::vector<TaskType> Tasks;
+    };
+    // A leg that would start where it ends is left out.
+    for (const Case& c : {Case{{6, 0}, {0, 0}, {TaskType::Walk, TaskType::RailRide, TaskType::Walk, TaskType::Resting}},
+                          Case{{5, 0}, {1, 0}, {TaskType::RailRide, TaskType::Resting}}})
+    {
+        worker.ReplaceGridPosition(c.From);
+        TaskExtensions::ScheduleMoveTask(game(), worker, c.To);
+        TaskExtensions::ScheduleRestingTask(game(), worker);
+        Step();
+        Step();
+        std::vector<TaskType> kinds;
+        if (worker.hasAssignedTask())
+            kinds.push_back(worker.assignedTask().Value.Get().taskType().Value);
+        if (worker.hasTaskQueue())
+            for (const GameEntityRef& task : worker.taskQueue().Value)
+                kinds.push_back(task.Get().taskType().Value);
+        EXPECT_EQ(kinds, c.Tasks);
+        if (worker.hasAssignedTask())
+            worker.RemoveAssignedTask();
+        if (worker.hasTaskQueue())
+            worker.RemoveTaskQueue();
+    }
 }
 
 } // namespace
