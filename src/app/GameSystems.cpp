@@ -5,6 +5,7 @@
 #include "economy/level/LevelFeature.h"
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/stats/StatTreeFeature.h"
+#include "framework/audio/GameAudioFeature.h"
 #include "generated/Contexts.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
@@ -42,7 +43,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 21 RestaurantUpgradesFeature
     Add<StatsCalculateFeature>(contexts); // 22
     // 23 RestaurantBuyFeature
-    // 24 GameAudioFeature
+    Add<GameAudioFeature>(contexts); // 24: the restaurant's music
     // 25 GiftBoxFeature
     // 26 StationFeature
     // 27 StationUpgradeFeature
