@@ -35,14 +35,25 @@ Sequence Figure(Tweens& tweens, SceneObject& scaled, P rest, P bob, Move move)
 
 } // namespace
 
-void TutorialIndicatorView::OnCreated()
+void TutorialIndicatorView::Capture()
 {
+    if (_captured || !ArrowTransform)
+        return;
     _p0 = ArrowTransform->AnchoredPosition();
     _p1 = _p0 + Vector2{0.0f, Bob};
+    _captured = true;
+}
+
+void TutorialIndicatorView::OnCreated()
+{
+    Capture();
 }
 
 void TutorialIndicatorView::OnEnabled()
 {
+    Capture();
+    if (!_captured)
+        return;
     Object().SetAsLastSibling();
     _indicatorSequence.Kill();
     RectTransform& arrow = *ArrowTransform;

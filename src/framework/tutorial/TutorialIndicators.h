@@ -24,9 +24,13 @@ protected:
     void OnDisabled() override;
 
 private:
+    // The rest point is taken once, when made, or when first shown if the arrow was set after that.
+    void Capture();
+
     Sequence _indicatorSequence;
     Vector2 _p0{};
     Vector2 _p1{};
+    bool _captured = false;
 };
 
 // The same figure for an indicator standing in the restaurant: it bobs half a tile upwards.
