@@ -6,6 +6,7 @@
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/stats/StatTreeFeature.h"
 #include "framework/audio/GameAudioFeature.h"
+#include "framework/rateus/RateUsFeature.h"
 #include "generated/Contexts.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
@@ -60,7 +61,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 38 ShopFeature
     // 39 EventBadgeFeature
     // 40 RewardFeature
-    // 41 GameRateUsFeature
+    Add<GameRateUsFeature>(contexts); // 41: asks for a rating at fixed moments, records that the player rated
     // 42 GameUiFeature: the popup stack; puts the open index into AfterGame
     // 43 ProgressTrackingFeature
 }
