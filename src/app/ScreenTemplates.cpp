@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
 #include "framework/rateus/RateUsView.h"
+#include "framework/tutorial/TutorialViews.h"
 
 #include <string>
 
@@ -23,6 +24,7 @@ void RegisterScreenTemplates(Engine& engine)
 {
     TemplateRegistry& templates = engine.Templates();
     Register(templates, RateUsView::TemplateName, BuildRateUsView);
+    Register(templates, SpotLightView::TemplateName, BuildSpotLightView);
 }
 
 } // namespace brindle
