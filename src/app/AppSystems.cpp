@@ -13,10 +13,12 @@
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "engine/host/Device.h"
 #include "framework/audio/AudioFeature.h"
+#include "framework/canvas/MainCanvasFeature.h"
 #include "framework/haptics/HapticFeedbackFeature.h"
 #include "framework/timers/DateTimerFeature.h"
 #include "framework/timers/RemainingSecondsFeature.h"
 #include "framework/timers/TimerFeature.h"
+#include "framework/views/AssetFeature.h"
 #include "generated/AppCleanupSystems.h"
 #include "generated/AppEventSystems.h"
 #include "generated/AudioCleanupSystems.h"
@@ -63,7 +65,7 @@ AppSystems::AppSystems(Contexts& contexts)
         return RestaurantSavegameExtensions::FindUnknownRestaurant(contexts, loaded);
     };
     Add<SavegameFeature>(contexts, std::move(savegame)); //  7
-    //  8 MainCanvasFeature: the safe area and the main canvas
+    Add<MainCanvasFeature>(contexts);                    //  8: the safe area and the main canvas
     //  9 SocialSdkFeature
     Add<DateTimerFeature>(contexts);        // 10
     Add<TimerFeature>(contexts);            // 11
@@ -78,7 +80,7 @@ AppSystems::AppSystems(Contexts& contexts)
     Add(*_beforeGame);                   // 20
     Add(*_game);                         // 21
     Add(*_afterGame);                    // 22
-    // 23 AssetFeature: loading of view assets
+    Add<AssetFeature>(contexts);         // 23: the legacy views that game systems asked for
     // 24 PushNotificationsFeature
     Add<AudioFeature>(contexts);          // 25
     Add<HapticFeedbackFeature>(contexts); // 26

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/GameTemplates.h"
 #include "app/SceneRoot.h"
 #include "app/ScreenTemplates.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
@@ -29,6 +30,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         RestaurantConfigReader::Register(configs);
     }
     EntityViews::Install(engine);
+    RegisterGameTemplates(engine);
     if (!engine.Find<IAdMediation>())
     {
         auto& mediation = static_cast<LocalAdMediation&>(

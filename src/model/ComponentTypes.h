@@ -8,6 +8,7 @@
 #include "engine/core/Weak.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vectors.h"
+#include "engine/scene/Template.h"
 #include "model/DateTime.h"
 #include "model/EntityRefs.h"
 #include "model/Hash.h"

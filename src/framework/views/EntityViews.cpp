@@ -59,6 +59,12 @@ void RequireNoView(const E& entity, const Template& view)
 
 } // namespace
 
+void RegisterTemplate(Engine& engine, std::string_view name, TemplateFunction build)
+{
+    if (!engine.Templates().Contains(name))
+        engine.Templates().Register(std::string(name), std::move(build));
+}
+
 void EntityViews::Install(Engine& engine)
 {
     if (!engine.Find<IGameViews>())

@@ -5,6 +5,7 @@
 #include "model/views/GameViews.h"
 
 #include <string>
+#include <string_view>
 
 namespace brindle
 {
@@ -31,6 +32,10 @@ public:
     SceneObject& AddViewFromTemplate(GameEntity& entity, const Template& view, SceneObject* parent, Vector3 position,
                                      Quaternion rotation) override;
 };
+
+// Registers a view template under its load name unless one is registered there already: a feature registers its
+// templates as it starts, and a second run in the same engine finds them in place.
+void RegisterTemplate(Engine& engine, std::string_view name, TemplateFunction build);
 
 namespace GameEntityExtensions
 {
