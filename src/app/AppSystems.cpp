@@ -15,6 +15,7 @@
 #include "framework/audio/AudioFeature.h"
 #include "framework/canvas/MainCanvasFeature.h"
 #include "framework/haptics/HapticFeedbackFeature.h"
+#include "framework/rateus/RateUsFeature.h"
 #include "framework/timers/DateTimerFeature.h"
 #include "framework/timers/RemainingSecondsFeature.h"
 #include "framework/timers/TimerFeature.h"
@@ -75,7 +76,7 @@ AppSystems::AppSystems(Contexts& contexts)
     // 15 InternetConnectionFeature
     // 16 BlockScreenFeature
     // 17 IapFeature: in-app purchases; flags IapFeatureInitialized
-    // 18 RateUsFeature
+    Add<RateUsFeature>(contexts);        // 18: the rate-us prompt, made hidden
     Add<SettingsStoreFeature>(contexts); // 19
     Add(*_beforeGame);                   // 20
     Add(*_game);                         // 21

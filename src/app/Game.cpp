@@ -2,7 +2,6 @@
 
 #include "app/GameTemplates.h"
 #include "app/SceneRoot.h"
-#include "app/ScreenTemplates.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
@@ -46,7 +45,6 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
     }
     if (!engine.Find<StorePage>())
         engine.Install(std::make_unique<StorePage>([&engine] { RateUsWrapper::Rate(engine); }));
-    RegisterScreenTemplates(engine);
     if (!engine.Templates().Contains(SceneRoot::TemplateName))
         engine.Templates().Register(std::string(SceneRoot::TemplateName), BuildSceneRoot);
     return engine.Scene().Instantiate(Template(SceneRoot::TemplateName));

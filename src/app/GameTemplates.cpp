@@ -2,6 +2,8 @@
 
 #include "app/RestaurantUiView.h"
 #include "economy/currency/SaleParticlesView.h"
+#include "framework/rateus/RateUsView.h"
+#include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
 
 namespace brindle
@@ -11,6 +13,8 @@ void RegisterGameTemplates(Engine& engine)
 {
     RegisterTemplate(engine, RestaurantUiView::TemplateName, BuildRestaurantUiView);
     RegisterTemplate(engine, SaleParticlesView::TemplateName, BuildSaleParticlesView);
+    RegisterTemplate(engine, RateUsView::TemplateName, BuildRateUsView);
+    RegisterTemplate(engine, SpotLightView::TemplateName, BuildSpotLightView);
 }
 
 } // namespace brindle
