@@ -7,6 +7,7 @@
 #include "economy/stats/StatTreeFeature.h"
 #include "framework/audio/GameAudioFeature.h"
 #include "framework/rateus/RateUsFeature.h"
+#include "framework/topbar/TopUiFeature.h"
 #include "generated/Contexts.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
@@ -37,7 +38,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<BalancingFeature>(contexts); // 14: puts the start-cash increase into AfterGame
     // 15 AreaFeature
     // 16 PathFeature
-    // 17 TopUiFeature
+    Add<TopUiFeature>(contexts); // 17: the top bar over each restaurant entered
     // 18 TransportsFeature: before the customers, whose clean-up reads who boarded
     // 19 AdTicketsFeature
     // 20 AdBoostFeature

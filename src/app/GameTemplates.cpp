@@ -1,8 +1,12 @@
 #include "app/GameTemplates.h"
 
 #include "app/RestaurantUiView.h"
+#include "app/TopUiTemplate.h"
 #include "economy/currency/SaleParticlesView.h"
+#include "framework/citymap/CityMap.h"
 #include "framework/rateus/RateUsView.h"
+#include "framework/settings/SettingsMenu.h"
+#include "framework/topbar/TopUiView.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
 
@@ -15,6 +19,9 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, SaleParticlesView::TemplateName, BuildSaleParticlesView);
     RegisterTemplate(engine, RateUsView::TemplateName, BuildRateUsView);
     RegisterTemplate(engine, SpotLightView::TemplateName, BuildSpotLightView);
+    RegisterTemplate(engine, SettingsViewTemplate, BuildSettingsView);
+    RegisterTemplate(engine, MapViewTemplate, BuildMapView);
+    RegisterTemplate(engine, TopUiViewOld::TemplateName, BuildTopUiView);
 }
 
 } // namespace brindle

@@ -8,8 +8,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/SimpleButton.h"
+#include "framework/kit/ColoredToggle.h"
 #include "framework/kit/PressLook.h"
 #include "framework/kit/Theme.h"
+#include "model/GameAssets.h"
 
 #include <string>
 
@@ -188,6 +190,94 @@ SimpleButton& Button(SceneObject& parent, std::string_view label, Tone tone)
     Rect(text).SetOffsetMax({-Size::Step * 2, 0});
     Label(text, label, Size::ButtonText, tone == Tone::Plain ? Palette::Ink : Palette::White).SetWrap(false);
 
+    button.Add<PressLook>(face, Size::ButtonLip);
+    return button.Add<SimpleButton>();
+}
+
+SceneObject& SettingRow(SceneObject& parent, std::string_view label)
+{
+    SceneObject& row = Part(parent, std::string("Row ") + std::string(label));
+    row.Add<LayoutElement>().PreferredHeight = Size::ButtonHeight + Size::Step * 2;
+    Fill(row, Palette::Inset, Size::ButtonCorner).SetRaycastTarget(false);
+    SceneObject& text = Part(row, "Label");
+    auto& textRect = Rect(text);
+    textRect.FillParent();
+    textRect.SetOffsetMin({Size::Step * 4, 0});
+    textRect.SetOffsetMax({-Size::Step * 24, 0});
+    Text& caption = Label(text, label, Size::ButtonText, Palette::Ink);
+    caption.SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
+    caption.SetWrap(false);
+    SceneObject& slot = Part(row, "Slot");
+    auto& slotRect = Rect(slot);
+    slotRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    slotRect.SetPivot({1, 0.5f});
+    slotRect.SetSizeDelta({Size::Step * 18, Size::ButtonHeight - Size::Step * 2});
+    slotRect.SetAnchoredPosition({-Size::Step * 3, 0});
+    return slot;
+}
+
+ColoredToggle& Switch(SceneObject& slot, SimpleButton*& button)
+{
+    constexpr float width = Size::Step * 16;
+    constexpr float height = Size::Step * 8;
+    constexpr float knob = height - Size::Step;
+    SceneObject& track = Part(slot, "Switch");
+    auto& trackRect = Rect(track);
+    trackRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    trackRect.SetPivot({1, 0.5f});
+    trackRect.SetSizeDelta({width, height});
+    UiImage& back = Fill(track, Palette::Disabled, height * 0.5f);
+    // The knob's centre travels between the two round ends of the track.
+    SceneObject& travel = Part(track, "Travel");
+    auto& travelRect = Rect(travel);
+    travelRect.FillParent();
+    travelRect.SetOffsetMin({height * 0.5f, 0});
+    travelRect.SetOffsetMax({-height * 0.5f, 0});
+    SceneObject& thumb = Part(travel, "Knob");
+    auto& thumbRect = Rect(thumb);
+    thumbRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    thumbRect.SetPivot({0.5f, 0.5f});
+    thumbRect.SetSizeDelta({knob, knob});
+    Fill(thumb, Palette::White, knob * 0.5f).SetRaycastTarget(false);
+    auto& toggle = track.Add<ColoredToggle>();
+    toggle.Parent = travelRect;
+    toggle.Child = thumbRect;
+    toggle.BackgroundImage = back;
+    toggle.Colors = {Palette::Go, Palette::Disabled};
+    button = &track.Add<SimpleButton>();
+    return toggle;
+}
+
+SimpleButton& SmallButton(SceneObject& parent, std::string_view label, Tone tone)
+{
+    SimpleButton& button = Button(parent, label, tone);
+    SceneObject& object = button.Object();
+    constexpr float width = Size::Step * 32;
+    Rect(object).SetSizeDelta({width, Size::ButtonHeight});
+    object.Require<LayoutElement>().PreferredWidth = width;
+    return button;
+}
+
+SimpleButton& IconButton(SceneObject& parent, std::string_view name, std::string_view icon, Tone tone, float size)
+{
+    SceneObject& button = Part(parent, name);
+    Rect(button).SetSizeDelta({size, size});
+    auto& element = button.Add<LayoutElement>();
+    element.PreferredWidth = element.PreferredHeight = size;
+    Fill(button, Palette::White.WithAlpha(0.0f));
+    SceneObject& lip = Part(button, "Lip");
+    Rect(lip).FillParent();
+    Fill(lip, LipColor(tone), size * 0.5f).SetRaycastTarget(false);
+    SceneObject& face = Part(button, "Face");
+    Fill(face, FaceColor(tone), size * 0.5f).SetRaycastTarget(false);
+    SceneObject& symbol = Part(face, "Icon");
+    Rect(symbol).FillParent();
+    Rect(symbol).SetOffsetMin({size * 0.2f, size * 0.2f});
+    Rect(symbol).SetOffsetMax({-size * 0.2f, -size * 0.2f});
+    auto& image = symbol.Add<UiImage>();
+    image.SetSprite(GameAssets::Of(parent.Engine()).Sprite(icon));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
     button.Add<PressLook>(face, Size::ButtonLip);
     return button.Add<SimpleButton>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "framework/kit/Theme.h"
 
 #include <string_view>
 
@@ -9,6 +10,7 @@ namespace brindle
 
 class Engine;
 class SceneObject;
+class ColoredToggle;
 class SimpleButton;
 class Text;
 
@@ -44,6 +46,19 @@ Text& Paragraph(SceneObject& parent, std::string_view text);
 SceneObject& Row(SceneObject& parent);
 // A button with a label, in the tone's colour, whose face sinks into its lip while pressed.
 SimpleButton& Button(SceneObject& parent, std::string_view label, Tone tone);
+
+// A line of a list: the label on the left in an inset strip, and the slot on the right that it returns, for a switch
+// or a small button.
+SceneObject& SettingRow(SceneObject& parent, std::string_view label);
+// A switch in the go colour when on and the disabled colour when off; a tap anywhere on it flips it (the caller wires
+// the returned button).
+ColoredToggle& Switch(SceneObject& slot, SimpleButton*& button);
+// A round button showing an interface symbol (an SVG under assets/), in the tone's colour, with a lip like every
+// button. Size is its diameter in reference units.
+SimpleButton& IconButton(SceneObject& parent, std::string_view name, std::string_view icon, Tone tone,
+                         float size = Size::ButtonHeight);
+// A button of which two fit side by side in a popup.
+SimpleButton& SmallButton(SceneObject& parent, std::string_view label, Tone tone);
 
 // Colours a text so that it keeps the colour once it is created (a text takes its style's colour then).
 void SetTextColour(Text& text, const Color& colour);
