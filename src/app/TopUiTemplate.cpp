@@ -55,11 +55,14 @@ void BuildTopUiView(SceneObject& root)
     boostRect.SetPivot({0.5f, 1});
     boostRect.SetSizeDelta({240, 72});
     boostRect.SetAnchoredPosition({0, -kit::Size::Step * 16});
-    auto& pill = boost.Add<UiImage>();
-    pill.SetRounded(36);
-    pill.SetTint(kit::Palette::Cash);
-    pill.SetRaycastTarget(false);
     auto& boostText = boost.Add<TotalProductionBoostView>();
+    SceneObject& pill = boost.CreateChild("Badge");
+    pill.Add<RectTransform>().FillParent();
+    auto& pillImage = pill.Add<UiImage>();
+    pillImage.SetRounded(36);
+    pillImage.SetTint(kit::Palette::Cash);
+    pillImage.SetRaycastTarget(false);
+    boostText.Badge = Weak<SceneObject>(&pill);
     SceneObject& label = boost.CreateChild("Label");
     label.Add<RectTransform>().FillParent();
     auto& text = label.Add<Text>();

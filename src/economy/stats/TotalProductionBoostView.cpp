@@ -38,6 +38,8 @@ void TotalProductionBoostView::OnTotalMultiplier(GameEntity&, double value)
 {
     const bool shown = value > 1.0;
     ProductionBoostText->Object().SetActive(shown);
+    if (SceneObject* badge = Badge.Get())
+        badge->SetActive(shown);
     if (shown)
         ProductionBoostText->SetText(CoinExtension::FormatMultiplier(value, MultiplierFormatType::XMultiplier, 2));
 }

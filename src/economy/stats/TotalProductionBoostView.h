@@ -15,6 +15,8 @@ class TotalProductionBoostView final : public EntityChildView, public ITotalMult
 {
 public:
     Weak<Text> ProductionBoostText;
+    // What shows behind the label, hidden with it.
+    Weak<SceneObject> Badge;
 
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;

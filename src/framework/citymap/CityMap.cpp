@@ -255,7 +255,7 @@ void BuildMapView(SceneObject& root)
     grass.SetRaycastTarget(false);
     SceneObject& route = Part(ground, "Route");
     auto& spline = route.Add<UiSpline>();
-    spline.Points = {{-250, -430}, {260, -300}, {-240, -110}, {250, 80}, {-230, 260}, {120, 400}, {260, 470}};
+    spline.Points = {{-250, -360}, {260, -250}, {-240, -70}, {250, 110}, {-230, 280}, {120, 410}, {260, 470}};
     spline.Width = 22;
     spline.UvScale = 28;
     spline.LineTexture = Dashes();
