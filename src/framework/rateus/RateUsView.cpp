@@ -43,8 +43,8 @@ void BuildRateUsView(SceneObject& root)
     auto& body = kit::Popup(root, "Enjoying the game?");
     kit::Paragraph(body, "A rating helps other cooks find Brindlecourt. It takes a moment, and it means a lot to us.");
     auto& row = kit::Row(body);
-    view.No = kit::Button(row, "Not now", kit::Tone::Plain);
-    view.Rate = kit::Button(row, "Rate", kit::Tone::Go);
+    view.No = kit::SmallButton(row, "Not now", kit::Tone::Plain);
+    view.Rate = kit::SmallButton(row, "Rate", kit::Tone::Go);
 }
 
 } // namespace brindle

@@ -198,7 +198,13 @@ void SpotLightView::ApplyShown()
 
 void SpotLightView::OnUpdate()
 {
-    if (SceneObject* target = _target.Get())
+    SceneObject* target = _target.Get();
+    if (!target)
+        return;
+    // An interface target is pointed at in its middle, whatever its pivot; a thing of the world at its position.
+    if (const auto* rect = target->Get<RectTransform>())
+        ClickHole->SetPosition(rect->WorldRect().Center());
+    else
     {
         const Vector3 at = target->Position();
         ClickHole->SetPosition({at.x, at.y});
