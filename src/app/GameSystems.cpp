@@ -6,6 +6,7 @@
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/stats/StatTreeFeature.h"
 #include "framework/audio/GameAudioFeature.h"
+#include "framework/popups/GameUiFeature.h"
 #include "framework/rateus/RateUsFeature.h"
 #include "framework/topbar/TopUiFeature.h"
 #include "generated/Contexts.h"
@@ -63,7 +64,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 39 EventBadgeFeature
     // 40 RewardFeature
     Add<GameRateUsFeature>(contexts); // 41: asks for a rating at fixed moments, records that the player rated
-    // 42 GameUiFeature: the popup stack; puts the open index into AfterGame
+    Add<GameUiFeature>(contexts);     // 42: the popup stack; puts the open index into AfterGame
     // 43 ProgressTrackingFeature
 }
 

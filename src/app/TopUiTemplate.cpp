@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/citymap/CityMap.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
@@ -41,10 +41,12 @@ void BuildTopUiView(SceneObject& root)
     buttons.Add<RectTransform>().FillParent();
     buttons.Add<HideOnGameAnyOpenView>();
 
-    SimpleButton& map = kit::IconButton(buttons, "Map", "ui/icons/map.svg", kit::Tone::Info);
+    BeveledViewButton& map =
+        kit::IconButton(buttons, "Map", "ui/icons/map.svg", kit::Tone::Info, kit::Size::ButtonHeight);
     Corner(map.Object(), 0);
     map.Object().Add<MapOpenView>().Button = map;
-    SimpleButton& settings = kit::IconButton(buttons, "Settings", "ui/icons/settings.svg", kit::Tone::Plain);
+    BeveledViewButton& settings =
+        kit::IconButton(buttons, "Settings", "ui/icons/settings.svg", kit::Tone::Plain, kit::Size::ButtonHeight);
     Corner(settings.Object(), 1);
     settings.Object().Add<OpenSettingsView>().Button = settings;
 
@@ -72,7 +74,7 @@ void BuildTopUiView(SceneObject& root)
     kit::SetTextColour(text, kit::Palette::Ink);
     boostText.ProductionBoostText = text;
 
-    SimpleButton& close = kit::IconButton(root, "Close", "ui/icons/close.svg", kit::Tone::Warning);
+    BeveledViewButton& close = kit::CloseButton(root);
     Corner(close.Object(), 1);
     bar.CloseButton = close;
 }

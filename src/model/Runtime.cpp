@@ -29,6 +29,14 @@ Engine* FindEngineOf(const Contexts& contexts)
     return nullptr;
 }
 
+Contexts* FindContextsOf(const Engine& engine)
+{
+    for (const auto& [bound, boundEngine] : Bindings())
+        if (boundEngine == &engine)
+            return const_cast<Contexts*>(bound);
+    return nullptr;
+}
+
 Engine& EngineOf(const Contexts& contexts)
 {
     if (Engine* engine = FindEngineOf(contexts))

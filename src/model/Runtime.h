@@ -11,6 +11,9 @@ class Engine;
 // Throws std::logic_error when nothing is bound.
 Engine& EngineOf(const Contexts& contexts);
 Engine* FindEngineOf(const Contexts& contexts);
+// The contexts bound to an engine, or null: for behaviours that belong to no entity, such as buttons that ask for
+// their sounds.
+Contexts* FindContextsOf(const Engine& engine);
 
 // Whether debug panels and checks may run: the engine's development flag, or the host device's.
 bool IsDevelopmentBuild(const Contexts& contexts);

@@ -2,9 +2,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
-#include "framework/kit/PressLook.h"
 #include "framework/ui/StringExtensions.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,14 @@ protected:
     Buttons() : _engine(EngineOptions{.ScreenSize = {540, 960}, .EchoConsole = false})
     {
         SceneObject& screen = kit::Screen(_engine, "Screen", 0);
+        Screen = &screen;
         Button = &kit::Button(screen, "Cook", kit::Tone::Go);
+        Target = &Button->Object();
         Button->AddClickListener([this] { ++Clicks; });
         _engine.Frame(1.0 / 60);
     }
 
-    Vector2 Middle() const { return Button->Object().Require<RectTransform>().WorldRect().Center(); }
+    Vector2 Middle() const { return Target->Require<RectTransform>().WorldRect().Center(); }
     void Press(PointerButton which = PointerButton::Primary)
     {
         _engine.Input().PointerDown(Middle(), which);
@@ -43,7 +46,10 @@ protected:
     }
 
     Engine _engine;
-    SimpleButton* Button = nullptr;
+    BeveledViewButton* Button = nullptr;
+    SceneObject* Screen = nullptr;
+    // What a tap aims at.
+    SceneObject* Target = nullptr;
     int Clicks = 0;
 };
 
@@ -60,6 +66,14 @@ TEST_F(Buttons, ATapWithThePrimaryButtonClicksWhileInteractable)
 
 TEST_F(Buttons, APressThatBecameADragDoesNotClickAndTheNextPressStartsAfresh)
 {
+    // The bare click surface, as the dimmed screen around a popup is.
+    Button->Object().SetActive(false);
+    SceneObject& surface = kit::Row(*Screen);
+    surface.Add<UiImage>();
+    surface.Add<SimpleButton>().AddClickListener([this] { ++Clicks; });
+    Target = &surface;
+    _engine.Frame(1.0 / 60);
+
     Press();
     _engine.Input().PointerMove(Middle() + Vector2(40, 0));
     _engine.Frame(1.0 / 60);
@@ -87,7 +101,7 @@ TEST_F(Buttons, HandlersAddedTwiceRunTwiceAndGoOneByOne)
 
 TEST_F(Buttons, TheFaceSinksIntoItsLipInTheFrameOfThePressAndRisesWhenLetGo)
 {
-    auto& look = Button->Object().Require<kit::PressLook>();
+    BeveledViewButton& look = *Button;
     SceneObject& face = *Button->Object().Find("Face");
     const float resting = face.Require<RectTransform>().WorldRect().Y;
     Press();

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/rateus/RateUsFeature.h"
 #include "framework/rateus/RateUsView.h"
 #include "framework/rateus/StorePage.h"
@@ -114,7 +114,7 @@ TEST(RateUs, APurchaseAtThatMomentShowsThePromptAboveItsNeighbours)
     EXPECT_TRUE(game.Shown());
     EXPECT_EQ(game.View().Object().Parent()->Children().back(), &game.View().Object());
 
-    game.View().No->Click();
+    game.View().No->FakeClick();
     EXPECT_FALSE(game.Shown());
     EXPECT_EQ(game.StoreOpened, 0);
     game.Station(1002, 1, 0);
@@ -128,7 +128,7 @@ TEST(RateUs, RatingOpensTheStoreAndIsRecordedForGood)
     game.Station(4, 1, 0);
     game.Step();
     ASSERT_TRUE(game.Shown());
-    game.View().Rate->Click();
+    game.View().Rate->FakeClick();
     game.Step();
     EXPECT_FALSE(game.Shown());
     EXPECT_EQ(game.StoreOpened, 1);

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/rateus/RateUsView.h"
 #include "framework/topbar/TopUiView.h"
 #include "framework/tutorial/TutorialViews.h"
@@ -72,13 +72,13 @@ TEST_F(ScreensLook, TheRatePromptAndTheSpotlightFitEveryScreen)
         ASSERT_TRUE(prompt && prompt->Object().ActiveInHierarchy());
         const Image rate = Shoot(app.Engine(), screen, fmt::format("rate-us-{}x{}.png", screen.x, screen.y));
         const Rect panel = prompt->Object().Find("Panel")->Require<RectTransform>().WorldRect();
-        for (SimpleButton* button : {prompt->Rate.Get(), prompt->No.Get()})
+        for (ViewButton* button : {prompt->Rate.Get(), prompt->No.Get()})
         {
             const Rect face = button->Object().Require<RectTransform>().WorldRect();
             EXPECT_GE(face.X, panel.X) << screen.x;
             EXPECT_LE(face.X + face.Width, panel.X + panel.Width) << screen.x;
         }
-        prompt->No->Click();
+        prompt->No->FakeClick();
 
         GameEntity& spotlight = SpotLightExtensions::GetSpotlight(app.Contexts());
         SceneObject& settings = *FindInScene<TopUiViewOld>(app.Engine())->Object().Find("Buttons/Settings");

@@ -6,12 +6,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/citymap/CityMap.h"
 #include "framework/kit/ColoredToggle.h"
-#include "framework/kit/OpenPanelViewOld.h"
+#include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "framework/lines/UiMeshLine.h"
+#include "framework/popups/PopupView.h"
 #include "framework/settings/SettingsMenu.h"
 #include "framework/topbar/TopUiView.h"
 #include "generated/Contexts.h"
@@ -54,7 +55,6 @@ public:
             throw std::runtime_error("Nothing in the scene is a " + std::string(typeid(T).name()));
         return *found;
     }
-    SimpleButton& Button(SceneObject& under, const char* name) { return *under.Find(name)->Get<SimpleButton>(); }
     void Tap(Behaviour& part) { App.Tap(part.Object()); }
     void OpenSettings()
     {
@@ -71,7 +71,9 @@ TEST(SettingsMenu, OpensOnePanelWhoseSwitchesFollowTheMuteFlags)
 {
     Screens screens;
     screens.OpenSettings();
-    screens.OpenSettings();
+    // The button is hidden under the open panel; asked again, the same panel stays open.
+    screens.Find<OpenSettingsView>().OpenSettingsMenu();
+    screens.App.Frame();
     EXPECT_EQ(screens.game().GetGroup(GameMatcher::SettingsMenu()).Count(), 1);
     ASSERT_TRUE(screens.game().settingsMenuEntity()->isOpen());
 
@@ -79,20 +81,26 @@ TEST(SettingsMenu, OpensOnePanelWhoseSwitchesFollowTheMuteFlags)
     ASSERT_TRUE(sound.Object().ActiveInHierarchy());
     EXPECT_TRUE(sound.Toggle->IsActive());
     Audio& audio = screens.App.Engine().Get<Audio>();
+    // Whether a sound plays at the confirmation's volume, whatever else the button plays.
+    const auto confirming = [&audio] {
+        for (VoiceId voice = 1; voice < 200; ++voice)
+            if (audio.IsPlaying(voice) && std::abs(audio.HeardVolume(voice) - 0.8f) < 1e-4f)
+                return true;
+        return false;
+    };
     screens.App.RunFor(1.0);
-    const int playing = audio.PlayingCount();
     screens.Tap(*sound.Button);
     screens.App.RunFor(0.15);
     EXPECT_TRUE(screens.audio().isMuteAudio());
     EXPECT_FALSE(sound.Toggle->IsActive());
     EXPECT_EQ(sound.Toggle->Child->AnchoredPosition().x, 0.0f) << "the knob at the off end after 0.1 s";
     EXPECT_EQ(sound.Toggle->BackgroundImage->Tint(), kit::Palette::Disabled);
-    EXPECT_EQ(audio.PlayingCount(), playing) << "switching sound off plays nothing";
+    EXPECT_FALSE(confirming()) << "switching sound off plays no confirmation";
 
     screens.Tap(*sound.Button);
-    screens.App.Frame();
+    screens.App.RunFor(0.05);
     EXPECT_FALSE(screens.audio().isMuteAudio());
-    EXPECT_EQ(audio.PlayingCount(), playing + 1) << "switched on, it confirms with a click";
+    EXPECT_TRUE(confirming()) << "switched on, it confirms with a click at 0.8";
 
     auto& vibration = screens.Find<HapticsSettingsView>();
     auto& haptics = static_cast<DesktopHaptics&>(screens.App.Engine().Get<IHaptics>());
@@ -179,7 +187,8 @@ TEST(CityMap, PlacesEveryRestaurantOfTheCityAlongTheRoute)
     const Vector3 end = route->Evaluate01(1.0f).Position;
     EXPECT_NEAR(map.Plane->AnchoredPosition().y, end.y, 1e-3);
 
-    screens.Tap(*screens.Find<OpenPanelViewOld>().Close);
+    screens.Tap(kit::PopupCloseButton(map.Object().GetInParent<PopupViewOld>()->Object()));
+    screens.App.RunFor(0.5);
     EXPECT_FALSE(map.Object().ActiveInHierarchy());
 }
 
@@ -235,8 +244,9 @@ TEST(TopBar, ItsButtonsMakeWayForGamePanels)
     EXPECT_TRUE(hide.Object().ActiveSelf());
     screens.OpenSettings();
     EXPECT_FALSE(hide.Object().ActiveSelf());
-    screens.Tap(*screens.Find<OpenPanelViewOld>().Close);
-    screens.App.Frame();
+    screens.Tap(
+        kit::PopupCloseButton(screens.Find<AudioSettingsView>().Object().GetInParent<PopupViewOld>()->Object()));
+    screens.App.RunFor(0.5);
     EXPECT_TRUE(hide.Object().ActiveSelf());
 }
 

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "framework/ui/StringExtensions.h"
@@ -50,6 +50,8 @@ void BuildGdprPopup(SceneObject& root)
 {
     auto& view = root.Add<GdprPopup>();
     SceneObject& body = kit::Popup(root, "Your privacy");
+    // There is no way out of it but accepting.
+    root.Find("Panel/Header/Corner")->SetActive(false);
     Text& consent = kit::Paragraph(body, "");
     consent.Object().Add<TextLinkClickHandler>().Text = consent;
     view.ConsentText = consent;

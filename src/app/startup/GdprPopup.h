@@ -12,7 +12,7 @@ namespace brindle
 
 class CanvasGroup;
 class SceneObject;
-class SimpleButton;
+class ViewButton;
 class Text;
 
 // The popup that asks the player to accept the privacy terms. Accepting closes it with a short animation and then
@@ -20,7 +20,8 @@ class Text;
 class GdprPopup final : public Behaviour
 {
 public:
-    Weak<brindle::SimpleButton> SimpleButton;
+    // The accept button.
+    Weak<ViewButton> SimpleButton;
     Weak<Text> ConsentText;
     Color LinkColor;
     Weak<CanvasGroup> FadeGroup;

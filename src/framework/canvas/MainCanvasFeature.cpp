@@ -58,7 +58,7 @@ public:
         RegisterTemplate(engine, MainCanvas::TemplateName, BuildMainCanvas);
         RegisterTemplate(engine, SafeAreaView::TemplateName, BuildSafeArea);
         if (!_contexts.ui.isMainCanvas())
-            engine.Scene().Instantiate(Template(MainCanvas::TemplateName));
+            _made = Weak<SceneObject>(&engine.Scene().Instantiate(Template(MainCanvas::TemplateName)));
         UiEntity* entity = _contexts.ui.mainCanvasEntity();
         if (!entity || !entity->hasViewObjectLink() || !entity->viewObjectLink().Value)
             throw std::logic_error("The main canvas has no view");
@@ -68,8 +68,16 @@ public:
         UiContextExtensions::CreateSafeArea(_contexts, object);
     }
 
+    // A canvas this run made goes with the run, and with it every view that was put on it.
+    ~MainCanvasInitializeSystem() override
+    {
+        if (SceneObject* made = _made.Get())
+            made->DestroyImmediate();
+    }
+
 private:
     Contexts& _contexts;
+    Weak<SceneObject> _made;
 };
 
 } // namespace

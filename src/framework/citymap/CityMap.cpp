@@ -7,9 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
-#include "framework/kit/OpenPanelViewOld.h"
 #include "framework/kit/Theme.h"
 #include "framework/lines/UiMeshLine.h"
 #include "framework/views/EntityViewCreationService.h"
@@ -224,8 +223,7 @@ void BuildMapEntry(SceneObject& root)
 
 void BuildMapView(SceneObject& root)
 {
-    auto& panel = root.Add<OpenPanelViewOld>();
-    SceneObject& body = kit::Popup(root, "City map");
+    SceneObject& body = kit::GamePopup(root, "City map");
 
     SceneObject& heading = Part(body, "Heading");
     heading.Add<LayoutElement>().PreferredHeight = 132;
@@ -283,9 +281,6 @@ void BuildMapView(SceneObject& root)
     hole.SetTint(kit::Palette::White);
     hole.SetRaycastTarget(false);
     map.Plane = plane.Require<RectTransform>();
-
-    SceneObject& closing = kit::Row(body);
-    panel.Close = kit::Button(closing, "Close", kit::Tone::Plain);
 }
 
 } // namespace brindle

@@ -17,7 +17,7 @@ namespace brindle
 {
 
 class RectTransform;
-class SimpleButton;
+class ViewButton;
 class Sprite;
 class Text;
 class UiImage;
@@ -29,7 +29,7 @@ inline constexpr std::string_view MapViewTemplate = "MapView";
 class MapOpenView final : public EntityChildView
 {
 public:
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
 
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OpenMap();

@@ -4,13 +4,18 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/ColoredToggle.h"
-#include "framework/kit/PressLook.h"
 #include "framework/kit/Theme.h"
+#include "framework/popups/PopupView.h"
+#include "framework/views/EntityViewProxy.h"
 #include "model/GameAssets.h"
 
 #include <string>
@@ -107,6 +112,7 @@ SceneObject& Popup(SceneObject& root, std::string_view title)
     SceneObject& dim = Part(root, "Dim");
     Rect(dim).FillParent();
     Fill(dim, Palette::Dim);
+    dim.Add<SimpleButton>();
 
     SceneObject& panel = Part(root, "Panel");
     Rect(panel).SetSizeDelta({Size::PopupWidth, 600.0f});
@@ -130,6 +136,13 @@ SceneObject& Popup(SceneObject& root, std::string_view title)
     Rect(heading).SetOffsetMin({Size::Step * 4, 0});
     Rect(heading).SetOffsetMax({-Size::Step * 4, 0});
     Label(heading, title, Size::Title, Palette::White).SetWrap(false);
+    SceneObject& corner = Part(header, "Corner");
+    auto& cornerRect = Rect(corner);
+    cornerRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    cornerRect.SetPivot({1, 0.5f});
+    cornerRect.SetSizeDelta({Size::CloseButton, Size::CloseButton});
+    cornerRect.SetAnchoredPosition({-Size::Step * 2, 0});
+    CloseButton(corner).Object().Require<RectTransform>().FillParent();
 
     SceneObject& body = Part(panel, "Body");
     auto& content = body.Add<ColumnLayout>();
@@ -143,6 +156,48 @@ SceneObject& Popup(SceneObject& root, std::string_view title)
 SceneObject& PopupPanel(SceneObject& root)
 {
     return *root.Find("Panel");
+}
+
+BeveledViewButton& PopupCloseButton(SceneObject& root)
+{
+    return root.Find("Panel/Header/Corner/Close")->Require<BeveledViewButton>();
+}
+
+SimpleButton& PopupBackground(SceneObject& root)
+{
+    return root.Find("Dim")->Require<SimpleButton>();
+}
+
+namespace
+{
+
+template <class View>
+SceneObject& BoundPopup(SceneObject& root, std::string_view title, PopupOptions options, View& view)
+{
+    SceneObject& body = Popup(root, title);
+    view.Parts.FadeGroup = root.Require<CanvasGroup>();
+    view.Parts.Container = PopupPanel(root);
+    view.Parts.UseExternalCloseButton = options.UseExternalCloseButton;
+    view.Parts.DestroyOnClose = options.DestroyOnClose;
+    view.Buttons.CloseButton = PopupCloseButton(root);
+    view.Buttons.BackgroundButton = PopupBackground(root);
+    view.Buttons.SkipBackgroundClick = options.SkipBackgroundClick;
+    if (options.UseExternalCloseButton)
+        root.Find("Panel/Header/Corner")->SetActive(false);
+    return body;
+}
+
+} // namespace
+
+SceneObject& UiPopup(SceneObject& root, std::string_view title, PopupOptions options)
+{
+    root.Add<UiEntityViewProxy>();
+    return BoundPopup(root, title, options, root.Add<PopupView>());
+}
+
+SceneObject& GamePopup(SceneObject& root, std::string_view title, PopupOptions options)
+{
+    return BoundPopup(root, title, options, root.Add<PopupViewOld>());
 }
 
 Text& Paragraph(SceneObject& parent, std::string_view text)
@@ -168,30 +223,179 @@ SceneObject& Row(SceneObject& parent)
     return row;
 }
 
-SimpleButton& Button(SceneObject& parent, std::string_view label, Tone tone)
+namespace
 {
-    SceneObject& button = Part(parent, std::string("Button ") + std::string(label));
-    Rect(button).SetSizeDelta({480.0f, Size::ButtonHeight});
-    auto& element = button.Add<LayoutElement>();
-    element.PreferredWidth = 480.0f;
-    element.PreferredHeight = Size::ButtonHeight;
+
+// A face on a darker lip, which sinks into the lip while the button is held.
+BeveledViewButton& Beveled(SceneObject& button, Tone tone, float corner)
+{
     // Takes the taps over the whole button, lip included.
     Fill(button, Palette::White.WithAlpha(0.0f));
-
     SceneObject& lip = Part(button, "Lip");
     Rect(lip).FillParent();
-    Fill(lip, LipColor(tone), Size::ButtonCorner).SetRaycastTarget(false);
+    Fill(lip, LipColor(tone), corner).SetRaycastTarget(false);
 
     SceneObject& face = Part(button, "Face");
-    Fill(face, FaceColor(tone), Size::ButtonCorner).SetRaycastTarget(false);
-    SceneObject& text = Part(face, "Label");
+    auto& faceRect = Rect(face);
+    faceRect.FillParent();
+    faceRect.SetOffsetMin({0, Size::ButtonLip});
+    Fill(face, FaceColor(tone), corner).SetRaycastTarget(false);
+
+    auto& view = button.Add<BeveledViewButton>();
+    view.AnimatedTransform = faceRect;
+    view.Image = face.Require<UiImage>();
+    view.PressOffset = Size::ButtonLip;
+    return view;
+}
+
+} // namespace
+
+BeveledViewButton& Button(SceneObject& parent, std::string_view label, Tone tone)
+{
+    SceneObject& button = Part(parent, std::string("Button ") + std::string(label));
+    Rect(button).SetSizeDelta({Size::ButtonWidth, Size::ButtonHeight});
+    auto& element = button.Add<LayoutElement>();
+    element.PreferredWidth = Size::ButtonWidth;
+    element.PreferredHeight = Size::ButtonHeight;
+    BeveledViewButton& view = Beveled(button, tone, Size::ButtonCorner);
+
+    SceneObject& text = Part(*button.Find("Face"), "Label");
     Rect(text).FillParent();
     Rect(text).SetOffsetMin({Size::Step * 2, 0});
     Rect(text).SetOffsetMax({-Size::Step * 2, 0});
     Label(text, label, Size::ButtonText, tone == Tone::Plain ? Palette::Ink : Palette::White).SetWrap(false);
+    return view;
+}
 
-    button.Add<PressLook>(face, Size::ButtonLip);
-    return button.Add<SimpleButton>();
+BeveledViewButton& CloseButton(SceneObject& parent)
+{
+    SceneObject& button = Part(parent, "Close");
+    Rect(button).SetSizeDelta({Size::CloseButton, Size::CloseButton});
+    BeveledViewButton& view = Beveled(button, Tone::Warning, Size::CloseButton * 0.5f);
+    // Two rounded bars crossed.
+    for (float angle : {45.0f, -45.0f})
+    {
+        SceneObject& bar = Part(*button.Find("Face"), "Cross");
+        auto& rect = Rect(bar);
+        rect.SetSizeDelta({Size::CloseButton * 0.5f, Size::Step * 1.5f});
+        bar.SetLocalEulerAngles({0, 0, angle});
+        Fill(bar, Palette::White, Size::Step * 0.75f).SetRaycastTarget(false);
+    }
+    return view;
+}
+
+SceneObject& Inset(SceneObject& parent)
+{
+    SceneObject& inset = Part(parent, "Inset");
+    Fill(inset, Palette::Inset, Size::ButtonCorner);
+    auto& column = inset.Add<ColumnLayout>();
+    column.Padding = {Size::Step * 3, Size::Step * 3, Size::Step * 3, Size::Step * 3};
+    column.Spacing = Size::Step * 2;
+    column.ControlChildWidth = column.ControlChildHeight = column.ExpandChildWidth = true;
+    return inset;
+}
+
+Toggle& Switch(SceneObject& parent, std::string_view label)
+{
+    SceneObject& row = Part(parent, std::string("Switch ") + std::string(label));
+    row.Add<LayoutElement>().PreferredHeight = Size::ButtonHeight;
+    SceneObject& text = Part(row, "Label");
+    auto& textRect = Rect(text);
+    textRect.FillParent();
+    textRect.SetOffsetMax({-Size::SwitchWidth - Size::Step * 2, 0});
+    Text& words = Label(text, label, Size::Text, Palette::Ink);
+    words.SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
+
+    SceneObject& track = Part(row, "Track");
+    auto& trackRect = Rect(track);
+    trackRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    trackRect.SetPivot({1, 0.5f});
+    trackRect.SetSizeDelta({Size::SwitchWidth, Size::SwitchHeight});
+    Fill(track, Palette::Disabled, Size::SwitchHeight * 0.5f);
+    const auto knob = [](SceneObject& on, float side) {
+        SceneObject& dot = Part(on, "Knob");
+        auto& rect = Rect(dot);
+        rect.SetAnchors({side, 0.5f}, {side, 0.5f});
+        rect.SetPivot({side, 0.5f});
+        const float size = Size::SwitchHeight - Size::Step;
+        rect.SetSizeDelta({size, size});
+        rect.SetAnchoredPosition({side > 0.5f ? -Size::Step * 0.5f : Size::Step * 0.5f, 0});
+        Fill(dot, Palette::White, size * 0.5f).SetRaycastTarget(false);
+    };
+    knob(track, 0.0f);
+    SceneObject& mark = Part(track, "On");
+    Rect(mark).FillParent();
+    UiImage& onImage = Fill(mark, Palette::Go, Size::SwitchHeight * 0.5f);
+    onImage.SetRaycastTarget(false);
+    knob(mark, 1.0f);
+
+    auto& toggle = track.Add<Toggle>();
+    toggle.SetMark(&onImage);
+    return toggle;
+}
+
+SceneObject& List(SceneObject& parent, float height)
+{
+    SceneObject& viewport = Part(parent, "List");
+    viewport.Add<LayoutElement>().PreferredHeight = height;
+    Fill(viewport, Palette::Inset, Size::ButtonCorner);
+    viewport.Add<RectMask>();
+    SceneObject& content = Part(viewport, "Content");
+    auto& contentRect = Rect(content);
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    auto& column = content.Add<ColumnLayout>();
+    column.Padding = {Size::Step * 2, Size::Step * 2, Size::Step * 2, Size::Step * 2};
+    column.Spacing = Size::Step;
+    column.ControlChildWidth = column.ControlChildHeight = column.ExpandChildWidth = true;
+    content.Add<ContentSizeFitter>().Vertical = ContentSizeFitter::Fit::PreferredSize;
+    auto& scroll = viewport.Add<ScrollView>();
+    scroll.Content = contentRect;
+    scroll.Vertical = true;
+    scroll.Horizontal = false;
+    return content;
+}
+
+UiImage& Bar(SceneObject& parent, Tone tone)
+{
+    SceneObject& bar = Part(parent, "Bar");
+    bar.Add<LayoutElement>().PreferredHeight = Size::BarHeight;
+    Fill(bar, LipColor(Tone::Plain), Size::BarHeight * 0.5f);
+    SceneObject& fill = Part(bar, "Fill");
+    auto& rect = Rect(fill);
+    rect.FillParent();
+    rect.SetOffsetMin({Size::Step * 0.5f, Size::Step * 0.5f});
+    rect.SetOffsetMax({-Size::Step * 0.5f, -Size::Step * 0.5f});
+    UiImage& image = Fill(fill, FaceColor(tone), (Size::BarHeight - Size::Step) * 0.5f);
+    image.SetFill(FillMethod::Horizontal);
+    image.SetFillAmount(0.0f);
+    return image;
+}
+
+Text& Badge(SceneObject& parent)
+{
+    SceneObject& badge = Part(parent, "Badge");
+    auto& rect = Rect(badge);
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({Size::Badge, Size::Badge});
+    rect.SetAnchoredPosition({-Size::Step, -Size::Step});
+    Fill(badge, Palette::Warning, Size::Badge * 0.5f).SetRaycastTarget(false);
+    SceneObject& count = Part(badge, "Count");
+    Rect(count).FillParent();
+    return Label(count, "", Size::SmallestText, Palette::White);
+}
+
+UiImage& Icon(SceneObject& parent, std::shared_ptr<Sprite> sprite, float size)
+{
+    SceneObject& icon = Part(parent, "Icon");
+    Rect(icon).SetSizeDelta({size, size});
+    auto& element = icon.Add<LayoutElement>();
+    element.PreferredWidth = element.PreferredHeight = size;
+    auto& image = icon.Add<UiImage>();
+    image.SetSprite(std::move(sprite));
+    image.SetRaycastTarget(false);
+    return image;
 }
 
 SceneObject& SettingRow(SceneObject& parent, std::string_view label)
@@ -216,10 +420,10 @@ SceneObject& SettingRow(SceneObject& parent, std::string_view label)
     return slot;
 }
 
-ColoredToggle& Switch(SceneObject& slot, SimpleButton*& button)
+ColoredToggle& ColoredSwitch(SceneObject& slot, BeveledViewButton*& button)
 {
-    constexpr float width = Size::Step * 16;
-    constexpr float height = Size::Step * 8;
+    constexpr float width = Size::SwitchWidth;
+    constexpr float height = Size::SwitchHeight;
     constexpr float knob = height - Size::Step;
     SceneObject& track = Part(slot, "Switch");
     auto& trackRect = Rect(track);
@@ -244,13 +448,14 @@ ColoredToggle& Switch(SceneObject& slot, SimpleButton*& button)
     toggle.Child = thumbRect;
     toggle.BackgroundImage = back;
     toggle.Colors = {Palette::Go, Palette::Disabled};
-    button = &track.Add<SimpleButton>();
+    // The track itself is the face: it does not sink, it slides its knob.
+    button = &track.Add<BeveledViewButton>();
     return toggle;
 }
 
-SimpleButton& SmallButton(SceneObject& parent, std::string_view label, Tone tone)
+BeveledViewButton& SmallButton(SceneObject& parent, std::string_view label, Tone tone)
 {
-    SimpleButton& button = Button(parent, label, tone);
+    BeveledViewButton& button = Button(parent, label, tone);
     SceneObject& object = button.Object();
     constexpr float width = Size::Step * 32;
     Rect(object).SetSizeDelta({width, Size::ButtonHeight});
@@ -258,19 +463,14 @@ SimpleButton& SmallButton(SceneObject& parent, std::string_view label, Tone tone
     return button;
 }
 
-SimpleButton& IconButton(SceneObject& parent, std::string_view name, std::string_view icon, Tone tone, float size)
+BeveledViewButton& IconButton(SceneObject& parent, std::string_view name, std::string_view icon, Tone tone, float size)
 {
     SceneObject& button = Part(parent, name);
     Rect(button).SetSizeDelta({size, size});
     auto& element = button.Add<LayoutElement>();
     element.PreferredWidth = element.PreferredHeight = size;
-    Fill(button, Palette::White.WithAlpha(0.0f));
-    SceneObject& lip = Part(button, "Lip");
-    Rect(lip).FillParent();
-    Fill(lip, LipColor(tone), size * 0.5f).SetRaycastTarget(false);
-    SceneObject& face = Part(button, "Face");
-    Fill(face, FaceColor(tone), size * 0.5f).SetRaycastTarget(false);
-    SceneObject& symbol = Part(face, "Icon");
+    BeveledViewButton& view = Beveled(button, tone, size * 0.5f);
+    SceneObject& symbol = Part(*button.Find("Face"), "Icon");
     Rect(symbol).FillParent();
     Rect(symbol).SetOffsetMin({size * 0.2f, size * 0.2f});
     Rect(symbol).SetOffsetMax({-size * 0.2f, -size * 0.2f});
@@ -278,8 +478,7 @@ SimpleButton& IconButton(SceneObject& parent, std::string_view name, std::string
     image.SetSprite(GameAssets::Of(parent.Engine()).Sprite(icon));
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
-    button.Add<PressLook>(face, Size::ButtonLip);
-    return button.Add<SimpleButton>();
+    return view;
 }
 
 } // namespace brindle::kit

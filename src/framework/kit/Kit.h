@@ -3,16 +3,21 @@
 #include "engine/math/Color.h"
 #include "framework/kit/Theme.h"
 
+#include <memory>
 #include <string_view>
 
 namespace brindle
 {
 
+class BeveledViewButton;
+class ColoredToggle;
 class Engine;
 class SceneObject;
-class ColoredToggle;
 class SimpleButton;
+class Sprite;
 class Text;
+class Toggle;
+class UiImage;
 
 // The themed parts that every screen is built from. Each builds into the object it is given and hands back the part
 // that the caller fills or wires.
@@ -30,35 +35,67 @@ enum class Tone
     Gems,
 };
 
+// How a popup behaves: what closes it, and whether its entity goes when it has closed.
+struct PopupOptions
+{
+    // Only the close button closes it; a tap on the dimmed screen around it does nothing.
+    bool SkipBackgroundClick = false;
+    // The top bar's close button closes it, and it shows none of its own.
+    bool UseExternalCloseButton = false;
+    bool DestroyOnClose = false;
+};
+
 // A screen of its own, above those with a lower order: a canvas at the top of the scene. Returns its safe area, the
 // part of the screen clear of notches and rounded corners; the canvas is its parent.
 SceneObject& Screen(Engine& engine, std::string_view name, int sortOrder);
 
 // Makes root a popup: the screen behind it dimmed (and shielded from taps), a panel in the middle with the title in
-// its header. Root gets a CanvasGroup that fades the whole popup. Returns the panel's body, a column for the content.
+// its header and a close button. Root gets a CanvasGroup that fades the whole popup. Returns the panel's body, a
+// column for the content. Wire it yourself, or use UiPopup or GamePopup.
 SceneObject& Popup(SceneObject& root, std::string_view title);
 // The panel of a popup built into root, which a closing animation scales.
 SceneObject& PopupPanel(SceneObject& root);
+// The popup's close button in its header, and the dimmed screen around it, which takes taps.
+BeveledViewButton& PopupCloseButton(SceneObject& root);
+SimpleButton& PopupBackground(SceneObject& root);
+
+// A popup of a Ui panel, bound to its entity: hidden until the entity has Open, it grows in when opened and shrinks
+// away when closed. Returns the body.
+SceneObject& UiPopup(SceneObject& root, std::string_view title, PopupOptions options = {});
+// The same for a legacy panel, a Game entity that asks for its view with Asset.
+SceneObject& GamePopup(SceneObject& root, std::string_view title, PopupOptions options = {});
 
 // A block of text in the body colour, wrapped and centred; it may hold rich text.
 Text& Paragraph(SceneObject& parent, std::string_view text);
 // A row that centres what is put in it.
 SceneObject& Row(SceneObject& parent);
-// A button with a label, in the tone's colour, whose face sinks into its lip while pressed.
-SimpleButton& Button(SceneObject& parent, std::string_view label, Tone tone);
+// A sunken box in the panel, a column for what belongs together.
+SceneObject& Inset(SceneObject& parent);
+// A button with a label, in the tone's colour, whose face sinks into its lip while pressed, with the button sounds.
+BeveledViewButton& Button(SceneObject& parent, std::string_view label, Tone tone);
+// A round button with a cross.
+BeveledViewButton& CloseButton(SceneObject& parent);
+// A labelled switch, on in the go colour.
+Toggle& Switch(SceneObject& parent, std::string_view label);
+// A list that scrolls vertically and fills the height it is given; returns the column that its rows go into.
+SceneObject& List(SceneObject& parent, float height);
+// A progress bar in the tone's colour; returns the fill, whose amount is the progress.
+UiImage& Bar(SceneObject& parent, Tone tone);
+// A small red count in a circle, for the corner of a button; hidden while empty.
+Text& Badge(SceneObject& parent);
+// A picture of the given size, square.
+UiImage& Icon(SceneObject& parent, std::shared_ptr<Sprite> sprite, float size);
 
 // A line of a list: the label on the left in an inset strip, and the slot on the right that it returns, for a switch
 // or a small button.
 SceneObject& SettingRow(SceneObject& parent, std::string_view label);
-// A switch in the go colour when on and the disabled colour when off; a tap anywhere on it flips it (the caller wires
-// the returned button).
-ColoredToggle& Switch(SceneObject& slot, SimpleButton*& button);
-// A round button showing an interface symbol (an SVG under assets/), in the tone's colour, with a lip like every
-// button. Size is its diameter in reference units.
-SimpleButton& IconButton(SceneObject& parent, std::string_view name, std::string_view icon, Tone tone,
-                         float size = Size::ButtonHeight);
+// A switch in the go colour when on and the disabled colour when off, in a row's slot; the knob slides as it turns.
+// A tap anywhere on it clicks the returned button, which the caller wires.
+ColoredToggle& ColoredSwitch(SceneObject& slot, BeveledViewButton*& button);
 // A button of which two fit side by side in a popup.
-SimpleButton& SmallButton(SceneObject& parent, std::string_view label, Tone tone);
+BeveledViewButton& SmallButton(SceneObject& parent, std::string_view label, Tone tone);
+// A round button showing an interface symbol (an SVG under assets/), in the tone's colour; size is its diameter.
+BeveledViewButton& IconButton(SceneObject& parent, std::string_view name, std::string_view icon, Tone tone, float size);
 
 // Colours a text so that it keeps the colour once it is created (a text takes its style's colour then).
 void SetTextColour(Text& text, const Color& colour);

@@ -38,6 +38,12 @@ inline constexpr float ButtonText = 48.0f;
 inline constexpr float Title = 60.0f;
 inline constexpr float PopupWidth = 912.0f;
 inline constexpr float HeaderHeight = 156.0f;
+inline constexpr float ButtonWidth = 480.0f;
+inline constexpr float CloseButton = 112.0f;
+inline constexpr float SwitchWidth = 168.0f;
+inline constexpr float SwitchHeight = 84.0f;
+inline constexpr float BarHeight = 48.0f;
+inline constexpr float Badge = 60.0f;
 } // namespace Size
 
 } // namespace brindle::kit

@@ -1,7 +1,7 @@
 #include "framework/rateus/RateUsView.h"
 
 #include "engine/scene/SceneObject.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/rateus/StorePage.h"
 #include "framework/views/EntityViewProxy.h"
@@ -15,6 +15,8 @@ void RateUsView::Setup()
     Object().SetActive(false);
     Entity().AddAnyOpenRateUsListener(Weak<IAnyOpenRateUsListener>(this));
     No->AddClickListener([this] { Close(); });
+    if (HeaderClose)
+        HeaderClose->AddClickListener([this] { Close(); });
     Rate->AddClickListener([this] { RateUs(); });
 }
 
@@ -41,6 +43,7 @@ void BuildRateUsView(SceneObject& root)
     root.Add<UiEntityViewProxy>();
     auto& view = root.Add<RateUsView>();
     auto& body = kit::Popup(root, "Enjoying the game?");
+    view.HeaderClose = kit::PopupCloseButton(root);
     kit::Paragraph(body, "A rating helps other cooks find Brindlecourt. It takes a moment, and it means a lot to us.");
     auto& row = kit::Row(body);
     view.No = kit::SmallButton(row, "Not now", kit::Tone::Plain);

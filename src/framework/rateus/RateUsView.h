@@ -10,7 +10,7 @@ namespace brindle
 {
 
 class SceneObject;
-class SimpleButton;
+class ViewButton;
 
 // The rate-us prompt: hidden until asked for, then above everything beside it until the player answers. Rating opens
 // the store page and is recorded; "Not now" only closes it.
@@ -19,8 +19,10 @@ class RateUsView final : public UiEntityView, public IAnyOpenRateUsListener
 public:
     static constexpr std::string_view TemplateName = "RateUsView";
 
-    Weak<SimpleButton> Rate;
-    Weak<SimpleButton> No;
+    Weak<ViewButton> Rate;
+    Weak<ViewButton> No;
+    // The cross in the header closes it as "Not now" does.
+    Weak<ViewButton> HeaderClose;
 
     void OnAnyOpenRateUs(UiEntity& entity) override;
     void RateUs();

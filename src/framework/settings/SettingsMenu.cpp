@@ -7,10 +7,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioHelper.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/ColoredToggle.h"
 #include "framework/kit/Kit.h"
-#include "framework/kit/OpenPanelViewOld.h"
 #include "framework/kit/Theme.h"
 #include "framework/rateus/StorePage.h"
 #include "framework/ui/DeviceInfo.h"
@@ -285,17 +284,17 @@ template <class View>
 void SwitchRow(SceneObject& body, std::string_view label)
 {
     SceneObject& slot = kit::SettingRow(body, label);
-    SimpleButton* button = nullptr;
-    ColoredToggle& toggle = kit::Switch(slot, button);
+    BeveledViewButton* button = nullptr;
+    ColoredToggle& toggle = kit::ColoredSwitch(slot, button);
     auto& view = slot.Add<View>();
     view.Toggle = toggle;
-    view.Button = Weak<SimpleButton>(button);
+    view.Button = Weak<ViewButton>(button);
 }
 
 template <class View>
 void ButtonIn(SceneObject& row, std::string_view label, kit::Tone tone)
 {
-    SimpleButton& button = kit::SmallButton(row, label, tone);
+    BeveledViewButton& button = kit::SmallButton(row, label, tone);
     button.Object().Add<View>().Button = button;
 }
 
@@ -303,8 +302,7 @@ void ButtonIn(SceneObject& row, std::string_view label, kit::Tone tone)
 
 void BuildSettingsView(SceneObject& root)
 {
-    auto& view = root.Add<OpenPanelViewOld>();
-    SceneObject& body = kit::Popup(root, "Settings");
+    SceneObject& body = kit::GamePopup(root, "Settings");
     SwitchRow<AudioSettingsView>(body, "Sound effects");
     SwitchRow<MusicSettingsView>(body, "Music");
     SwitchRow<HapticsSettingsView>(body, "Vibration");
@@ -325,14 +323,11 @@ void BuildSettingsView(SceneObject& root)
     {
         if (type == SocialMediaType::Facebook || type == SocialMediaType::TikTok)
             social = &kit::Row(body);
-        SimpleButton& button = kit::SmallButton(*social, name, kit::Tone::Plain);
+        BeveledViewButton& button = kit::SmallButton(*social, name, kit::Tone::Plain);
         auto& link = button.Object().Add<SocialMediaButtonBehaviour>();
         link.Button = button;
         link.Type = type;
     }
-
-    SceneObject& closing = kit::Row(body);
-    view.Close = kit::Button(closing, "Done", kit::Tone::Go);
 }
 
 } // namespace brindle

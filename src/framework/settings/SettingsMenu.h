@@ -14,7 +14,7 @@ namespace brindle
 
 class ColoredToggle;
 class Engine;
-class SimpleButton;
+class ViewButton;
 
 // The addresses that the settings open: support mail and the game's pages on four social networks. Authored in
 // assets/ui/links.json.
@@ -44,7 +44,7 @@ enum class SocialMediaType
 class OpenSettingsView final : public EntityChildView
 {
 public:
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
 
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OpenSettingsMenu();
@@ -58,7 +58,7 @@ inline constexpr std::string_view SettingsViewTemplate = "SettingsView";
 class MuteSettingsView : public EntityChildView
 {
 public:
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
     Weak<ColoredToggle> Toggle;
 
     void Setup(Contexts& contexts, GameEntity& entity) override;
@@ -130,7 +130,7 @@ protected:
 class RateUsSettingsView final : public EntityChildView
 {
 public:
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void Rate();
 };
@@ -139,7 +139,7 @@ public:
 class RestorePurchaseSettingsView final : public EntityChildView
 {
 public:
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void RestorePurchases();
 };
@@ -148,7 +148,7 @@ public:
 class WriteUsSettingsView final : public EntityChildView
 {
 public:
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void WriteMail();
 
@@ -163,7 +163,7 @@ public:
 class SocialMediaButtonBehaviour final : public Behaviour
 {
 public:
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
     SocialMediaType Type = SocialMediaType::Facebook;
 
     void OpenLink();

@@ -1,7 +1,7 @@
 #include "framework/topbar/TopUiView.h"
 
 #include "engine/scene/SceneObject.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 
 #include <algorithm>

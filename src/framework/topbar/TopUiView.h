@@ -13,7 +13,7 @@ namespace brindle
 {
 
 class Contexts;
-class SimpleButton;
+class ViewButton;
 
 // The bar over every entered restaurant. It owns the game's one shared close button, which closes the panel opened
 // last when that panel hands its closing to the bar (UseExternalCloseButton), and lies above that panel.
@@ -26,7 +26,7 @@ class TopUiViewOld final : public EntityViewOld,
 public:
     static constexpr std::string_view TemplateName = "TopUiView";
 
-    Weak<SimpleButton> CloseButton;
+    Weak<ViewButton> CloseButton;
 
     void Link(Contexts& contexts, GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;

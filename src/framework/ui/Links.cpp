@@ -4,6 +4,7 @@
 #include "engine/io/Links.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "model/GameAssets.h"
 
@@ -85,11 +86,13 @@ bool ShowPage(Engine& engine, std::string_view name)
     SceneObject& body = kit::Popup(root, page.Title);
     for (const std::string& paragraph : page.Paragraphs)
         kit::Paragraph(body, paragraph);
-    SimpleButton& close = kit::Button(kit::Row(body), "Close", kit::Tone::Go);
-    close.AddClickListener([target = Weak<SceneObject>(canvas)] {
+    const auto close = [target = Weak<SceneObject>(canvas)] {
         if (SceneObject* screen = target.Get())
             screen->Destroy();
-    });
+    };
+    kit::Button(kit::Row(body), "Close", kit::Tone::Go).AddClickListener(close);
+    kit::PopupCloseButton(root).AddClickListener(close);
+    kit::PopupBackground(root).AddClickListener(close);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "generated/GameEventSystems.h"
 #include "generated/UiCleanupSystems.h"
 #include "generated/UiEventSystems.h"
+#include "model/Barrier.h"
 
 namespace brindle::testing
 {
@@ -31,8 +32,11 @@ ViewWorld::ViewWorld()
     : _engine(EngineOptions{.ScreenSize = {540, 960}, .EchoConsole = false}), _binding(*_contexts, _engine)
 {
     EntityViews::Install(_engine);
+    auto afterGame = std::make_shared<Barrier>("AfterGameBarrier");
+    _contexts->app.SetAfterGameBarrier(afterGame);
     _frame = std::make_unique<ecs::Feature>("Frame");
     _frame->Add(_game);
+    _frame->Add(*afterGame);
     _frame->Add<GameEventSystems>(*_contexts);
     _frame->Add<GameCleanupSystems>(*_contexts);
     _frame->Add<UiEventSystems>(*_contexts);

@@ -14,7 +14,8 @@
 namespace brindle::testing
 {
 
-// The part of a frame that views live in: the game's systems (whatever a test adds), then the change events of the
+// The part of a frame that views live in: the game's systems (whatever a test adds) and the AfterGame barrier, then
+// the change events of the
 // Game and Ui contexts and their one-frame cleanup, then the destruction of flagged entities; then behaviours, tweens
 // and deferred destruction, as in the game. The engine has the views installed and a canvas to put Ui views on.
 class ViewWorld

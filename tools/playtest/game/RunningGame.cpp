@@ -6,7 +6,7 @@
 #include "app/startup/GdprPopup.h"
 #include "app/startup/LoadingScreenView.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 
 namespace brindle::playtest
