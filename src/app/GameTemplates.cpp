@@ -3,6 +3,7 @@
 #include "app/RestaurantUiView.h"
 #include "app/TopUiTemplate.h"
 #include "economy/currency/SaleParticlesView.h"
+#include "framework/authoring/VideoFingerView.h"
 #include "framework/citymap/CityMap.h"
 #include "framework/rateus/RateUsView.h"
 #include "framework/settings/SettingsMenu.h"
@@ -22,6 +23,7 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, SettingsViewTemplate, BuildSettingsView);
     RegisterTemplate(engine, MapViewTemplate, BuildMapView);
     RegisterTemplate(engine, TopUiViewOld::TemplateName, BuildTopUiView);
+    RegisterTemplate(engine, VideoFingerView::TemplateName, BuildVideoFingerView);
 }
 
 } // namespace brindle

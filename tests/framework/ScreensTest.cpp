@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "framework/authoring/VideoFingerView.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/citymap/CityMap.h"
 #include "framework/kit/ColoredToggle.h"
@@ -248,6 +249,15 @@ TEST(TopBar, ItsButtonsMakeWayForGamePanels)
         kit::PopupCloseButton(screens.Find<AudioSettingsView>().Object().GetInParent<PopupViewOld>()->Object()));
     screens.App.RunFor(0.5);
     EXPECT_TRUE(hide.Object().ActiveSelf());
+}
+
+TEST(VideoFinger, StartsHiddenOverTheInterface)
+{
+    Screens screens;
+    InitializeVideoFingerSystem(screens.App.Contexts()).Initialize();
+    auto& finger = screens.Find<VideoFingerView>();
+    EXPECT_TRUE(finger.Object().ActiveInHierarchy());
+    EXPECT_FALSE(finger.Finger->ActiveSelf());
 }
 
 } // namespace
