@@ -1,24 +1,11 @@
 #include "framework/audio/AudioHelper.h"
 
+#include "framework/buttons/ButtonSounds.h"
 #include "generated/Contexts.h"
-#include "model/GameAssets.h"
 #include "model/Runtime.h"
-#include "model/config/IAudioConfig.h"
 
 namespace brindle
 {
-namespace
-{
-
-void PlayConfigured(Contexts& contexts, const AssetRef<AudioClip>& (IAudioConfig::*clip)() const)
-{
-    if (!contexts.game.hasAudioConfig())
-        return;
-    Engine& engine = EngineOf(contexts);
-    AudioHelper::PlayClip(contexts, GameAssets::Of(engine).Clip(engine, (*contexts.game.audioConfig().Value.*clip)()));
-}
-
-} // namespace
 
 AudioEntity& AudioHelper::PlayClip(Contexts& contexts, const std::shared_ptr<AudioClip>& clip)
 {
@@ -27,14 +14,15 @@ AudioEntity& AudioHelper::PlayClip(Contexts& contexts, const std::shared_ptr<Aud
     return request;
 }
 
+// The buttons' own sounds, so that a press sounds the same wherever it is asked for.
 void AudioHelper::ButtonDown(Contexts& contexts)
 {
-    PlayConfigured(contexts, &IAudioConfig::ButtonDownSfx);
+    ButtonSounds::PlayDown(EngineOf(contexts));
 }
 
 void AudioHelper::ButtonUp(Contexts& contexts)
 {
-    PlayConfigured(contexts, &IAudioConfig::ButtonUpSfx);
+    ButtonSounds::PlayUp(EngineOf(contexts));
 }
 
 } // namespace brindle

@@ -14,7 +14,7 @@ class Contexts;
 namespace AudioHelper
 {
 AudioEntity& PlayClip(Contexts& contexts, const std::shared_ptr<AudioClip>& clip);
-// The configuration's press and click sounds, which every button plays. Nothing when no configuration is loaded.
+// The configuration's press and click sounds, as every button plays them. Nothing while no game runs.
 void ButtonDown(Contexts& contexts);
 void ButtonUp(Contexts& contexts);
 } // namespace AudioHelper
