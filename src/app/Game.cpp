@@ -13,6 +13,7 @@
 #include "platform/LocalProviders.h"
 #include "platform/ads/AdMediation.h"
 #include "services/internet/InternetConnectionFeature.h"
+#include "world/layout/LayoutAssets.h"
 
 namespace brindle
 {
@@ -27,6 +28,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         auto& configs = engine.Install(std::make_unique<ConfigAssets>(
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
+        LayoutAssets::Register(configs, engine.Scene());
     }
     EntityViews::Install(engine);
     RegisterGameTemplates(engine);

@@ -6,6 +6,7 @@
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/stats/StatTreeFeature.h"
 #include "framework/audio/GameAudioFeature.h"
+#include "framework/camera/CameraFeature.h"
 #include "framework/popups/GameUiFeature.h"
 #include "framework/rateus/RateUsFeature.h"
 #include "framework/topbar/TopUiFeature.h"
@@ -21,7 +22,7 @@ namespace brindle
 GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
 {
     //  1 InputFeature: touch input and clickables
-    //  2 CameraFeature: camera bounds
+    Add<CameraFeature>(contexts); //  2: the camera rig and its framing of the camera bounds
     //  3 EventFeature: weekly events; puts the fly-overlay set-up into AfterGame
     Add<GameModeFeature>(contexts); //  4: game mode save and load, after the events it reads
     //  5: restaurant unlock, enter, exit, clean-up; puts clean-up and decorations into AfterGame
@@ -35,8 +36,8 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<StatTreeFeature>(contexts); // 10
     // 11 ActiveSkillsFeature
     // 12 CharacterFeature
-    // 13 GameCameraFeature
-    Add<BalancingFeature>(contexts); // 14: puts the start-cash increase into AfterGame
+    Add<GameCameraFeature>(contexts); // 13: scrolling the restaurant
+    Add<BalancingFeature>(contexts);  // 14: puts the start-cash increase into AfterGame
     // 15 AreaFeature
     // 16 PathFeature
     Add<TopUiFeature>(contexts); // 17: the top bar over each restaurant entered

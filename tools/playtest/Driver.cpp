@@ -397,6 +397,15 @@ Answer Driver::Execute(std::string_view line)
                 throw BadCommand("usage: shot FILE");
             Shot(Rest(line), fields);
         }
+        else if (name == "show")
+        {
+            Expect(words, 1, 1, "show TEMPLATE");
+            auto* report = _engine->Find<GameReport>();
+            const std::string shown(words[1]);
+            if (!report || !report->Show(shown))
+                throw std::runtime_error("there is no interface to show " + shown + " on yet");
+            Step();
+        }
         else if (name == "state")
             Expect(words, 0, 0, "state");
         else if (name == "kill")

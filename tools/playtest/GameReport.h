@@ -32,6 +32,13 @@ public:
     virtual SceneObject* ConsentButton() const = 0;
     // True until the loading screen has gone.
     virtual bool IsLoading() const = 0;
+    // Opens the interface panel made from the template over the game, to look at it; false when this game has no
+    // interface to open it on. An unknown template throws.
+    virtual bool Show(const std::string& templateName)
+    {
+        (void)templateName;
+        return false;
+    }
 };
 
 } // namespace brindle::playtest

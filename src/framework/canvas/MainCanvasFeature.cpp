@@ -47,7 +47,7 @@ private:
 
 // Scales the main canvas to the reference resolution and puts the safe area on it. A run whose scene has no main
 // canvas gets one from its template.
-class MainCanvasInitializeSystem final : public ecs::IInitializeSystem
+class MainCanvasInitializeSystem final : public ecs::IInitializeSystem, public ecs::ITearDownSystem
 {
 public:
     explicit MainCanvasInitializeSystem(Contexts& contexts) : _contexts(contexts) {}
@@ -58,7 +58,7 @@ public:
         RegisterTemplate(engine, MainCanvas::TemplateName, BuildMainCanvas);
         RegisterTemplate(engine, SafeAreaView::TemplateName, BuildSafeArea);
         if (!_contexts.ui.isMainCanvas())
-            _made = Weak<SceneObject>(&engine.Scene().Instantiate(Template(MainCanvas::TemplateName)));
+            _made = engine.Scene().Instantiate(Template(MainCanvas::TemplateName));
         UiEntity* entity = _contexts.ui.mainCanvasEntity();
         if (!entity || !entity->hasViewObjectLink() || !entity->viewObjectLink().Value)
             throw std::logic_error("The main canvas has no view");
@@ -68,11 +68,11 @@ public:
         UiContextExtensions::CreateSafeArea(_contexts, object);
     }
 
-    // A canvas this run made goes with the run, and with it every view that was put on it.
-    ~MainCanvasInitializeSystem() override
+    // A canvas made for this run goes with it, and the next run makes its own.
+    void TearDown() override
     {
-        if (SceneObject* made = _made.Get())
-            made->DestroyImmediate();
+        if (SceneObject* canvas = _made.Get())
+            canvas->Destroy();
     }
 
 private:

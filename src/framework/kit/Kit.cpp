@@ -58,6 +58,33 @@ Text& Label(SceneObject& object, std::string_view text, float size, const Color&
     return label;
 }
 
+// Keeps a switch's knob on the side the switch is on, however it was set.
+class SwitchKnob final : public Behaviour
+{
+public:
+    Weak<Toggle> Switch;
+
+    void Place(bool on)
+    {
+        _on = on;
+        auto& rect = Object().Require<RectTransform>();
+        const float side = on ? 1.0f : 0.0f;
+        rect.SetAnchors({side, 0.5f}, {side, 0.5f});
+        rect.SetPivot({side, 0.5f});
+        rect.SetAnchoredPosition({on ? -Size::Step * 0.5f : Size::Step * 0.5f, 0});
+    }
+
+protected:
+    void OnUpdate() override
+    {
+        if (const Toggle* toggle = Switch.Get(); toggle && toggle->IsOn() != _on)
+            Place(toggle->IsOn());
+    }
+
+private:
+    bool _on = false;
+};
+
 // A tone mixed towards the ink, for lips.
 Color Darker(const Color& color)
 {
@@ -141,7 +168,7 @@ SceneObject& Popup(SceneObject& root, std::string_view title)
     cornerRect.SetAnchors({1, 0.5f}, {1, 0.5f});
     cornerRect.SetPivot({1, 0.5f});
     cornerRect.SetSizeDelta({Size::CloseButton, Size::CloseButton});
-    cornerRect.SetAnchoredPosition({-Size::Step * 2, 0});
+    cornerRect.SetAnchoredPosition({-Size::Step * 3, 0});
     CloseButton(corner).Object().Require<RectTransform>().FillParent();
 
     SceneObject& body = Part(panel, "Body");
@@ -312,25 +339,21 @@ Toggle& Switch(SceneObject& parent, std::string_view label)
     trackRect.SetPivot({1, 0.5f});
     trackRect.SetSizeDelta({Size::SwitchWidth, Size::SwitchHeight});
     Fill(track, Palette::Disabled, Size::SwitchHeight * 0.5f);
-    const auto knob = [](SceneObject& on, float side) {
-        SceneObject& dot = Part(on, "Knob");
-        auto& rect = Rect(dot);
-        rect.SetAnchors({side, 0.5f}, {side, 0.5f});
-        rect.SetPivot({side, 0.5f});
-        const float size = Size::SwitchHeight - Size::Step;
-        rect.SetSizeDelta({size, size});
-        rect.SetAnchoredPosition({side > 0.5f ? -Size::Step * 0.5f : Size::Step * 0.5f, 0});
-        Fill(dot, Palette::White, size * 0.5f).SetRaycastTarget(false);
-    };
-    knob(track, 0.0f);
     SceneObject& mark = Part(track, "On");
     Rect(mark).FillParent();
     UiImage& onImage = Fill(mark, Palette::Go, Size::SwitchHeight * 0.5f);
     onImage.SetRaycastTarget(false);
-    knob(mark, 1.0f);
+
+    SceneObject& knob = Part(track, "Knob");
+    const float size = Size::SwitchHeight - Size::Step;
+    Rect(knob).SetSizeDelta({size, size});
+    Fill(knob, Palette::White, size * 0.5f).SetRaycastTarget(false);
 
     auto& toggle = track.Add<Toggle>();
     toggle.SetMark(&onImage);
+    auto& slide = knob.Add<SwitchKnob>();
+    slide.Switch = toggle;
+    slide.Place(false);
     return toggle;
 }
 

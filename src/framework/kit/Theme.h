@@ -38,7 +38,8 @@ inline constexpr float ButtonText = 48.0f;
 inline constexpr float Title = 60.0f;
 inline constexpr float PopupWidth = 912.0f;
 inline constexpr float HeaderHeight = 156.0f;
-inline constexpr float ButtonWidth = 480.0f;
+// Two buttons side by side fit a popup.
+inline constexpr float ButtonWidth = 372.0f;
 inline constexpr float CloseButton = 112.0f;
 inline constexpr float SwitchWidth = 168.0f;
 inline constexpr float SwitchHeight = 84.0f;

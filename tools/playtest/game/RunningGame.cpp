@@ -7,6 +7,8 @@
 #include "app/startup/LoadingScreenView.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/views/EntityViews.h"
+#include "game/KitSample.h"
 #include "generated/Contexts.h"
 
 namespace brindle::playtest
@@ -62,8 +64,21 @@ bool RunningGame::IsLoading() const
     return loading && loading->Object().ActiveInHierarchy();
 }
 
+bool RunningGame::Show(const std::string& templateName)
+{
+    const SceneRoot* root = RootOf(_root);
+    Contexts* contexts = root ? root->RunContexts() : nullptr;
+    if (!contexts || !contexts->ui.hasSafeAreaParent())
+        return false;
+    UiEntity& panel = contexts->ui.CreateEntity();
+    UiEntityExtensions::AddViewFromTemplate(*contexts, panel, Template(templateName));
+    panel.isOpen(true);
+    return true;
+}
+
 void StartRunningGame(Engine& engine, const HostPaths& paths)
 {
+    RegisterTemplate(engine, KitSampleTemplate, BuildKitSample);
     SceneObject& root = StartGame(engine, paths.Assets);
     engine.Install<GameReport>(std::make_unique<RunningGame>(root));
 }

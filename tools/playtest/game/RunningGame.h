@@ -25,6 +25,7 @@ public:
     int Entities() const override;
     SceneObject* ConsentButton() const override;
     bool IsLoading() const override;
+    bool Show(const std::string& templateName) override;
 
 private:
     Weak<SceneObject> _root;

@@ -1,0 +1,235 @@
+#include "framework/camera/CameraFeature.h"
+
+#include "ecs/ReactiveSystem.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/camera/MainCameraView.h"
+#include "framework/views/EntityViews.h"
+#include "generated/Contexts.h"
+#include "model/Runtime.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/RestaurantConfig.h"
+#include "model/layout/RestaurantLayoutConfig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brindle
+{
+namespace
+{
+
+// Makes the camera rig when the run has no main camera, and takes it away at the end of the run.
+class MainCameraSetupSystem final : public ecs::IInitializeSystem, public ecs::ITearDownSystem
+{
+public:
+    explicit MainCameraSetupSystem(Contexts& contexts) : _contexts(contexts) {}
+
+    void Initialize() override
+    {
+        if (_contexts.game.hasMainCamera())
+            return;
+        Engine& engine = EngineOf(_contexts);
+        RegisterTemplate(engine, MainCameraView::TemplateName, BuildMainCamera);
+        _rig = engine.Scene().Instantiate(Template(MainCameraView::TemplateName));
+    }
+
+    void TearDown() override
+    {
+        if (SceneObject* rig = _rig.Get())
+            rig->Destroy();
+    }
+
+private:
+    Contexts& _contexts;
+    Weak<SceneObject> _rig;
+};
+
+class CameraBoundsSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit CameraBoundsSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::CameraBounds().Added()), _game(contexts.game)
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override { return e.hasCameraBounds(); }
+
+    void Execute(std::span<GameEntity* const>) override
+    {
+        // Headless runs of the game's rules have no camera to frame.
+        if (!_game.hasMainCamera() || !_game.hasCameraBounds())
+            return;
+        GameEntity& cameraEntity = *_game.mainCameraEntity();
+        Camera* camera = _game.mainCamera().Value.Get();
+        if (!camera || !cameraEntity.hasViewObjectLink() || !cameraEntity.viewObjectLink().Value)
+            return;
+        MainCameraView& view = cameraEntity.viewObjectLink().Value->Require<MainCameraView>();
+        const Bounds bounds = _game.cameraBounds().Value;
+        const bool animated = _game.cameraBoundsEntity()->isAnimated();
+        const Vector3 size = bounds.Size();
+        if (camera->Orthographic)
+        {
+            const float halfHeight = size.y * 0.5f;
+            const float halfWidthOverAspect = size.x * 0.5f / camera->Aspect();
+            if (SceneObject* rig = camera->Object().Parent())
+                rig->SetPosition({bounds.Center.x, bounds.Center.y, 0.0f});
+            view.SetOrthoSize(halfWidthOverAspect > halfHeight ? halfWidthOverAspect : halfHeight, animated);
+            return;
+        }
+        // A perspective camera moves back until the box fills its view, never animated.
+        SceneObject& eye = camera->Object();
+        const Vector3 min = eye.InverseTransformPoint(bounds.Min());
+        const Vector3 max = eye.InverseTransformPoint(bounds.Max());
+        const Vector3 center = (min + max) * 0.5f;
+        const Vector3 local = max - min;
+        const float t = std::tan(camera->FieldOfView * 0.5f * 0.017453292f);
+        const float d = std::abs(center.z - min.z);
+        const float vertical = local.y * 0.5f / t + d;
+        const float horizontal = (1.0f / camera->Aspect()) * local.x * 0.5f / t + d;
+        eye.SetPosition({bounds.Center.x, bounds.Center.y, -(horizontal > vertical ? horizontal : vertical)});
+    }
+
+    GameContext& _game;
+};
+
+class CameraScrollLimitSystem final : public ecs::ReactiveSystem<GameEntity>, public ecs::IInitializeSystem
+{
+public:
+    explicit CameraScrollLimitSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::RestaurantConfig().Added()),
+          _contexts(contexts),
+          _game(contexts.game)
+    {}
+
+    void Initialize() override { _game.ReplaceCameraScrollLimits(0.0f, 4.0f); }
+
+private:
+    bool Filter(const GameEntity& e) const override { return e.hasRestaurantConfig(); }
+
+    void Execute(std::span<GameEntity* const>) override
+    {
+        if (!_game.hasRestaurantId() || !_game.hasRestaurantConfig())
+            return;
+        const RestaurantConfig& config = *_game.restaurantConfig().Value;
+        const RestaurantBounds& floor = ConfigAssets::Of(_contexts).Get(config.Layout).RestaurantBounds;
+        Vector2 top{float(floor.Max.x + 1), float(floor.Max.y + 1)};
+        // Above a restaurant of the chain there is room for its sign and the street.
+        if (_game.restaurantId().Value > 0)
+            top.y += 6.0f;
+        _game.ReplaceCameraBounds(BoundsHelper::GetBounds({float(floor.Min.x), float(floor.Min.y)}, top));
+        _game.ReplaceCameraScrollLimits(float(floor.Min.y) + BoundsHelper::CameraLimitMargin,
+                                        top.y - BoundsHelper::CameraLimitMargin);
+    }
+
+    Contexts& _contexts;
+    GameContext& _game;
+};
+
+// The floor follows the finger; after it lets go the last step glides on and dies away within half a second. An
+// open panel stops the scroll.
+class CameraMoveSystem final : public ecs::IExecuteSystem
+{
+public:
+    explicit CameraMoveSystem(Contexts& contexts)
+        : _contexts(contexts), _game(contexts.game), _openGroup(contexts.game.GetGroup(GameMatcher::Open()))
+    {}
+
+    static float InQuad(float x) { return std::clamp(1.0f - x, 0.0f, 1.0f); }
+
+    void Execute() override
+    {
+        if (!_game.hasCameraScrollLimits())
+            return;
+        const float min = _game.cameraScrollLimits().Min;
+        const float max = _game.cameraScrollLimits().Max;
+        if (_game.hasEnterRestaurant())
+        {
+            _deltaRelease = 0.0f;
+            const float start = std::clamp(StartPosition(), 0.0f, 1.0f);
+            _yPos = min + (max - min) * start;
+            _delta = 0.0f;
+            _time = 0.0f;
+            if (SceneObject* dolly = FindDolly())
+                SetY(*dolly, _yPos);
+        }
+        else if (_openGroup.Count() > 0)
+        {
+            _deltaRelease = _delta = _time = 0.0f;
+        }
+        else if (_game.hasPointerDrag() && _game.hasLastPointerDown())
+        {
+            _time = 0.0f;
+            _delta = _deltaRelease = _game.lastPointerDown().Value.y - _game.pointerDrag().Value.y;
+        }
+
+        if (!_game.hasMainCamera())
+            return;
+        if (!_dolly)
+        {
+            SceneObject* dolly = FindDolly();
+            if (!dolly)
+                return;
+            _yPos = dolly->Position().y;
+        }
+        _yPos += _delta;
+        if (_yPos > max)
+            _yPos = max;
+        if (_yPos < min)
+            _yPos = min;
+        SetY(*_dolly, _yPos);
+
+        const float t = _time + EngineOf(_contexts).Time().DeltaTime();
+        _delta = _deltaRelease * InQuad(2.0f * t);
+        _time = t;
+    }
+
+private:
+    float StartPosition() const
+    {
+        if (!_game.hasRestaurantConfig() || !_game.restaurantConfig().Value)
+            return 0.5f;
+        return ConfigAssets::Of(_contexts).Get(_game.restaurantConfig().Value->Layout).RestaurantBounds.CameraStartPos;
+    }
+
+    SceneObject* FindDolly()
+    {
+        if (!_dolly && _game.hasMainCamera())
+            if (Camera* camera = _game.mainCamera().Value.Get())
+                _dolly = camera->Object().Parent();
+        return _dolly.Get();
+    }
+
+    static void SetY(SceneObject& dolly, float y)
+    {
+        Vector3 position = dolly.Position();
+        position.y = y;
+        dolly.SetPosition(position);
+    }
+
+    Contexts& _contexts;
+    GameContext& _game;
+    ecs::Group<GameEntity>& _openGroup;
+    Weak<SceneObject> _dolly;
+    float _delta = 0.0f;
+    float _time = 0.0f;
+    float _yPos = 0.0f;
+    float _deltaRelease = 0.0f;
+};
+
+} // namespace
+
+CameraFeature::CameraFeature(Contexts& contexts) : Feature("CameraFeature")
+{
+    Add<MainCameraSetupSystem>(contexts);
+    Add<CameraBoundsSystem>(contexts);
+}
+
+GameCameraFeature::GameCameraFeature(Contexts& contexts) : Feature("GameCameraFeature")
+{
+    Add<CameraScrollLimitSystem>(contexts);
+    Add<CameraMoveSystem>(contexts);
+}
+
+} // namespace brindle
