@@ -20,6 +20,7 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, SaleParticlesView::TemplateName, BuildSaleParticlesView);
     RegisterTemplate(engine, RateUsView::TemplateName, BuildRateUsView);
     RegisterTemplate(engine, SpotLightView::TemplateName, BuildSpotLightView);
+    RegisterTemplate(engine, FullScreenTutorialViewOld::TemplateName, BuildFullScreenTutorialView);
     RegisterTemplate(engine, SettingsViewTemplate, BuildSettingsView);
     RegisterTemplate(engine, MapViewTemplate, BuildMapView);
     RegisterTemplate(engine, TopUiViewOld::TemplateName, BuildTopUiView);

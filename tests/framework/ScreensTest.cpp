@@ -16,6 +16,8 @@
 #include "framework/popups/PopupView.h"
 #include "framework/settings/SettingsMenu.h"
 #include "framework/topbar/TopUiView.h"
+#include "framework/tutorial/TutorialViews.h"
+#include "framework/views/EntityViewCreationService.h"
 #include "generated/Contexts.h"
 #include "model/paths/IPath.h"
 #include "support/TestApp.h"
@@ -249,6 +251,37 @@ TEST(TopBar, ItsButtonsMakeWayForGamePanels)
         kit::PopupCloseButton(screens.Find<AudioSettingsView>().Object().GetInParent<PopupViewOld>()->Object()));
     screens.App.RunFor(0.5);
     EXPECT_TRUE(hide.Object().ActiveSelf());
+}
+
+TEST(FullScreenTutorial, BlocksTheScreenForAsLongAsItsTutorialRuns)
+{
+    Screens screens;
+    const auto blocker = [&screens](GameEntity& feature) -> GameEntity& {
+        GameEntity& entity = EntityViewCreationService::CreateMainCanvasViewOld(
+            screens.App.Contexts(), std::string(FullScreenTutorialViewOld::TemplateName));
+        entity.AddFullScreenTutorialUi(GameEntityRef(feature));
+        return entity;
+    };
+    GameEntity& event = screens.game().CreateEntity();
+    event.isTutorial(true);
+    GameEntity& blocking = blocker(event);
+    screens.App.Frame();
+    ASSERT_NE(FindInScene<FullScreenTutorialViewOld>(screens.App.Engine()), nullptr);
+    screens.Tap(*screens.Find<OpenSettingsView>().Button);
+    EXPECT_EQ(screens.game().settingsMenuEntity(), nullptr) << "the blocker takes the tap";
+
+    event.isTutorial(false);
+    screens.App.Frame();
+    screens.App.Frame();
+    EXPECT_FALSE(blocking.IsEnabled());
+    screens.Tap(*screens.Find<OpenSettingsView>().Button);
+    EXPECT_NE(screens.game().settingsMenuEntity(), nullptr);
+
+    GameEntity& idle = screens.game().CreateEntity();
+    GameEntity& late = blocker(idle);
+    screens.App.Frame();
+    screens.App.Frame();
+    EXPECT_FALSE(late.IsEnabled()) << "made for no tutorial, it goes at once";
 }
 
 TEST(VideoFinger, StartsHiddenOverTheInterface)

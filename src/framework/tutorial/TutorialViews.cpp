@@ -4,6 +4,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiImage.h"
 #include "framework/kit/Theme.h"
 #include "framework/views/EntityViewProxy.h"
 #include "generated/Contexts.h"
@@ -129,6 +130,67 @@ void DisableScrollTutorialView::Apply()
 {
     if (GameEntity* entity = _tutorialEntity.Get(); entity && ScrollArea)
         ScrollArea->SetEnabled(!entity->isTutorial());
+}
+
+void FullScreenTutorialViewOld::Link(Contexts& contexts, GameEntity& entity)
+{
+    EntityViewOld::Link(contexts, entity);
+    GameEntity* tutorial = entity.fullScreenTutorialUi().AssignedTutorialEntityRef.Entity();
+    if (!tutorial)
+        throw std::logic_error("A full-screen tutorial blocker was made for an entity that is gone");
+    _tutorialEntity = ecs::Retained<GameEntity>(*tutorial);
+    tutorial->AddTutorialListener(Weak<ITutorialListener>(this));
+    tutorial->AddTutorialRemovedListener(Weak<ITutorialRemovedListener>(this));
+    Object().SetAsLastSibling();
+    Update();
+}
+
+void FullScreenTutorialViewOld::OnTutorial(GameEntity&)
+{
+    Update();
+}
+void FullScreenTutorialViewOld::OnTutorialRemoved(GameEntity&)
+{
+    Update();
+}
+
+void FullScreenTutorialViewOld::Update()
+{
+    if (!IsBound())
+        return;
+    GameEntity& entity = Entity();
+    if (entity.hasScreenPosition())
+    {
+        const Vector2 at = entity.screenPosition().Value;
+        Object().SetPosition({at.x, at.y, 0.0f});
+    }
+    GameEntity* tutorial = _tutorialEntity.Get();
+    if (!tutorial || !tutorial->IsEnabled() || !tutorial->isTutorial())
+    {
+        entity.isDestroyed(true);
+        OnDestroyed(entity);
+    }
+}
+
+void FullScreenTutorialViewOld::OnDestroyed(GameEntity& entity)
+{
+    if (GameEntity* tutorial = _tutorialEntity.Get(); tutorial && tutorial->IsEnabled())
+    {
+        if (tutorial->hasTutorialListener())
+            tutorial->RemoveTutorialListener(*this);
+        if (tutorial->hasTutorialRemovedListener())
+            tutorial->RemoveTutorialRemovedListener(*this);
+    }
+    _tutorialEntity.Reset();
+    EntityViewOld::OnDestroyed(entity);
+}
+
+void BuildFullScreenTutorialView(SceneObject& root)
+{
+    (root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>()).FillParent();
+    root.Add<FullScreenTutorialViewOld>();
+    // Clear, and taking every tap.
+    root.Add<UiImage>().SetTint(kit::Palette::White.WithAlpha(0.0f));
 }
 
 void ClickHoleView::SetPosition(Vector2 screenPoint)

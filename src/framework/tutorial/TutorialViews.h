@@ -5,6 +5,7 @@
 #include "engine/math/Vectors.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/views/EntityView.h"
+#include "framework/views/EntityViewOld.h"
 #include "generated/GameListeners.h"
 
 #include <string_view>
@@ -78,6 +79,27 @@ private:
 
     ecs::Retained<GameEntity> _tutorialEntity;
 };
+
+// A blocker over the whole screen while the entity it was made for runs its tutorial: a feature that must not be
+// touched meanwhile (an event that ran out of time) asks for it. It goes as soon as the tutorial ends, or at once when
+// there is none.
+class FullScreenTutorialViewOld final : public EntityViewOld, public ITutorialListener, public ITutorialRemovedListener
+{
+public:
+    static constexpr std::string_view TemplateName = "FullScreenTutorialView";
+
+    void Link(Contexts& contexts, GameEntity& entity) override;
+    void OnDestroyed(GameEntity& entity) override;
+    void OnTutorial(GameEntity& entity) override;
+    void OnTutorialRemoved(GameEntity& entity) override;
+
+private:
+    void Update();
+
+    ecs::Retained<GameEntity> _tutorialEntity;
+};
+
+void BuildFullScreenTutorialView(SceneObject& root);
 
 // The hole of the spotlight: a circle of Radius canvas units round a screen point, through which alone the finger
 // reaches the interface beneath. Its background dims everything else.
