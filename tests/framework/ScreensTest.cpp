@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/io/Haptics.h"
 #include "engine/io/Links.h"
 #include "engine/scene/SceneObject.h"
@@ -291,6 +292,34 @@ TEST(VideoFinger, StartsHiddenOverTheInterface)
     auto& finger = screens.Find<VideoFingerView>();
     EXPECT_TRUE(finger.Object().ActiveInHierarchy());
     EXPECT_FALSE(finger.Finger->ActiveSelf());
+}
+
+} // namespace
+} // namespace brindle
+
+namespace brindle
+{
+namespace
+{
+
+TEST(RestaurantMusic, TheFirstRestaurantPlaysTheFirstTuneUntilItIsLeft)
+{
+    Screens screens;
+    screens.App.RunFor(1.5);
+    AudioEntity* music = nullptr;
+    for (AudioEntity& e :
+         screens.audio().GetGroup(AudioMatcher::AllOf(AudioMatcher::PlayList(), AudioMatcher::AudioSource())))
+        music = &e;
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->audioClip().Value->Name(), "sounds/music/market-morning.ogg") << "restaurant 0, tune 0";
+    EXPECT_TRUE(music->isLooped());
+    EXPECT_FLOAT_EQ(music->volume().Value, 0.5f);
+    EXPECT_TRUE(music->audioSource().Value->IsPlaying());
+    EXPECT_NEAR(music->audioSource().Value->Volume(), 0.5f, 1e-3) << "faded in within a second";
+
+    screens.game().isExitRestaurant(true);
+    screens.App.Frame();
+    EXPECT_EQ(screens.audio().GetGroup(AudioMatcher::PlayList()).Count(), 0);
 }
 
 } // namespace
