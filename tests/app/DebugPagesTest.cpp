@@ -1,8 +1,11 @@
 #include "app/debug/DebugPages.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/io/Clipboard.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/debug/DebugOptions.h"
+#include "framework/debug/DebugPanel.h"
 #include "generated/Contexts.h"
 #include "model/time/DateTimeProvider.h"
 #include "support/TestApp.h"
@@ -64,6 +67,36 @@ TEST(DebugOptions, StartOnTheAppPageAndKeepEachPageOnceMade)
     auto& app = game.Open<AppCheatContainer>("App");
     EXPECT_EQ(&app, start) << "the start page is the App page";
     EXPECT_FLOAT_EQ(app.TimeScale(), 0.1f);
+}
+
+TEST(DebugPanel, OpensWithItsKeyAndChangesPagesByTaps)
+{
+    DebugGame game;
+    Engine& engine = game.App.Engine();
+    DebugPanel* panel = nullptr;
+    for (SceneObject* top : engine.Scene().TopLevel())
+        if (auto* found = top->Get<DebugPanel>())
+            panel = found;
+    ASSERT_NE(panel, nullptr);
+    game.App.Frame();
+    EXPECT_FALSE(panel->ItemRect("Time")) << "closed at start";
+
+    engine.Input().KeyDown({DebugPanel::OpenKey});
+    game.App.Frame();
+    game.App.Frame();
+    const auto time = panel->ItemRect("Time");
+    ASSERT_TRUE(time);
+    const Vector2 at = time->Center();
+    engine.Input().PointerDown(at);
+    engine.Input().PointerUp(at);
+    for (int frame = 0; frame < 3; ++frame)
+        game.App.Frame();
+    EXPECT_NE(dynamic_cast<TimeCheatContainer*>(game.Options().ActiveContainer()), nullptr);
+    EXPECT_TRUE(panel->ItemRect("HourOffset"));
+
+    engine.Input().KeyDown({DebugPanel::OpenKey});
+    game.App.Frame();
+    EXPECT_FALSE(panel->HitTest(at)) << "closed, it leaves the pointer to the game";
 }
 
 TEST(DebugOptions, AreNotThereOutsideADevelopmentBuild)

@@ -227,6 +227,7 @@ void DebugPanel::OnUpdate()
     FeedInput();
     ImGui::NewFrame();
     _labels.clear();
+    _items.clear();
     BuildWindow();
     ImGui::Render();
     _windows.clear();
@@ -236,21 +237,41 @@ void DebugPanel::OnUpdate()
     _framed = true;
 }
 
+void DebugPanel::Remember(const std::string& label)
+{
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    const float height = ImGui::GetIO().DisplaySize.y;
+    _labels.push_back(label);
+    _items.emplace_back(label, Rect{min.x, height - max.y, max.x - min.x, max.y - min.y});
+}
+
+std::optional<Rect> DebugPanel::ItemRect(std::string_view label) const
+{
+    if (!_open)
+        return std::nullopt;
+    for (const auto& [name, rect] : _items)
+        if (name == label)
+            return rect;
+    return std::nullopt;
+}
+
 void DebugPanel::ShowOption(const DebugOption& option)
 {
     const char* label = option.Name.c_str();
-    _labels.push_back(option.Name);
     switch (option.Type)
     {
     case DebugOption::Kind::Action:
         if (ImGui::Button(label, ImVec2(-1.0f, 0.0f)))
             option.Run();
+        Remember(option.Name);
         break;
     case DebugOption::Kind::Toggle:
     {
         bool value = option.GetToggle();
         if (ImGui::Checkbox(label, &value))
             option.SetToggle(value);
+        Remember(option.Name);
         break;
     }
     case DebugOption::Kind::Integer:
@@ -264,6 +285,7 @@ void DebugPanel::ShowOption(const DebugOption& option)
                 value = std::min(value, int(*option.Max));
             option.SetInteger(value);
         }
+        Remember(option.Name);
         break;
     }
     case DebugOption::Kind::Number:
@@ -277,6 +299,7 @@ void DebugPanel::ShowOption(const DebugOption& option)
                 value = std::min(value, *option.Max);
             option.SetNumber(value);
         }
+        Remember(option.Name);
         break;
     }
     case DebugOption::Kind::Choice:
@@ -291,6 +314,7 @@ void DebugPanel::ShowOption(const DebugOption& option)
                     option.SetInteger(i);
             ImGui::EndCombo();
         }
+        Remember(option.Name);
         break;
     }
     }
@@ -320,12 +344,12 @@ void DebugPanel::BuildWindow()
             {
                 if (column++ % 3 != 0)
                     ImGui::SameLine();
-                _labels.push_back(entry.Name);
                 const bool shown = options->ActiveContainer() && typeid(*options->ActiveContainer()) == entry.Page;
                 if (shown)
                     ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyle().Colors[ImGuiCol_ButtonActive]);
                 if (ImGui::Button(entry.Name.c_str(), ImVec2(buttonWidth, 0.0f)))
                     options->Open(entry.Name);
+                Remember(entry.Name);
                 if (shown)
                     ImGui::PopStyleColor();
             }
@@ -333,9 +357,9 @@ void DebugPanel::BuildWindow()
         if (ImGui::CollapsingHeader(DebugOptions::KeyboardCategory, ImGuiTreeNodeFlags_DefaultOpen))
         {
             bool enabled = options->KeyboardCheatsEnabled();
-            _labels.push_back(KeyboardOption);
             if (ImGui::Checkbox(KeyboardOption.c_str(), &enabled))
                 options->SetKeyboardCheatsEnabled(enabled);
+            Remember(KeyboardOption);
         }
     }
     // Opening an entry changes the pages while they are listed: list a copy.

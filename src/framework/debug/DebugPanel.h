@@ -8,6 +8,9 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 struct ImGuiContext;
@@ -47,6 +50,8 @@ public:
     void SetOpen(bool open) { _open = open; }
     // The labels that the panel showed in its last frame, for tools that read the screen.
     const std::vector<std::string>& Labels() const { return _labels; }
+    // Where the line of that label lay in the last frame, in screen pixels from the bottom left; empty when hidden.
+    std::optional<Rect> ItemRect(std::string_view label) const;
 
     void DrawInterface(Batch2D& batch, Vector2Int size) override;
     std::optional<PointerHit> HitTest(Vector2 screenPosition) override;
@@ -77,6 +82,7 @@ private:
     void FeedInput();
     void BuildWindow();
     void ShowOption(const DebugOption& option);
+    void Remember(const std::string& label);
 
     ImGuiContext* _context = nullptr;
     std::shared_ptr<Texture> _font;
@@ -90,6 +96,7 @@ private:
     std::vector<int> _keysToPress;
     std::vector<Rect> _windows;
     std::vector<std::string> _labels;
+    std::vector<std::pair<std::string, Rect>> _items;
     float _wheel = 0.0f;
 };
 
