@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "framework/audio/AudioEntityLink.h"
+#include "framework/views/EntityLink.h"
 #include "generated/Contexts.h"
 
 #include <string>
@@ -16,7 +16,7 @@ void AudioSourceView::Link(AudioEntity& entity)
 {
     entity.AddAudioSource(AudioSource);
     entity.isAvailable(true);
-    Object().Link(std::make_unique<AudioEntityLink>(entity));
+    LinkEntity(Object(), entity);
 }
 
 void MusicAudioSourceView::Link(Contexts& contexts, AudioEntity& entity)
@@ -30,7 +30,7 @@ void MusicAudioSourceView::Link(Contexts& contexts, AudioEntity& entity)
     entity.AddAnyMuteMusicRemovedListener(Weak<IAnyMuteMusicRemovedListener>(this));
     entity.AddAudioSource(AudioSource);
     entity.isAvailable(true);
-    Object().Link(std::make_unique<AudioEntityLink>(entity));
+    LinkEntity(Object(), entity);
     _isPlaying = false;
     FollowMute();
     AudioSource->SetVolume(0.0f);
