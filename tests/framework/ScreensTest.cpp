@@ -324,3 +324,36 @@ TEST(RestaurantMusic, TheFirstRestaurantPlaysTheFirstTuneUntilItIsLeft)
 
 } // namespace
 } // namespace brindle
+
+namespace brindle
+{
+namespace
+{
+
+TEST(HideOnOpenUi, HidesWhileMoreUiPanelsAreOpenThanItAllows)
+{
+    Screens screens;
+    SceneObject& slot = screens.Find<TopUiViewOld>().Object().CreateChild("Slot");
+    auto& hide = slot.Add<HideOnOpenUiView>();
+    hide.NumberOfOpenPanels = 1;
+    hide.Init(screens.App.Contexts());
+    UiContext& ui = screens.App.Contexts().ui;
+    UiEntity& first = ui.CreateEntity();
+    first.isOpen(true);
+    screens.App.Frame();
+    EXPECT_TRUE(slot.ActiveSelf());
+    UiEntity& second = ui.CreateEntity();
+    second.isOpen(true);
+    screens.App.Frame();
+    EXPECT_FALSE(slot.ActiveSelf());
+    second.isOpen(false);
+    screens.App.Frame();
+    EXPECT_TRUE(slot.ActiveSelf());
+    hide.Dispose();
+    second.isOpen(true);
+    screens.App.Frame();
+    EXPECT_TRUE(slot.ActiveSelf()) << "disposed, it no longer follows";
+}
+
+} // namespace
+} // namespace brindle
