@@ -239,6 +239,15 @@ Text& Paragraph(SceneObject& parent, std::string_view text)
     return paragraph;
 }
 
+Text& Title(SceneObject& parent, std::string_view text)
+{
+    SceneObject& object = Part(parent, "Title");
+    object.Add<LayoutElement>().PreferredHeight = Size::TitleHeight;
+    Text& title = Label(object, text, Size::Heading, Palette::Header);
+    title.SetWrap(false);
+    return title;
+}
+
 SceneObject& Row(SceneObject& parent)
 {
     SceneObject& row = Part(parent, "Row");

@@ -67,6 +67,8 @@ SceneObject& GamePopup(SceneObject& root, std::string_view title, PopupOptions o
 
 // A block of text in the body colour, wrapped and centred; it may hold rich text.
 Text& Paragraph(SceneObject& parent, std::string_view text);
+// A heading inside a panel, in the header's colour.
+Text& Title(SceneObject& parent, std::string_view text);
 // A row that centres what is put in it.
 SceneObject& Row(SceneObject& parent);
 // A sunken box in the panel, a column for what belongs together.
@@ -81,7 +83,8 @@ Toggle& Switch(SceneObject& parent, std::string_view label);
 SceneObject& List(SceneObject& parent, float height);
 // A progress bar in the tone's colour; returns the fill, whose amount is the progress.
 UiImage& Bar(SceneObject& parent, Tone tone);
-// A small red count in a circle, for the corner of a button; hidden while empty.
+// A small red count in a circle, for the corner of a button. The count's parent object is the badge: hide it while
+// there is no count, or put a NotificationView on it.
 Text& Badge(SceneObject& parent);
 // A picture of the given size, square.
 UiImage& Icon(SceneObject& parent, std::shared_ptr<Sprite> sprite, float size);

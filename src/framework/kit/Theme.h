@@ -36,6 +36,9 @@ inline constexpr float Text = 40.0f;
 inline constexpr float SmallestText = 34.0f;
 inline constexpr float ButtonText = 48.0f;
 inline constexpr float Title = 60.0f;
+// A heading inside a panel, and the height it takes.
+inline constexpr float Heading = 48.0f;
+inline constexpr float TitleHeight = 72.0f;
 inline constexpr float PopupWidth = 912.0f;
 inline constexpr float HeaderHeight = 156.0f;
 // Two buttons side by side fit a popup.

@@ -40,8 +40,9 @@ private:
 
     EntityViewOld& CreateView(GameEntity& e)
     {
-        if (e.isPooled())
-            return Pool(e.hasAsset() ? e.asset().Value : e.assetRef().Value.Name).Get().Require<EntityViewOld>();
+        // Only a view asked for by Asset can find its way back to the pool: AssetRef is gone after the first frame.
+        if (e.isPooled() && e.hasAsset())
+            return Pool(e.asset().Value).Get().Require<EntityViewOld>();
         if (e.hasAsset())
             return Copy(Template(e.asset().Value));
         return Copy(e.assetRef().Value);

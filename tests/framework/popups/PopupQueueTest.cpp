@@ -1,5 +1,7 @@
+#include "framework/kit/Kit.h"
 #include "framework/popups/GameUiFeature.h"
 #include "framework/popups/PopupExtensions.h"
+#include "framework/views/EntityViews.h"
 #include "framework/views/ViewWorld.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,23 @@ TEST_F(PopupQueue, PopupsThatWentAwayAreDroppedAndAnOpenPanelIsNotQueued)
     world.Frame();
     Close(blocker);
     EXPECT_TRUE(world.contexts().ui.popupStack().Value.empty());
+}
+
+TEST_F(PopupQueue, TheIdleCashPopupJumpsTheQueueAndGoesWithTheRestaurant)
+{
+    world.contexts().ui.SetSafeAreaParent(Weak<SceneObject>(&world.Canvas()));
+    RegisterTemplate(world.engine(), "IdleCashPopup", [](SceneObject& root) { kit::UiPopup(root, "Welcome back"); });
+    UiEntity& offer = Panel();
+    UiEntity& invite = Panel();
+    Queue(offer);
+    world.Frame();
+    Queue(invite);
+    UiEntity& idle = UiContextExtensions::OpenIdleCashPanel(world.contexts());
+    EXPECT_TRUE(idle.isCleanupOnExit());
+    EXPECT_EQ(&UiContextExtensions::OpenIdleCashPanel(world.contexts()), &idle) << "one idle-cash popup";
+    Close(offer);
+    EXPECT_TRUE(idle.isOpen());
+    EXPECT_FALSE(invite.isOpen());
 }
 
 TEST_F(PopupQueue, TheQueueGoesWithTheRestaurant)

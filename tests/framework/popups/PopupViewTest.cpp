@@ -172,5 +172,29 @@ TEST_F(PopupViews, AFullscreenPanelFoundOpenAnimatesInFromTheClosedLook)
     EXPECT_FLOAT_EQ(Alpha(view), 1.0f);
 }
 
+TEST_F(PopupViews, ANotificationBadgeShowsWhileItsEntityHasANotification)
+{
+    SceneObject& badge = world.Canvas().CreateChild("Badge");
+    auto& view = badge.Add<NotificationView>();
+    GameEntity& item = world.contexts().game.CreateEntity();
+    view.Setup(item);
+    EXPECT_FALSE(badge.ActiveSelf());
+    item.isNotification(true);
+    world.Frame();
+    EXPECT_TRUE(badge.ActiveSelf());
+    item.isNotification(false);
+    world.Frame();
+    EXPECT_FALSE(badge.ActiveSelf());
+
+    item.isNotification(true);
+    view.Cleanup();
+    EXPECT_FALSE(item.hasNotificationListener());
+    world.Frame();
+    EXPECT_FALSE(badge.ActiveSelf()) << "no longer told once cleaned up";
+    item.isDestroyed(true);
+    world.Frame();
+    view.Cleanup();
+}
+
 } // namespace
 } // namespace brindle

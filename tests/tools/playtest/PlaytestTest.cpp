@@ -316,5 +316,24 @@ TEST(Playtest, StartsTheRealGameAndRemembersTheConsent)
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
+TEST(Playtest, ShowsAPanelOnTheGamesInterfaceAndItsCloseButtonClosesIt)
+{
+    Playtest game({}, BRINDLE_PLAYTEST);
+    EXPECT_FALSE(game.Send("show KitSample")["ok"]) << "there is no interface before the start";
+    game.Send("start");
+    EXPECT_FALSE(game.Send("show NoSuchPanel")["ok"]);
+    EXPECT_TRUE(game.Send("show KitSample")["ok"]);
+    game.Send("wait 0.3");
+    json screen = game.Send("screen");
+    ASSERT_NE(Button(screen, "Button Upgrade"), nullptr) << screen.dump();
+    ASSERT_NE(Button(screen, "Close"), nullptr);
+    EXPECT_TRUE(game.Send("tap Close")["ok"]);
+    game.Send("wait 0.3");
+    screen = game.Send("screen");
+    EXPECT_EQ(Button(screen, "Button Upgrade"), nullptr) << "closed and hidden";
+    EXPECT_EQ(game.Send("state")["exceptions"], 0);
+    EXPECT_EQ(game.Finish(), 1) << "the failed shows";
+}
+
 } // namespace
 } // namespace brindle

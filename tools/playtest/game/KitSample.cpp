@@ -23,7 +23,7 @@ void BuildKitSample(SceneObject& root)
     kit::Switch(sound, "Music").SetIsOn(false);
 
     SceneObject& progress = kit::Inset(body);
-    kit::Paragraph(progress, "Next restaurant");
+    kit::Title(progress, "Next restaurant");
     kit::Bar(progress, kit::Tone::Go).SetFillAmount(0.65f);
     kit::Bar(progress, kit::Tone::Cash).SetFillAmount(0.3f);
 

@@ -11,6 +11,7 @@
 #include "framework/views/EntityViews.h"
 #include "game/KitSample.h"
 #include "generated/Contexts.h"
+#include "model/Runtime.h"
 
 namespace brindle::playtest
 {
@@ -71,6 +72,8 @@ bool RunningGame::Show(const std::string& templateName)
     Contexts* contexts = root ? root->RunContexts() : nullptr;
     if (!contexts || !contexts->ui.hasSafeAreaParent())
         return false;
+    // Found first, so that an unknown name leaves no entity behind.
+    EngineOf(*contexts).Templates().Find(templateName);
     UiEntity& panel = contexts->ui.CreateEntity();
     UiEntityExtensions::AddViewFromTemplate(*contexts, panel, Template(templateName));
     panel.isOpen(true);
