@@ -12,8 +12,12 @@
 #include "app/threads/ThreadsFeature.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "engine/host/Device.h"
+#include "framework/audio/AudioFeature.h"
 #include "framework/canvas/MainCanvasFeature.h"
+#include "framework/haptics/HapticFeedbackFeature.h"
+#include "framework/rateus/RateUsFeature.h"
 #include "framework/timers/DateTimerFeature.h"
+#include "framework/timers/RemainingSecondsFeature.h"
 #include "framework/timers/TimerFeature.h"
 #include "framework/views/AssetFeature.h"
 #include "generated/AppCleanupSystems.h"
@@ -73,34 +77,34 @@ AppSystems::AppSystems(Contexts& contexts)
     Add<SocialSdkFeature>(contexts);                     //  9
     Add<DateTimerFeature>(contexts);                     // 10
     Add<TimerFeature>(contexts);                         // 11
-    // 12 RemainingSecondsFeature: whole seconds left, for countdown views
-    Add<AdFeature>(contexts);                 // 13
-    Add<TrackingFeature>(contexts);           // 14
-    Add<InternetConnectionFeature>(contexts); // 15
-    Add<BlockScreenFeature>(contexts);        // 16
-    Add<IapFeature>(contexts);                // 17
-    // 18 RateUsFeature
-    Add<SettingsStoreFeature>(contexts);     // 19
-    Add(*_beforeGame);                       // 20
-    Add(*_game);                             // 21
-    Add(*_afterGame);                        // 22
-    Add<AssetFeature>(contexts);             // 23: the legacy views that game systems asked for
-    Add<PushNotificationsFeature>(contexts); // 24
-    // 25 AudioFeature
-    // 26 HapticFeedbackFeature
-    Add<AppPauseFeature>(contexts);       // 27
-    Add<GameEventSystems>(contexts);      // 28
-    Add<GameCleanupSystems>(contexts);    // 29
-    Add<UiEventSystems>(contexts);        // 30
-    Add<UiCleanupSystems>(contexts);      // 31
-    Add<AudioEventSystems>(contexts);     // 32
-    Add<AudioCleanupSystems>(contexts);   // 33
-    Add<AppEventSystems>(contexts);       // 34
-    Add<AppCleanupSystems>(contexts);     // 35
-    Add<ServiceCleanupSystems>(contexts); // the Service context's one-frame requests go with the App's
-    Add(*_final);                         // 36
-    Add<DestroyFeature>(contexts);        // 37
-    Add<SanityCheckFeature>(contexts);    // 38
+    Add<RemainingSecondsFeature>(contexts);              // 12: whole seconds left, for countdown views
+    Add<AdFeature>(contexts);                            // 13
+    Add<TrackingFeature>(contexts);                      // 14
+    Add<InternetConnectionFeature>(contexts);            // 15
+    Add<BlockScreenFeature>(contexts);                   // 16
+    Add<IapFeature>(contexts);                           // 17
+    Add<RateUsFeature>(contexts);                        // 18: the rate-us prompt, made hidden
+    Add<SettingsStoreFeature>(contexts);                 // 19
+    Add(*_beforeGame);                                   // 20
+    Add(*_game);                                         // 21
+    Add(*_afterGame);                                    // 22
+    Add<AssetFeature>(contexts);                         // 23: the legacy views that game systems asked for
+    Add<PushNotificationsFeature>(contexts);             // 24
+    Add<AudioFeature>(contexts);                         // 25
+    Add<HapticFeedbackFeature>(contexts);                // 26
+    Add<AppPauseFeature>(contexts);                      // 27
+    Add<GameEventSystems>(contexts);                     // 28
+    Add<GameCleanupSystems>(contexts);                   // 29
+    Add<UiEventSystems>(contexts);                       // 30
+    Add<UiCleanupSystems>(contexts);                     // 31
+    Add<AudioEventSystems>(contexts);                    // 32
+    Add<AudioCleanupSystems>(contexts);                  // 33
+    Add<AppEventSystems>(contexts);                      // 34
+    Add<AppCleanupSystems>(contexts);                    // 35
+    Add<ServiceCleanupSystems>(contexts);                // the Service context's one-frame requests go with the App's
+    Add(*_final);                                        // 36
+    Add<DestroyFeature>(contexts);                       // 37
+    Add<SanityCheckFeature>(contexts);                   // 38
 }
 
 AppSystems::~AppSystems() = default;

@@ -6,12 +6,14 @@
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/rateus/StorePage.h"
 #include "framework/views/EntityViews.h"
 #include "model/GameAssets.h"
 #include "model/config/ConfigAssets.h"
 #include "platform/LocalProviders.h"
 #include "platform/ads/AdMediation.h"
 #include "services/ServiceProviders.h"
+#include "services/internet/InternetConnectionFeature.h"
 #include "world/layout/LayoutAssets.h"
 
 namespace brindle
@@ -53,6 +55,8 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
                                               if (SceneObject* root = engine.Scene().Find(SceneRoot::TemplateName))
                                                   root->Require<SceneRoot>().Suspend(suspend);
                                           }});
+    if (!engine.Find<StorePage>())
+        engine.Install(std::make_unique<StorePage>([&engine] { RateUsWrapper::Rate(engine); }));
     if (!engine.Templates().Contains(SceneRoot::TemplateName))
         engine.Templates().Register(std::string(SceneRoot::TemplateName), BuildSceneRoot);
     return engine.Scene().Instantiate(Template(SceneRoot::TemplateName));

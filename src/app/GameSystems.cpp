@@ -6,8 +6,11 @@
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "economy/stats/StatTreeFeature.h"
+#include "framework/audio/GameAudioFeature.h"
 #include "framework/camera/CameraFeature.h"
 #include "framework/popups/GameUiFeature.h"
+#include "framework/rateus/RateUsFeature.h"
+#include "framework/topbar/TopUiFeature.h"
 #include "generated/Contexts.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
@@ -52,8 +55,8 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<AreaFeature>(contexts, [&game = contexts.game]() -> RestaurantSavegame& {
         return RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(game);
     });
-    Add<PathFeature>(contexts); // 16: everything that moves, before whoever reacts to an arrival
-    // 17 TopUiFeature
+    Add<PathFeature>(contexts);  // 16: everything that moves, before whoever reacts to an arrival
+    Add<TopUiFeature>(contexts); // 17: the top bar over each restaurant entered
     // 18: before the customers, whose clean-up reads who boarded
     Add<TransportsFeature>(contexts);
     // 19 AdTicketsFeature
@@ -61,7 +64,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 21 RestaurantUpgradesFeature
     Add<StatsCalculateFeature>(contexts); // 22
     // 23 RestaurantBuyFeature
-    // 24 GameAudioFeature
+    Add<GameAudioFeature>(contexts);      // 24: the restaurant's music
     Add<GiftBoxFeature>(contexts);        // 25: a tapped gift opens before the stations see the tap
     Add<StationFeature>(contexts);        // 26
     Add<StationUpgradeFeature>(contexts); // 27
@@ -78,8 +81,8 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 38 ShopFeature
     // 39 EventBadgeFeature
     // 40 RewardFeature
-    // 41 GameRateUsFeature
-    Add<GameUiFeature>(contexts); // 42: the popup stack; puts the open index into AfterGame
+    Add<GameRateUsFeature>(contexts); // 41: asks for a rating at fixed moments, records that the player rated
+    Add<GameUiFeature>(contexts);     // 42: the popup stack; puts the open index into AfterGame
     // 43 ProgressTrackingFeature
 }
 

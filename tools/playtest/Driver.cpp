@@ -406,6 +406,21 @@ Answer Driver::Execute(std::string_view line)
                 throw std::runtime_error("there is no interface to show " + shown + " on yet");
             Step();
         }
+        else if (name == "spotlight")
+        {
+            if (words.size() < 2)
+                throw BadCommand("usage: spotlight LABEL");
+            SceneObject* target = nullptr;
+            for (const VisibleButton& button : ReadScreen(*_engine).Buttons)
+                if (button.Text == Rest(line) || button.Name == Rest(line))
+                    target = button.Object.Get();
+            auto* report = _engine->Find<GameReport>();
+            if (!target)
+                throw CommandFailed(fmt::format("no visible button has the text or name \"{}\"", Rest(line)));
+            if (!report || !report->Spotlight(*target))
+                throw std::runtime_error("there is no spotlight in this game yet");
+            Step();
+        }
         else if (name == "state")
             Expect(words, 0, 0, "state");
         else if (name == "kill")

@@ -39,6 +39,13 @@ public:
         (void)templateName;
         return false;
     }
+    // Darkens the screen but for a hole over the object, as a tutorial does, so that only it takes taps; false when
+    // this game has no spotlight.
+    virtual bool Spotlight(SceneObject& target)
+    {
+        (void)target;
+        return false;
+    }
 };
 
 } // namespace brindle::playtest

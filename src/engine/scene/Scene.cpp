@@ -228,10 +228,16 @@ void Scene::DestroyMarked()
 
 void Scene::DestroyAll()
 {
-    // Until none are left: a destroyed hook may make new objects.
+    // Until none are left: a destroyed hook may make new objects, or destroy others of the list at once.
     for (int round = 0; round < MaxDestroyRounds && _root->ChildCount() > 0; ++round)
+    {
+        std::vector<Weak<SceneObject>> objects;
         for (SceneObject* object : _root->Children())
-            object->DestroyImmediate();
+            objects.emplace_back(object);
+        for (const Weak<SceneObject>& handle : objects)
+            if (SceneObject* object = handle.Get())
+                object->DestroyImmediate();
+    }
     _destroyObjects.clear();
     _destroyBehaviours.clear();
     _pending.clear();

@@ -74,6 +74,12 @@ public:
         if (SceneObject* canvas = _made.Get())
             canvas->Destroy();
     }
+    // Also when the run ends without a quit, and at once: the views on it hold the run's entities and pictures.
+    ~MainCanvasInitializeSystem() override
+    {
+        if (SceneObject* canvas = _made.Get())
+            canvas->DestroyImmediate();
+    }
 
 private:
     Contexts& _contexts;

@@ -12,9 +12,11 @@
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/SimpleButton.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/kit/ColoredToggle.h"
 #include "framework/kit/Theme.h"
 #include "framework/popups/PopupView.h"
 #include "framework/views/EntityViewProxy.h"
+#include "model/GameAssets.h"
 
 #include <string>
 
@@ -426,6 +428,89 @@ UiImage& Icon(SceneObject& parent, std::shared_ptr<Sprite> sprite, float size)
     image.SetSprite(std::move(sprite));
     image.SetRaycastTarget(false);
     return image;
+}
+
+SceneObject& SettingRow(SceneObject& parent, std::string_view label)
+{
+    SceneObject& row = Part(parent, std::string("Row ") + std::string(label));
+    row.Add<LayoutElement>().PreferredHeight = Size::ButtonHeight + Size::Step * 2;
+    Fill(row, Palette::Inset, Size::ButtonCorner).SetRaycastTarget(false);
+    SceneObject& text = Part(row, "Label");
+    auto& textRect = Rect(text);
+    textRect.FillParent();
+    textRect.SetOffsetMin({Size::Step * 4, 0});
+    textRect.SetOffsetMax({-Size::Step * 24, 0});
+    Text& caption = Label(text, label, Size::ButtonText, Palette::Ink);
+    caption.SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
+    caption.SetWrap(false);
+    SceneObject& slot = Part(row, "Slot");
+    auto& slotRect = Rect(slot);
+    slotRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    slotRect.SetPivot({1, 0.5f});
+    slotRect.SetSizeDelta({Size::Step * 18, Size::ButtonHeight - Size::Step * 2});
+    slotRect.SetAnchoredPosition({-Size::Step * 3, 0});
+    return slot;
+}
+
+ColoredToggle& ColoredSwitch(SceneObject& slot, BeveledViewButton*& button)
+{
+    constexpr float width = Size::SwitchWidth;
+    constexpr float height = Size::SwitchHeight;
+    constexpr float knob = height - Size::Step;
+    SceneObject& track = Part(slot, "Switch");
+    auto& trackRect = Rect(track);
+    trackRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    trackRect.SetPivot({1, 0.5f});
+    trackRect.SetSizeDelta({width, height});
+    UiImage& back = Fill(track, Palette::Disabled, height * 0.5f);
+    // The knob's centre travels between the two round ends of the track.
+    SceneObject& travel = Part(track, "Travel");
+    auto& travelRect = Rect(travel);
+    travelRect.FillParent();
+    travelRect.SetOffsetMin({height * 0.5f, 0});
+    travelRect.SetOffsetMax({-height * 0.5f, 0});
+    SceneObject& thumb = Part(travel, "Knob");
+    auto& thumbRect = Rect(thumb);
+    thumbRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    thumbRect.SetPivot({0.5f, 0.5f});
+    thumbRect.SetSizeDelta({knob, knob});
+    Fill(thumb, Palette::White, knob * 0.5f).SetRaycastTarget(false);
+    auto& toggle = track.Add<ColoredToggle>();
+    toggle.Parent = travelRect;
+    toggle.Child = thumbRect;
+    toggle.BackgroundImage = back;
+    toggle.Colors = {Palette::Go, Palette::Disabled};
+    // The track itself is the face: it does not sink, it slides its knob.
+    button = &track.Add<BeveledViewButton>();
+    return toggle;
+}
+
+BeveledViewButton& SmallButton(SceneObject& parent, std::string_view label, Tone tone)
+{
+    BeveledViewButton& button = Button(parent, label, tone);
+    SceneObject& object = button.Object();
+    constexpr float width = Size::Step * 32;
+    Rect(object).SetSizeDelta({width, Size::ButtonHeight});
+    object.Require<LayoutElement>().PreferredWidth = width;
+    return button;
+}
+
+BeveledViewButton& IconButton(SceneObject& parent, std::string_view name, std::string_view icon, Tone tone, float size)
+{
+    SceneObject& button = Part(parent, name);
+    Rect(button).SetSizeDelta({size, size});
+    auto& element = button.Add<LayoutElement>();
+    element.PreferredWidth = element.PreferredHeight = size;
+    BeveledViewButton& view = Beveled(button, tone, size * 0.5f);
+    SceneObject& symbol = Part(*button.Find("Face"), "Icon");
+    Rect(symbol).FillParent();
+    Rect(symbol).SetOffsetMin({size * 0.2f, size * 0.2f});
+    Rect(symbol).SetOffsetMax({-size * 0.2f, -size * 0.2f});
+    auto& image = symbol.Add<UiImage>();
+    image.SetSprite(GameAssets::Of(parent.Engine()).Sprite(icon));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return view;
 }
 
 } // namespace brindle::kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "framework/kit/Theme.h"
 
 #include <memory>
 #include <string_view>
@@ -9,6 +10,7 @@ namespace brindle
 {
 
 class BeveledViewButton;
+class ColoredToggle;
 class Engine;
 class SceneObject;
 class SimpleButton;
@@ -86,6 +88,17 @@ UiImage& Bar(SceneObject& parent, Tone tone);
 Text& Badge(SceneObject& parent);
 // A picture of the given size, square.
 UiImage& Icon(SceneObject& parent, std::shared_ptr<Sprite> sprite, float size);
+
+// A line of a list: the label on the left in an inset strip, and the slot on the right that it returns, for a switch
+// or a small button.
+SceneObject& SettingRow(SceneObject& parent, std::string_view label);
+// A switch in the go colour when on and the disabled colour when off, in a row's slot; the knob slides as it turns.
+// A tap anywhere on it clicks the returned button, which the caller wires.
+ColoredToggle& ColoredSwitch(SceneObject& slot, BeveledViewButton*& button);
+// A button of which two fit side by side in a popup.
+BeveledViewButton& SmallButton(SceneObject& parent, std::string_view label, Tone tone);
+// A round button showing an interface symbol (an SVG under assets/), in the tone's colour; size is its diameter.
+BeveledViewButton& IconButton(SceneObject& parent, std::string_view name, std::string_view icon, Tone tone, float size);
 
 // Colours a text so that it keeps the colour once it is created (a text takes its style's colour then).
 void SetTextColour(Text& text, const Color& colour);

@@ -242,3 +242,35 @@ TEST(Teardown, DestroyingTheEngineRunsEveryDestroyedHook)
 
 } // namespace
 } // namespace brindle
+
+namespace brindle
+{
+namespace
+{
+
+// Takes another object of the scene down at once when its own goes, as a feature list does with what it made.
+struct TakesDown : Behaviour
+{
+    Weak<SceneObject> Other;
+    void OnDestroyed() override
+    {
+        if (SceneObject* other = Other.Get())
+            other->DestroyImmediate();
+    }
+};
+
+TEST(SceneTeardown, AnObjectThatTakesDownALaterOneAtOnceLeavesNothingBehind)
+{
+    std::vector<std::string> log;
+    {
+        Engine engine{{.EchoConsole = false}};
+        SceneObject& first = engine.Scene().Create("First");
+        SceneObject& second = engine.Scene().Create("Second");
+        second.Add<Journal>(log, "second");
+        first.Add<TakesDown>().Other = Weak<SceneObject>(&second);
+    }
+    EXPECT_THAT(log, ElementsAre("second.Created", "second.Enabled", "second.Disabled", "second.Destroyed"));
+}
+
+} // namespace
+} // namespace brindle

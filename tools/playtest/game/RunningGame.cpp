@@ -7,6 +7,7 @@
 #include "app/startup/LoadingScreenView.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
 #include "game/KitSample.h"
 #include "generated/Contexts.h"
@@ -76,6 +77,18 @@ bool RunningGame::Show(const std::string& templateName)
     UiEntity& panel = contexts->ui.CreateEntity();
     UiEntityExtensions::AddViewFromTemplate(*contexts, panel, Template(templateName));
     panel.isOpen(true);
+    return true;
+}
+
+bool RunningGame::Spotlight(SceneObject& target)
+{
+    const SceneRoot* root = RootOf(_root);
+    Contexts* contexts = root ? root->RunContexts() : nullptr;
+    if (!contexts || !contexts->ui.hasSafeAreaParent())
+        return false;
+    GameEntity& spotlight = SpotLightExtensions::GetSpotlight(*contexts);
+    spotlight.ReplaceTransform(Weak<SceneObject>(&target));
+    spotlight.isActive(true);
     return true;
 }
 

@@ -26,6 +26,7 @@ public:
     SceneObject* ConsentButton() const override;
     bool IsLoading() const override;
     bool Show(const std::string& templateName) override;
+    bool Spotlight(SceneObject& target) override;
 
 private:
     Weak<SceneObject> _root;
