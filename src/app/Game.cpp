@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/SceneRoot.h"
+#include "app/config/EquipmentConfigs.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
@@ -23,6 +24,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         auto& configs = engine.Install(std::make_unique<ConfigAssets>(
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
+        RegisterEquipmentItemConfigs(configs);
     }
     if (!engine.Find<IAdMediation>())
     {

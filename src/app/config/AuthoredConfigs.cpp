@@ -107,11 +107,6 @@ AuthoredShopConfig::AuthoredShopConfig(ConfigReader& reader)
       _starterPackageIapId(reader.Int("StarterPackageIapId"))
 {}
 
-AuthoredEquipmentConfig::AuthoredEquipmentConfig(ConfigReader& reader)
-    : _defaultCharacterPreviewAngle(reader.Float("DefaultCharacterPreviewAngle")),
-      _salvageMultiplier(reader.Float("SalvageMultiplier"))
-{}
-
 AuthoredStationConfig::AuthoredStationConfig(ConfigReader& reader)
     : _tierColors(reader.Colours("TierColors")), _maxStarCount(reader.Int("MaxStarCount"))
 {}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/ComponentTypes.h"
+
+#include <array>
+#include <string_view>
+
+namespace brindle
+{
+
+// The bones of a character that an item attaches to.
+enum class AttachmentBone : int
+{
+    Body = 0,
+    Head = 1,
+    Hair = 2,
+    Hat = 3,
+    Hand = 4,
+    Tool = 5,
+};
+
+// How rare an item is; higher is rarer.
+enum class Rarity : int
+{
+    Common = 0,
+    Rare = 1,
+    Epic = 2,
+    Legendary = 3,
+};
+
+inline constexpr std::array<Rarity, 4> AllRarities = {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
+
+namespace EquipmentTypes
+{
+// Body for the body; Head for head, hair and hat; Hand for hands and tools. Throws std::out_of_range for a value
+// outside the bones.
+AttachmentCategory CategoryOf(AttachmentBone bone);
+// "Common", "Rare", "Epic", "Legendary". Throws std::out_of_range for another value.
+std::string_view Name(Rarity rarity);
+std::string_view Name(AttachmentBone bone);
+std::string_view Name(AttachmentCategory category);
+} // namespace EquipmentTypes
+
+} // namespace brindle
