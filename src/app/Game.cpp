@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/views/EntityViews.h"
 #include "model/GameAssets.h"
 #include "model/config/ConfigAssets.h"
 #include "platform/LocalProviders.h"
@@ -24,6 +25,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
     }
+    EntityViews::Install(engine);
     if (!engine.Find<IAdMediation>())
     {
         auto& mediation = static_cast<LocalAdMediation&>(
