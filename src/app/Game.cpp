@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "app/SceneRoot.h"
+#include "characters/looks/EquipmentItemConfigReader.h"
+#include "characters/rig/CharacterTemplates.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
@@ -10,7 +12,9 @@
 #include "model/config/ConfigAssets.h"
 #include "platform/LocalProviders.h"
 #include "platform/ads/AdMediation.h"
+#include "simulation/views/SimulationTemplates.h"
 #include "world/layout/LayoutAssets.h"
+#include "world/views/WorldTemplates.h"
 
 namespace brindle
 {
@@ -27,8 +31,13 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
         LayoutAssets::Register(configs, engine.Scene());
+        EquipmentItemConfigReader::Register(configs);
     }
     EntityViews::Install(engine);
+    // What the restaurant is made of: characters, floor and furniture, stations and transports.
+    RegisterCharacterTemplates(engine);
+    RegisterWorldTemplates(engine);
+    RegisterSimulationTemplates(engine);
     if (!engine.Find<IAdMediation>())
     {
         auto& mediation = static_cast<LocalAdMediation&>(

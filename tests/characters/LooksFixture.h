@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/views/GameEntityView.h"
+#include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
 #include "generated/GameCleanupSystems.h"
 #include "generated/GameEventSystems.h"
@@ -34,6 +34,7 @@ protected:
           configs(engine.Install(std::make_unique<ConfigAssets>([](const std::string&) { return std::nullopt; })))
     {
         engine.Install(std::make_unique<GameAssets>(std::make_unique<DirectoryFileStore>("assets")));
+        EntityViews::Install(engine);
         engine.SetRoot(this);
     }
 
@@ -61,12 +62,10 @@ protected:
         configs.Keep<EquipmentItemConfig>("EquipmentItems/" + name, item);
     }
 
-    // A view of the template linked to the entity, at the top of the scene.
+    // The entity's view, made as the game makes it: from the template's pool when the entity is pooled.
     SceneObject& View(const std::string& name, GameEntity& e)
     {
-        SceneObject& object = engine.Scene().Instantiate(Template(name));
-        LinkViews(object, *contexts, e);
-        return object;
+        return *GameEntityExtensions::AddViewFromTemplate(*contexts, e, Template(name));
     }
 
     void Step(double seconds = 1.0 / 60) { engine.Frame(seconds); }

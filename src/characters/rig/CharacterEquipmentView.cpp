@@ -65,7 +65,10 @@ void CharacterEquipmentView::Cleanup()
 {
     GameEntity& e = Entity();
     if (!e.IsEnabled())
+    {
+        GameEntityView::Cleanup();
         return;
+    }
     e.RemoveCharacterBodyIdListener(*this);
     e.RemoveCharacterBodyIdRemovedListener(*this);
     e.RemoveCharacterHeadIdListener(*this);
@@ -80,12 +83,13 @@ void CharacterEquipmentView::Cleanup()
     e.RemoveCharacterToolIdRemovedListener(*this);
     e.RemoveCharacterMaterialListener(*this);
     e.RemoveCharacterMaterialRemovedListener(*this);
+    GameEntityView::Cleanup();
 }
 
 void CharacterEquipmentView::OnEnabled()
 {
     CharacterAnimator* animator = Animator.Get();
-    if (!animator || !IsLinked())
+    if (!animator || !IsBound())
         return;
     animator->Rebind();
     animator->Advance(0.0f);
@@ -98,7 +102,7 @@ void CharacterEquipmentView::Apply(Bone bone, const std::string& id)
     CharacterRigFacade* rig = Rig.Get();
     if (!rig)
         return;
-    const Template view = ItemTemplate(ContextsRef(), id);
+    const Template view = ItemTemplate(LinkedContexts(), id);
     switch (bone)
     {
     case Bone::Body: rig->SetBody(view); break;

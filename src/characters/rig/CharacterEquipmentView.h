@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/views/GameEntityView.h"
+#include "framework/views/EntityView.h"
 #include "generated/GameListeners.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "characters/rig/MaterialPool.h"
 #include "ecs/ReactiveSystem.h"
+#include "generated/GameContext.h"
 #include "generated/GameEntity.h"
 
 #include <memory>

@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/views/EntityViewProxy.h"
+#include "model/views/ItemParentBehaviour.h"
 #include "model/views/ModelLibrary.h"
 
 namespace brindle
@@ -20,6 +22,8 @@ namespace
 constexpr Vector3 HeadAt{0.0f, 0.0f, -0.5f};
 constexpr Vector3 LeftHandAt{-0.33f, 0.06f, -0.24f};
 constexpr Vector3 RightHandAt{0.33f, 0.06f, -0.24f};
+constexpr std::string_view HandModel = "equipment/Hand";
+constexpr Vector3 CarryAt{0.0f, 0.34f, -0.36f};
 
 CharacterBoneBehaviour& Bone(SceneObject& parent, const char* name, Vector3 at)
 {
@@ -32,6 +36,7 @@ CharacterBoneBehaviour& Bone(SceneObject& parent, const char* name, Vector3 at)
 
 void BuildCharacterView(SceneObject& root)
 {
+    root.Add<GameEntityViewProxy>();
     SceneObject& visual = root.CreateChild("Visual");
     auto& rig = root.Add<CharacterRigFacade>();
     rig.Body = Bone(visual, "Body", Vector3{0.0f});
@@ -59,11 +64,31 @@ void BuildCharacterView(SceneObject& root)
     equipment.Animator = animator;
 }
 
+void BuildWorkerView(SceneObject& root)
+{
+    BuildCharacterView(root);
+    // A carried dish rides in front of the chest, where the arms meet when they go out.
+    SceneObject& hold = root.Find("Visual")->CreateChild("ItemParent");
+    hold.SetLocalPosition(CarryAt);
+    hold.Add<ItemParentBehaviour>();
+}
+
+void BuildCustomerView(SceneObject& root)
+{
+    BuildCharacterView(root);
+    // Guests come without a hand id: their plain hands belong to the template, and only a hand id replaces them.
+    auto& rig = *root.Get<CharacterRigFacade>();
+    rig.SetHand(Template(std::string(HandModel)));
+}
+
 void RegisterCharacterTemplates(Engine& engine)
 {
-    if (!engine.Templates().Contains("CharacterView"))
-        engine.Templates().Register("CharacterView", BuildCharacterView);
     RegisterModelTemplates(engine, "equipment");
+    for (const auto& [name, build] : {std::pair<const char*, TemplateFunction>{"CharacterView", BuildCharacterView},
+                                      {"CustomerView", BuildCustomerView},
+                                      {"WorkerView", BuildWorkerView}})
+        if (!engine.Templates().Contains(name))
+            engine.Templates().Register(name, build);
 }
 
 } // namespace brindle

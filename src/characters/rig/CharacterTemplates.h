@@ -10,7 +10,12 @@ class SceneObject;
 // soft shadow under it. Staff and guest templates build on it.
 void BuildCharacterView(SceneObject& root);
 
-// "CharacterView", and every equipment model under its own name ("equipment/Hat_Chef").
+// The same with the place in front of the chest where a worker carries what it brings.
+void BuildWorkerView(SceneObject& root);
+// A guest, whose plain hands come with the template.
+void BuildCustomerView(SceneObject& root);
+
+// "CharacterView", "CustomerView", "WorkerView", and every equipment model under its own name ("equipment/Hat_Chef").
 void RegisterCharacterTemplates(Engine& engine);
 
 } // namespace brindle

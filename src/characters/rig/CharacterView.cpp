@@ -34,7 +34,7 @@ void CharacterView::Setup()
     e.AddSpeedListener(Weak<ISpeedListener>(this));
     e.AddParentListener(Weak<IParentListener>(this));
     e.AddParentRemovedListener(Weak<IParentRemovedListener>(this));
-    GameContext& game = ContextsRef().game;
+    GameContext& game = LinkedContexts().game;
     _motion.Bouncy = game.hasRestaurantConfig() && game.restaurantConfig().Value->UseBouncyCharacters;
     VisualObject().SetLocalPosition(Vector3{0.0f});
     auto& engine = Engine();
@@ -58,6 +58,7 @@ void CharacterView::Cleanup()
         e.RemoveParentRemovedListener(*this);
     }
     _motion.Stop();
+    GameEntityView::Cleanup();
 }
 
 void CharacterView::OnEvalPoint(GameEntity& e, const EvalPoint& value)

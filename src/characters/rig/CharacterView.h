@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/rig/WalkingMotion.h"
-#include "framework/views/GameEntityView.h"
+#include "framework/views/EntityView.h"
 #include "generated/GameListeners.h"
 
 namespace brindle

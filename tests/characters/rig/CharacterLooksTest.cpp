@@ -147,10 +147,9 @@ TEST_F(CharacterLooksTest, AnItemIdThatNamesNothingSaysWhichResource)
 {
     GameEntity& e = game().CreateEntity();
     e.AddCharacterHatId("EquipmentItems/Hat_Nowhere");
-    SceneObject& view = engine.Scene().Instantiate(Template("CharacterView"));
     try
     {
-        LinkViews(view, *contexts, e);
+        View("CharacterView", e);
         FAIL() << "linked";
     }
     catch (const std::exception& error)
@@ -200,16 +199,18 @@ protected:
 
 TEST_F(WalkingTest, APooledCharacterWobblesLikeTheFirstOneThatUsedItsView)
 {
-    SceneObject& view = engine.Scene().Instantiate(Template("CharacterView"));
     GameEntity& first = game().CreateEntity();
-    LinkViews(view, *contexts, first);
+    first.isPooled(true);
+    SceneObject& view = View("CustomerView", first);
     Walk(first, view, 0.3f);
     const float firstWobble = WobbleAfterStanding(first, view);
     EXPECT_GT(firstWobble, 0.01f);
 
-    ReleaseViews(view);
+    first.isDestroyed(true);
+    Step();
     GameEntity& second = game().CreateEntity();
-    LinkViews(view, *contexts, second);
+    second.isPooled(true);
+    ASSERT_EQ(&View("CustomerView", second), &view) << "the pool hands out the same object";
     Walk(second, view, 0.3f);
     EXPECT_NEAR(WobbleAfterStanding(second, view), firstWobble, 1e-4f);
 }
