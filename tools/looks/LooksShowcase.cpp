@@ -18,7 +18,13 @@
 #include "model/Runtime.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/EquipmentItemConfig.h"
+#include "model/paths/GeometryUtils.h"
+#include "model/paths/LinearPath.h"
 #include "model/views/ModelLibrary.h"
+#include "simulation/views/SimulationTemplates.h"
+#include "world/machines/MachineView.h"
+#include "world/rails/RailMeshView.h"
+#include "world/views/WorldTemplates.h"
 
 #include <cstdlib>
 #include <memory>
@@ -56,10 +62,13 @@ public:
         _events = std::make_unique<GameEventSystems>(*_contexts);
 
         RegisterCharacterTemplates(engine);
+        RegisterWorldTemplates(engine);
+        RegisterSimulationTemplates(engine);
         auto update = std::make_unique<UpdateCharacterMaterialSystem>(*_contexts, ModelLibrary::Of(engine).Character());
         _systems.Add(std::move(update));
         BuildGround();
         BuildCharacters();
+        BuildFurniture();
         BuildCamera();
     }
 
@@ -171,6 +180,49 @@ private:
         _views.back()->Get<CharacterAnimator>()->SetBool("IsItemPicked", true);
     }
 
+    SceneObject& Place(const std::string& name, Vector3 at, float turn = 0.0f)
+    {
+        return _engine.Scene().Instantiate(Template(name), at, Euler(Vector3{0, 0, turn}));
+    }
+
+    // Stations, machines at work, a counter, tables and a rail along the bottom of the dining room.
+    void BuildFurniture()
+    {
+        GameContext& game = _contexts->game;
+        GameEntity& open = game.CreateEntity();
+        open.AddGridPosition({-4, 3});
+        open.isAffordable(true);
+        GameEntityExtensions::AddViewFromTemplate(*_contexts, open, Template("StationViewDefault"));
+        GameEntity& locked = game.CreateEntity();
+        locked.AddGridPosition({4, 3});
+        locked.isLocked(true);
+        GameEntityExtensions::AddViewFromTemplate(*_contexts, locked, Template("StationViewDefault"));
+        float x = -2.5f;
+        for (const char* machine : {"Griddle", "Stove", "CoffeeMachine", "Fryer"})
+        {
+            SceneObject& m = Place(machine, {x, 3.0f, 0}, 180);
+            m.Get<MachineView>()->Play();
+            x += 1.25f;
+        }
+        Place("Sapling", {-4.2f, -2.2f, 0}).Get<MachineView>()->Play(0.4f, 20.0f);
+        Place("FruitTree", {-3.0f, -2.2f, 0}).Get<MachineView>()->Play(0.55f, 20.0f);
+        Place("OreRock", {-1.8f, -2.2f, 0}).Get<MachineView>()->SetRotation(NoRotation);
+        for (float cx : {0.0f, 1.0f, 2.0f})
+            Place("furniture/Counter", {cx, -1.0f, 0});
+        Place("furniture/TableForTwo", {3.5f, -1.6f, 0});
+        Place("furniture/Stool", {2.7f, -1.6f, 0});
+        Place("furniture/Stool", {4.3f, -1.6f, 0});
+        const std::vector<Vector3> points{{-5, -3.2f, 0}, {0, -3.2f, 0}, {0.8f, -2.6f, 0}, {5, -2.6f, 0}};
+        const auto path = GeometryUtils::GetWithRoundedCorners(points, 0.85f);
+        SceneObject& rail = _engine.Scene().Create("Rail");
+        rail.SetPosition({0, 0, -0.16f});
+        rail.Add<RailMeshView>().Setup(*path);
+        ModelLibrary::Of(_engine)
+            .Place(_engine.Scene().Create("Cart"), "machines/MineCart")
+            .Parent()
+            ->SetPosition(path->Evaluate01(0.6f).Position);
+    }
+
     void BuildCamera()
     {
         SceneObject& rig = _engine.Scene().Create("Rig");
@@ -180,7 +232,7 @@ private:
         eye.SetLocalRotation(Euler(Vector3{-30, 0, 0}));
         eye.SetLocalPosition(eye.LocalRotation() * Vector3{0, 0, -60});
         auto& camera = eye.Add<Camera>();
-        camera.OrthographicSize = std::getenv("LOOKS_ZOOM") ? std::stof(std::getenv("LOOKS_ZOOM")) : 5.5f;
+        camera.OrthographicSize = std::getenv("LOOKS_ZOOM") ? std::stof(std::getenv("LOOKS_ZOOM")) : 8.0f;
         camera.NearClip = 1;
         camera.FarClip = 200;
         camera.Background = Colour("grass");

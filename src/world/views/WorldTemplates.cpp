@@ -64,6 +64,8 @@ void RegisterWorldTemplates(Engine& engine)
     Register(engine, "RailView", [](SceneObject& root) {
         root.Add<GameEntityViewProxy>();
         SceneObject& track = root.CreateChild("Track");
+        // The sleepers reach below the rail's path; lifted, they rest on the floor.
+        track.SetLocalPosition({0.0f, 0.0f, -0.16f});
         root.Add<RailView>().RailMesh = track.Add<RailMeshView>();
     });
     Register(engine, "MineCartView", [&engine](SceneObject& root) {
