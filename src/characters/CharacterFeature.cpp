@@ -1,21 +1,25 @@
 #include "characters/CharacterFeature.h"
 
 #include "characters/CharacterUi.h"
-#include "characters/attachments/CharacterAttachmentExtensions.h"
 #include "characters/chests/CharacterChestFeature.h"
 #include "characters/chests/ChestExtensions.h"
 #include "characters/equipment/EquipmentExtensions.h"
 #include "characters/invite/CharacterInviteFeature.h"
+#include "characters/looks/CharacterAttachments.h"
+#include "characters/rig/CharacterMaterialSystems.h"
 #include "characters/savegame/CharacterSavegameFeature.h"
 #include "characters/tutorial/CharacterTutorialFeature.h"
 #include "characters/upgrades/ItemUpgradesFeature.h"
 #include "ecs/ReactiveSystem.h"
 #include "engine/Engine.h"
+#include "model/GameAssets.h"
+#include "model/Runtime.h"
 #include "model/UniqueIndices.h"
 #include "model/config/IEquipmentConfig.h"
 #include "model/config/equipment/EquipmentProxyConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/savegame/CharacterSavegame.h"
+#include "model/views/ModelLibrary.h"
 
 #include <algorithm>
 #include <map>
@@ -149,7 +153,8 @@ private:
             if (item->isEquipped())
                 GameEntityExtensions::AddAttachment(*player, id, EquipmentConfigExtensions::GetItemConfig(id));
             else
-                GameEntityExtensions::RestoreDefaultAttachmentForItem(_game, *player, id);
+                GameEntityExtensions::RestoreDefaultAttachmentForItem(*player, id,
+                                                                      EquipmentConfigExtensions::Get(_game).Config());
         }
     }
 
@@ -180,8 +185,9 @@ private:
     {
         std::map<AttachmentCategory, std::vector<GameEntity*>> categories;
         for (GameEntity* item : GameContextExtensions::GetEquipmentItems(_game))
-            categories[EquipmentConfigExtensions::GetItemConfig(item->characterEquipmentItemId().Value)
-                           .AttachmentCategory()]
+            categories[EquipmentTypes::CategoryOf(
+                           EquipmentConfigExtensions::GetItemConfig(item->characterEquipmentItemId().Value)
+                               .AttachmentBone)]
                 .push_back(item);
         for (auto& [category, items] : categories)
         {
@@ -304,8 +310,8 @@ private:
             if (item->isDestroyed() || !item->isNotification())
                 continue;
             any = true;
-            const AttachmentCategory category =
-                EquipmentConfigExtensions::GetItemConfig(item->characterEquipmentItemId().Value).AttachmentCategory();
+            const AttachmentCategory category = EquipmentTypes::CategoryOf(
+                EquipmentConfigExtensions::GetItemConfig(item->characterEquipmentItemId().Value).AttachmentBone);
             if (std::find(categories.begin(), categories.end(), category) == categories.end())
                 categories.push_back(category);
         }
@@ -333,12 +339,18 @@ CharacterFeature::CharacterFeature(Contexts& contexts) : Feature("CharacterFeatu
     //  8 CreateCharacterEquipmentViewEntriesOnItemCreate: the screen's cards, with the views
     Add<PlayerCharacterEquipmentAddSystem>(contexts);
     Add<UpdateCharacterEquipmentSystem>(contexts);
-    // 11 UpdateCharacterMaterialSystem and 12 ReturnCharacterMaterialSystem: the character rig's
+    // Characters get their tinted materials where the game's models are loaded; headless tests of the rules have none.
+    Engine* engine = FindEngineOf(contexts);
+    if (engine && engine->Find<GameAssets>())
+    {
+        auto& materials = Add<UpdateCharacterMaterialSystem>(contexts, ModelLibrary::Of(*engine).Character());
+        Add<ReturnCharacterMaterialSystem>(contexts, materials.CharacterMaterialPool());
+    }
     Add<SortEquipmentItemsSystem>(contexts);
     Add<CharacterEquipmentBoostRemoveSystem>(contexts);
     Add<CharacterEquipmentBoostSystem>(contexts);
     Add<ItemUpgradesFeature>(contexts);
-    // 17 SyncPreviewWithPlayerCharacterSystem: the character rig's
+    Add<SyncPreviewWithPlayerCharacterSystem>(contexts);
     Add<EquipmentRemoveChildRefSystem>(contexts);
     Add<CharacterFeatureNotificationSystem>(contexts);
     Add<CharacterSavegameFeature>(contexts);

@@ -2,6 +2,7 @@
 
 #include "app/config/EquipmentConfigs.h"
 #include "characters/CharacterFeature.h"
+#include "characters/looks/EquipmentItemConfigReader.h"
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CurrencyFeature.h"
 #include "economy/level/LevelFeature.h"
@@ -55,7 +56,7 @@ CharacterGame::CharacterGame(std::shared_ptr<BrindlecourtSavegame> savegame,
     for (const auto& entry : std::filesystem::directory_iterator("assets/EquipmentItems"))
         _game.world().Files["EquipmentItems/" + entry.path().filename().string()] =
             ReadAsset("EquipmentItems/" + entry.path().filename().string());
-    RegisterEquipmentItemConfigs(_game.assets());
+    EquipmentItemConfigReader::Register(_game.assets());
     game().SetEquipmentConfig(std::move(equipment));
     game().SetEquipmentChestConfig(ShippedChests());
     DateTimeProvider::Use(EngineOf(contexts()).Clock(), EngineOf(contexts()).TimeZone());

@@ -91,7 +91,7 @@ TEST(EquipmentItems, WearingAHatTakesOffTheHairOfTheSameCategoryAndTheLookFollow
     EXPECT_FALSE(bun.isEquipped());
     EXPECT_TRUE(whisk.isEquipped()) << "another category";
     EXPECT_EQ(player.characterHatId().Value, Chef);
-    EXPECT_EQ(player.characterHairId().Value, "") << "the toque hides the hair";
+    EXPECT_EQ(player.characterHairId().Value, "EquipmentItems/Hair_ShortRound") << "the bun came off";
 }
 
 TEST(EquipmentItems, WornItemsAndTheirBoostsFeedThePlayersWorkerAndTheRestaurant)

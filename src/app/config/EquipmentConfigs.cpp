@@ -1,5 +1,6 @@
 #include "app/config/EquipmentConfigs.h"
 
+#include "characters/looks/EquipmentItemConfigReader.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "engine/render/Model.h"
 #include "model/GameAssets.h"
@@ -19,8 +20,6 @@ namespace
 
 const std::initializer_list<std::pair<std::string_view, int>> RarityNames = {
     {"Common", 0}, {"Rare", 1}, {"Epic", 2}, {"Legendary", 3}};
-const std::initializer_list<std::pair<std::string_view, int>> BoneNames = {{"Body", 0}, {"Head", 1}, {"Hair", 2},
-                                                                           {"Hat", 3},  {"Hand", 4}, {"Tool", 5}};
 
 // The item the player keeps from the very start, and those that an old savegame's refund turned into items.
 constexpr const char* RequiredItems[] = {"EquipmentItems/Hat_Cashier", "EquipmentItems/Hat_Cashier_Blue",
@@ -199,33 +198,6 @@ AuthoredEquipmentChestConfig::AuthoredEquipmentChestConfig(ConfigReader& reader)
         _data.SeededNormalChests.push_back(list);
 }
 
-std::shared_ptr<const EquipmentItemConfig> ReadEquipmentItemConfig(ConfigReader& reader)
-{
-    auto config = std::make_shared<EquipmentItemConfig>();
-    config->DisplayName = reader.String("DisplayName");
-    config->ViewTemplate = reader.Asset<Model>("ViewTemplate");
-    config->AttachmentBone = AttachmentBone(reader.Choice("AttachmentBone", BoneNames));
-    for (const std::string& bone : reader.Strings("HideAttachments"))
-    {
-        const auto found = std::find_if(BoneNames.begin(), BoneNames.end(),
-                                        [&bone](const auto& entry) { return entry.first == bone; });
-        if (found == BoneNames.end())
-            Fail(reader.Where("HideAttachments"), fmt::format("\"{}\" is no bone", bone));
-        config->HideAttachments.push_back(AttachmentBone(found->second));
-    }
-    return config;
-}
-
-void RegisterEquipmentItemConfigs(ConfigAssets& assets)
-{
-    assets.SetReader<EquipmentItemConfig>([](const std::string& text, const std::string& name) {
-        ConfigReader reader(name + ".json", text);
-        auto config = ReadEquipmentItemConfig(reader);
-        reader.Finish();
-        return config;
-    });
-}
-
 void CheckEquipmentContent(const IEquipmentConfig& equipment, const IEquipmentChestConfig& chests,
                            const GameAssets& assets)
 {
@@ -234,6 +206,8 @@ void CheckEquipmentContent(const IEquipmentConfig& equipment, const IEquipmentCh
     const EquipmentItemsData& catalogue = equipment.EquipmentItemsData();
     const EquipmentItemLevelXpData& levels = equipment.EquipmentItemLevelXpData();
 
+    const auto paletteText = assets.Read("models/palette.txt");
+    const Palette palette = paletteText ? Palette::Parse(*paletteText, "models/palette.txt") : Palette{};
     std::set<std::pair<Rarity, AttachmentCategory>> kinds;
     for (const auto& item : catalogue.Items())
     {
@@ -241,17 +215,17 @@ void CheckEquipmentContent(const IEquipmentConfig& equipment, const IEquipmentCh
         const auto text = assets.Read(path);
         if (!text)
             Fail(File, fmt::format("the item {} has no asset {}", item.Id, path));
-        ConfigReader reader(path, *text);
-        const auto config = ReadEquipmentItemConfig(reader);
-        reader.Finish();
+        const auto config = EquipmentItemConfigReader::Read(*text, path);
         if (config->DisplayName.empty())
             Fail(path, "DisplayName is empty");
-        const auto model = assets.Read(config->ViewTemplate.Path);
+        // Item models are templates of their own name under models/; the icon is rendered from the model, so a
+        // model that parses gives both.
+        const std::string modelPath = "models/" + config->ViewTemplate.Name + ".txt";
+        const auto model = assets.Read(modelPath);
         if (!model)
-            Fail(config->ViewTemplate.NamedBy, fmt::format("no model {}", config->ViewTemplate.Path));
-        // The icon is rendered from the model, so a model that parses has both.
-        Model::Parse(*model, config->ViewTemplate.Path, Palette{});
-        kinds.insert({item.Rarity, config->AttachmentCategory()});
+            Fail(path, fmt::format("no model {}", modelPath));
+        Model::Parse(*model, modelPath, palette);
+        kinds.insert({item.Rarity, EquipmentTypes::CategoryOf(config->AttachmentBone)});
 
         for (const EquipmentItemBoost& boost : item.Boosts)
         {

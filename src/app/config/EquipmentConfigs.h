@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/config/ConfigReader.h"
+#include "model/config/EquipmentItemConfig.h"
 #include "model/config/IEquipmentChestConfig.h"
 #include "model/config/IEquipmentConfig.h"
 #include "model/config/equipment/CharacterInviteConfig.h"
 #include "model/config/equipment/EquipmentChestConfigData.h"
-#include "model/config/equipment/EquipmentItemConfig.h"
 #include "model/config/equipment/EquipmentItemLevelXpData.h"
 #include "model/config/equipment/EquipmentItemsData.h"
 #include "model/config/equipment/EquipmentProxyConfig.h"
@@ -59,11 +59,6 @@ public:
 private:
     EquipmentChestConfigData _data;
 };
-
-// One item's own asset ("EquipmentItems/Hat_Chef.json").
-std::shared_ptr<const EquipmentItemConfig> ReadEquipmentItemConfig(ConfigReader& reader);
-// Lets the configuration assets read items' own assets by their ids.
-void RegisterEquipmentItemConfigs(ConfigAssets& assets);
 
 // Throws std::runtime_error, naming the file and what is wrong, where the equipment content cannot carry the game:
 // an item without its asset, model or name, a boost on a stat that has no node or text for its scope, a table that

@@ -114,12 +114,13 @@ void GameContextExtensions::ToggleEquipped(GameContext& context, GameEntity& ite
         item.isEquipped(false);
         return;
     }
-    const AttachmentCategory category =
-        EquipmentConfigExtensions::GetItemConfig(item.characterEquipmentItemId().Value).AttachmentCategory();
+    const AttachmentCategory category = EquipmentTypes::CategoryOf(
+        EquipmentConfigExtensions::GetItemConfig(item.characterEquipmentItemId().Value).AttachmentBone);
     auto& worn = context.GetGroup(GameMatcher::AllOf(GameMatcher::Equipped(), GameMatcher::InventoryItemTag(),
                                                      GameMatcher::CharacterEquipmentItemId()));
     for (GameEntity& other : worn.GetEntities())
-        if (EquipmentConfigExtensions::GetItemConfig(other.characterEquipmentItemId().Value).AttachmentCategory() ==
+        if (EquipmentTypes::CategoryOf(
+                EquipmentConfigExtensions::GetItemConfig(other.characterEquipmentItemId().Value).AttachmentBone) ==
             category)
             other.isEquipped(false);
     item.isEquipped(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generated/Contexts.h"
-#include "model/config/equipment/EquipmentItemConfig.h"
+#include "model/config/EquipmentItemConfig.h"
 #include "model/config/equipment/EquipmentItemsData.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "characters/invite/CharacterInviteFeature.h"
 
-#include "characters/attachments/CharacterAttachmentExtensions.h"
 #include "characters/chests/ChestExtensions.h"
 #include "characters/equipment/EquipmentExtensions.h"
+#include "characters/looks/CharacterAttachments.h"
 #include "economy/currency/CoinExtension.h"
 #include "ecs/ReactiveSystem.h"
 #include "engine/Engine.h"
@@ -469,7 +469,7 @@ private:
     void Execute(std::span<GameEntity* const>) override
     {
         GameEntity& puff = RestaurantExtensions::CreateRestaurantEntity(_contexts.game);
-        GameEntityExtensions::AddViewFromTemplate(_contexts, puff, Template(WorkerRemoveParticlesView));
+        GameEntityExtensions::AddViewFromTemplate(_contexts, puff, Template(WorkerRemoveParticlesTemplate));
     }
 
     Contexts& _contexts;

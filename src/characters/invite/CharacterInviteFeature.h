@@ -25,7 +25,7 @@ private:
 };
 
 inline constexpr const char* IdleCharacterInvitedView = "IdleCharacterInvitedUiView";
-inline constexpr const char* WorkerRemoveParticlesView = "WorkerRemoveParticlesView";
+inline constexpr const char* WorkerRemoveParticlesTemplate = "WorkerRemoveParticlesView";
 
 namespace _Invite::GameContextExtensions
 {

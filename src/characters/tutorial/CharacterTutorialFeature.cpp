@@ -22,7 +22,8 @@ int Step(GameEntity& feature)
 
 bool IsHeadItem(const GameEntity& item)
 {
-    return EquipmentConfigExtensions::GetItemConfig(item.characterEquipmentItemId().Value).AttachmentCategory() ==
+    return EquipmentTypes::CategoryOf(
+               EquipmentConfigExtensions::GetItemConfig(item.characterEquipmentItemId().Value).AttachmentBone) ==
            AttachmentCategory::Head;
 }
 

@@ -227,15 +227,16 @@ UiEntity& UiContextExtensions::OpenEquipmentItemUpgradeUiView(UiContext& ui, Gam
         screen.AddViewTemplateId(EquipmentItemUpgradeView);
     screen.isOpen(true);
 
-    const AttachmentCategory category =
-        EquipmentConfigExtensions::GetItemConfig(item.characterEquipmentItemId().Value).AttachmentCategory();
+    const AttachmentCategory category = EquipmentTypes::CategoryOf(
+        EquipmentConfigExtensions::GetItemConfig(item.characterEquipmentItemId().Value).AttachmentBone);
     auto items = GameContextExtensions::GetEquipmentItems(game);
     std::stable_sort(items.begin(), items.end(), [](const GameEntity* a, const GameEntity* b) {
         return (a->hasIndex() ? a->index().Value : 0) < (b->hasIndex() ? b->index().Value : 0);
     });
     for (GameEntity* other : items)
         if (other->id().Value != item.id().Value &&
-            EquipmentConfigExtensions::GetItemConfig(other->characterEquipmentItemId().Value).AttachmentCategory() ==
+            EquipmentTypes::CategoryOf(
+                EquipmentConfigExtensions::GetItemConfig(other->characterEquipmentItemId().Value).AttachmentBone) ==
                 category)
             CreateEquipmentSalvageItemUiView(ui, *other);
     return screen;

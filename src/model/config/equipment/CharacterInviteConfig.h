@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/AssetRef.h"
-#include "model/config/equipment/CharacterEquipmentSettings.h"
+#include "model/config/EquipmentItemConfig.h"
 #include "model/config/equipment/InviteCharacter.h"
 
 #include <string>

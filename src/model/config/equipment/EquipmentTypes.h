@@ -1,23 +1,13 @@
 #pragma once
 
 #include "model/ComponentTypes.h"
+#include "model/config/EquipmentItemConfig.h"
 
 #include <array>
 #include <string_view>
 
 namespace brindle
 {
-
-// The bones of a character that an item attaches to.
-enum class AttachmentBone : int
-{
-    Body = 0,
-    Head = 1,
-    Hair = 2,
-    Hat = 3,
-    Hand = 4,
-    Tool = 5,
-};
 
 // How rare an item is; higher is rarer.
 enum class Rarity : int
