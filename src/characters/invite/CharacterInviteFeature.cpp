@@ -561,7 +561,6 @@ private:
             view.AddViewTemplateId(IdleCharacterInvitedView);
         }
         view.isCleanupOnExit(true);
-        view.isPopup(true);
     }
 
     Contexts& _contexts;

@@ -199,9 +199,8 @@ private:
         popup.AddCharacterMigrationRewardedGems(migrations->Migration_14->RefundedGems);
         migrations->Migration_14 = nullptr;
         _contexts.app.isSavegameWrite(true);
-        // The popup queue shows it after whatever is waiting.
+        // The view layer gives it its popup, queued after whatever is waiting.
         popup.AddViewTemplateId(CharacterMigrationPopupView);
-        popup.isPopup(true);
     }
 
     Contexts& _contexts;

@@ -84,6 +84,9 @@ public:
           _contexts(contexts)
     {}
 
+    // The animation writes into the screen's entity; it must not outlive the game that owns it.
+    ~UpdateSelectedSalvageItemsSystemImpl() override { _tween.Kill(); }
+
     std::string Name() const override { return "UpdateSelectedSalvageItemsSystem"; }
 
 private:
