@@ -2,6 +2,9 @@
 
 #include "app/GameTemplates.h"
 #include "app/SceneRoot.h"
+#include "characters/invite/WorkerRemoveParticlesView.h"
+#include "characters/looks/EquipmentItemConfigReader.h"
+#include "characters/rig/CharacterTemplates.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
@@ -14,7 +17,9 @@
 #include "platform/ads/AdMediation.h"
 #include "services/ServiceProviders.h"
 #include "services/internet/InternetConnectionFeature.h"
+#include "simulation/views/SimulationTemplates.h"
 #include "world/layout/LayoutAssets.h"
+#include "world/views/WorldTemplates.h"
 
 namespace brindle
 {
@@ -31,9 +36,15 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
         LayoutAssets::Register(configs, engine.Scene());
+        EquipmentItemConfigReader::Register(configs);
     }
     EntityViews::Install(engine);
     RegisterGameTemplates(engine);
+    // What the restaurant is made of: characters, floor and furniture, stations and transports.
+    RegisterCharacterTemplates(engine);
+    RegisterCharacterFeatureTemplates(engine);
+    RegisterWorldTemplates(engine);
+    RegisterSimulationTemplates(engine);
     if (!engine.Find<IAdMediation>())
     {
         auto& mediation = static_cast<LocalAdMediation&>(

@@ -1,5 +1,6 @@
 #include "app/GameSystems.h"
 
+#include "characters/CharacterFeature.h"
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CurrencyFeature.h"
 #include "economy/level/LevelFeature.h"
@@ -48,7 +49,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     //  9 CityFeature
     Add<StatTreeFeature>(contexts); // 10
     // 11 ActiveSkillsFeature
-    // 12 CharacterFeature
+    Add<CharacterFeature>(contexts);  // 12: after the stat tree and skills, so that equipment counts in this frame
     Add<GameCameraFeature>(contexts); // 13: scrolling the restaurant
     Add<BalancingFeature>(contexts);  // 14: puts the start-cash increase into AfterGame
     // 15: the areas' workers, locks, sub-areas and rails, kept in the restaurant's record

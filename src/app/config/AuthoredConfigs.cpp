@@ -109,11 +109,6 @@ AuthoredShopConfig::AuthoredShopConfig(ConfigReader& reader)
       _starterPackageIapId(reader.Int("StarterPackageIapId"))
 {}
 
-AuthoredEquipmentConfig::AuthoredEquipmentConfig(ConfigReader& reader)
-    : _defaultCharacterPreviewAngle(reader.Float("DefaultCharacterPreviewAngle")),
-      _salvageMultiplier(reader.Float("SalvageMultiplier"))
-{}
-
 AuthoredCustomerConfig::AuthoredCustomerConfig(ConfigReader& reader)
     : _data{.HeadIds = reader.Strings("HeadIds"),
             .HatIds = reader.Strings("HatIds"),

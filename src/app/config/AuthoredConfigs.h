@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/ConfigReader.h"
+#include "app/config/EquipmentConfigs.h"
 #include "model/config/IActiveSkillConfig.h"
 #include "model/config/IAdBoostConfig.h"
 #include "model/config/IAudioConfig.h"
@@ -263,20 +264,6 @@ public:
     explicit AuthoredActiveSkillConfig(ConfigReader&) {}
 };
 
-class AuthoredEquipmentConfig final : public IEquipmentConfig
-{
-public:
-    static constexpr std::string_view AssetName = "EquipmentConfig";
-    explicit AuthoredEquipmentConfig(ConfigReader& reader);
-
-    float DefaultCharacterPreviewAngle() const override { return _defaultCharacterPreviewAngle; }
-    float SalvageMultiplier() const override { return _salvageMultiplier; }
-
-private:
-    float _defaultCharacterPreviewAngle;
-    float _salvageMultiplier;
-};
-
 class AuthoredStationConfig final : public IStationConfig
 {
 public:
@@ -375,13 +362,6 @@ private:
     float _idleRewardedMultiplier;
     std::vector<std::string> _pushNotificationMessages;
     int _pushNotificationCooldown;
-};
-
-class AuthoredEquipmentChestConfig final : public IEquipmentChestConfig
-{
-public:
-    static constexpr std::string_view AssetName = "EquipmentChestConfig";
-    explicit AuthoredEquipmentChestConfig(ConfigReader&) {}
 };
 
 class AuthoredMainCanvasConfig final : public IMainCanvasConfig

@@ -108,6 +108,19 @@ TEST_F(Pointer, EventsWaitForTheNextFrame)
     EXPECT_THAT(Frame(), ElementsAre("button:Enter", "button:Down"));
 }
 
+TEST_F(Pointer, APrimaryPressIsSeenForTheFrameItWasHandedOutInWhoeverTookIt)
+{
+    input.PointerDown({50, 50}, PointerButton::Secondary);
+    Frame();
+    EXPECT_FALSE(input.WasPrimaryPressed());
+    input.PointerUp({50, 50}, PointerButton::Secondary);
+    Tap({900, 900}, true);
+    Frame();
+    EXPECT_TRUE(input.WasPrimaryPressed()) << "nothing is under the finger, and it counts";
+    Frame();
+    EXPECT_FALSE(input.WasPrimaryPressed());
+}
+
 TEST_F(Pointer, MouseAndTouchClickAlike)
 {
     Area(interface, "Button", {0, 0, 100, 100}).Add<Listener>(log, "button");
