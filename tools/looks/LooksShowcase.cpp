@@ -12,6 +12,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/views/EntityViews.h"
+#include "game/RunningGame.h"
 #include "generated/Contexts.h"
 #include "generated/GameEventSystems.h"
 #include "model/GameAssets.h"
@@ -26,6 +27,7 @@
 #include "world/rails/RailMeshView.h"
 #include "world/views/WorldTemplates.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -249,8 +251,36 @@ private:
 
 } // namespace
 
+// The camera that the game's own camera feature will stand in for: the default view over a restaurant.
+class OverviewCamera final : public Behaviour
+{
+public:
+    void OnCreated() override
+    {
+        SceneObject& eye = Object().CreateChild("Eye");
+        eye.SetLocalRotation(Euler(Vector3{-30, 0, 0}));
+        eye.SetLocalPosition(eye.LocalRotation() * Vector3{0, 0, -60});
+        auto& camera = eye.Add<Camera>();
+        camera.OrthographicSize = std::getenv("LOOKS_ZOOM") ? std::stof(std::getenv("LOOKS_ZOOM")) : 9.0f;
+        camera.NearClip = 1;
+        camera.FarClip = 200;
+        camera.Background = Color::Hex(0x8ACF6A);
+    }
+};
+
 void StartLooksShowcase(Engine& engine, const HostPaths& paths)
 {
+    // LOOKS_GAME=X,Y: the real game, seen from over that tile.
+    if (const char* at = std::getenv("LOOKS_GAME"))
+    {
+        playtest::StartRunningGame(engine, paths);
+        SceneObject& rig = engine.Scene().Create("OverviewCamera");
+        float x = 0, y = 0;
+        std::sscanf(at, "%f,%f", &x, &y);
+        rig.SetPosition({x, y, 0});
+        rig.Add<OverviewCamera>();
+        return;
+    }
     auto& showcase = static_cast<LooksShowcase&>(
         engine.Install<playtest::GameReport>(std::make_unique<LooksShowcase>(engine, paths)));
     engine.SetRoot(Weak<IRoot>(&showcase));

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/views/EntityViewProxy.h"
 #include "model/views/ModelLibrary.h"
+#include "world/decorations/RestaurantSceneryView.h"
 #include "world/machines/MachineView.h"
 #include "world/rails/RailMeshView.h"
 #include "world/rails/RailView.h"
@@ -73,6 +74,11 @@ void RegisterWorldTemplates(Engine& engine)
         ModelLibrary::Of(engine).Place(root, "machines/MineCart");
         root.CreateChild("CharacterParent").SetLocalPosition({0.0f, 0.0f, -0.3f});
         root.Add<MineCartView>();
+    });
+    Register(engine, "RestaurantScenery", [](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        root.Add<DecorationView>();
+        root.Add<RestaurantSceneryView>();
     });
     Register(engine, "SubAreaView", [](SceneObject& root) {
         root.Add<GameEntityViewProxy>();
