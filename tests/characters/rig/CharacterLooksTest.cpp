@@ -1,4 +1,4 @@
-#include "../LooksFixture.h"
+#include "support/LooksFixture.h"
 
 #include "characters/rig/CharacterAnimator.h"
 #include "characters/rig/CharacterBoneBehaviour.h"
