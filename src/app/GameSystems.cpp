@@ -16,6 +16,7 @@
 #include "simulation/stations/StationFeature.h"
 #include "simulation/tasks/TaskFeature.h"
 #include "simulation/tips/TipsFeature.h"
+#include "simulation/transports/TransportsFeature.h"
 #include "simulation/workers/WorkerFeature.h"
 #include "world/areas/AreaFeature.h"
 #include "world/path/PathFeature.h"
@@ -51,7 +52,8 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     });
     Add<PathFeature>(contexts); // 16: everything that moves, before whoever reacts to an arrival
     // 17 TopUiFeature
-    // 18 TransportsFeature: before the customers, whose clean-up reads who boarded
+    // 18: before the customers, whose clean-up reads who boarded
+    Add<TransportsFeature>(contexts);
     // 19 AdTicketsFeature
     // 20 AdBoostFeature
     // 21 RestaurantUpgradesFeature

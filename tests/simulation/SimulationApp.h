@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/FileStore.h"
 #include "generated/Contexts.h"
 #include "support/TestApp.h"
 
@@ -12,7 +13,10 @@ namespace brindle::testing
 class SimulationApp
 {
 public:
-    SimulationApp() { app.StartAndWaitForGame(); }
+    explicit SimulationApp(std::unique_ptr<MemoryFileStore> assets = TestApp::ShippedAssets()) : app(std::move(assets))
+    {
+        app.StartAndWaitForGame();
+    }
 
     GameContext& game() { return app.Contexts().game; }
 

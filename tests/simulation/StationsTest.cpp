@@ -92,6 +92,7 @@ protected:
     StationPopup()
     {
         AddFeature<InputFeature>();
+        AddFeature<GiftBoxFeature>();
         AddFeature<StationUpgradeFeature>();
         game().SetRestaurantId(0);
     }
@@ -144,6 +145,31 @@ TEST_F(StationPopup, MovesToASecondStationInOneTapAndATapOnItsOwnStationOnlyClos
     // A hidden station opens nothing.
     first.isHidden(true);
     Tap({0, 0});
+    EXPECT_TRUE(OpenPopups().empty());
+}
+
+TEST_F(StationPopup, AWrappedMachineInReachOpensRatherThanANearerStationAndOnlyItOpens)
+{
+    GameEntity& station = Station(0, {0, 0});
+    GameEntity& machine = game().CreateEntity();
+    machine.isStationSlot(true);
+    machine.AddAssignedStation(station);
+    machine.AddGridPosition({1, 1});
+    machine.isClickable(true);
+    machine.isGift(true);
+
+    // Squared distances 0.13 to the station and 1.13 to the machine.
+    game().ReplacePointerClick(Vector2{0.2f, 0.3f});
+    Step();
+    EXPECT_FALSE(machine.isGift());
+    EXPECT_TRUE(OpenPopups().empty());
+
+    // Opened, the machine is a way to its station; one step beyond a station's reach is nothing.
+    Tap({1, 1});
+    EXPECT_EQ(OpenPopups().size(), 1u);
+    Tap({1, 1});
+    game().ReplacePointerClick(Vector2{-1.1f, 0.0f});
+    Step();
     EXPECT_TRUE(OpenPopups().empty());
 }
 

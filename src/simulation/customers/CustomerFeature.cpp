@@ -1,5 +1,7 @@
 #include "simulation/customers/CustomerFeature.h"
 
+#include "simulation/customers/CarFeature.h"
+
 #include "economy/stats/StatTreeExtensions.h"
 #include "ecs/ReactiveSystem.h"
 #include "engine/Engine.h"
@@ -535,6 +537,7 @@ CustomerFeature::CustomerFeature(Contexts& contexts) : Feature("CustomerFeature"
     Add<DestroyCustomerSystem>(contexts);
     Add<RespawnCustomerSystem>(contexts);
     Add<FirstCustomerSpawnSystem>(contexts);
+    Add<CarFeature>(contexts);
     Add<PedestrianFeature>(contexts);
     Add<CustomerSpeedSystem>(contexts);
     Add<CustomerAttendableSystem>(contexts);

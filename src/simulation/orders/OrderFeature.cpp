@@ -253,7 +253,8 @@ public:
     {}
 
 private:
-    // A dish finished in the frame the restaurant is left has no prices to be worth.
+    // A dish finished in the frame the restaurant is left is dropped: its look comes from the configuration, which
+    // is gone by then.
     bool Filter(const GameEntity& e) const override
     {
         return e.isCreate() && e.isItem() && e.hasItemType() && e.hasAssignedWorker() && _game.hasBalancing() &&

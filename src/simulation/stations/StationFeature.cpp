@@ -257,7 +257,7 @@ class StationUpgradeGemSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
     explicit StationUpgradeGemSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::Tier().Added()), _contexts(contexts), _game(contexts.game)
+        : ReactiveSystem(contexts.game, GameMatcher::Tier().Added()), _game(contexts.game)
     {}
 
 private:
@@ -283,7 +283,6 @@ private:
         gems.ReplaceCount(1);
     }
 
-    Contexts& _contexts;
     GameContext& _game;
 };
 

@@ -10,7 +10,9 @@
 #include "framework/views/EntityViewProxy.h"
 #include "model/views/ItemParentBehaviour.h"
 #include "model/views/ModelLibrary.h"
+#include "model/views/TransportView.h"
 #include "simulation/cars/views/RoadViews.h"
+#include "simulation/input/views/GiftView.h"
 #include "simulation/stations/views/StationViews.h"
 #include "simulation/transports/views/TransportViews.h"
 
@@ -105,14 +107,15 @@ void BuildStationSlot(Engine& engine, SceneObject& root, const std::string& styl
 }
 
 // Where passengers ride, as children of the transport's visual.
-void Seats(TransportView& view, SceneObject& under, std::initializer_list<Vector3> places)
+void Seats(SceneObject& root, SceneObject& under, std::initializer_list<Vector3> places)
 {
+    auto& view = root.Add<TransportView>();
     int i = 0;
     for (const Vector3 at : places)
     {
         SceneObject& seat = under.CreateChild("Seat" + std::to_string(i++));
         seat.SetLocalPosition(at);
-        view.Seats.emplace_back(&seat);
+        view.CustomerSlots.emplace_back(&seat);
     }
 }
 
@@ -123,7 +126,7 @@ void BuildHorse(Engine& engine, SceneObject& root)
     ModelLibrary::Of(engine).Place(visual, "transports/Horse");
     auto& view = root.Add<HorseView>();
     view.Visual = visual;
-    Seats(view, visual, {{-0.18f, -0.45f, -0.7f}, {0.18f, -0.45f, -0.7f}});
+    Seats(root, visual, {{-0.18f, -0.45f, -0.7f}, {0.18f, -0.45f, -0.7f}});
 }
 
 void BuildLift(Engine& engine, SceneObject& root)
@@ -145,7 +148,7 @@ void BuildLift(Engine& engine, SceneObject& root)
     }
     auto& view = root.Add<MineLiftView>();
     view.Visual = visual;
-    Seats(view, cage, {{-0.25f, 0.1f, -0.1f}, {0.25f, 0.1f, -0.1f}, {0.0f, -0.2f, -0.1f}});
+    Seats(root, cage, {{-0.25f, 0.1f, -0.1f}, {0.25f, 0.1f, -0.1f}, {0.0f, -0.2f, -0.1f}});
 }
 
 void BuildSpaceShip(Engine& engine, SceneObject& root, float size)
@@ -158,7 +161,7 @@ void BuildSpaceShip(Engine& engine, SceneObject& root, float size)
     visual.BaseOffSet = {0.0f, 0.0f, -0.1f};
     auto& view = root.Add<SpaceShipView>();
     view.Visual = visual;
-    Seats(view, craft, {{-0.3f, 0.0f, -0.7f * size}, {0.3f, 0.0f, -0.7f * size}});
+    Seats(root, craft, {{-0.3f, 0.0f, -0.7f * size}, {0.3f, 0.0f, -0.7f * size}});
 }
 
 } // namespace
@@ -198,6 +201,14 @@ void RegisterSimulationTemplates(Engine& engine)
         auto& view = root.Add<RoadView>();
         view.Road = road.Add<RoadMeshView>();
         view.Stripe = stripe.Add<RoadMeshView>();
+    });
+    Register(engine, "Gift", [&engine](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        auto& view = root.Add<GiftView>();
+        view.GiftVisual = ModelLibrary::Of(engine).Place(root, "scenery/GiftBox");
+        ParticleSystem& burst = Coins(root, {0.0f, 0.0f, -0.6f});
+        burst.Bursts = {{0.0f, 14}};
+        view.Burst = burst;
     });
     Register(engine, "WayPointView", [](SceneObject& root) {
         root.Add<GameEntityViewProxy>();

@@ -15,6 +15,7 @@
 #include "world/areas/AreaFeature.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace brindle
@@ -280,8 +281,32 @@ private:
     std::vector<GameEntity*> _buffer;
 };
 
+// How far along the road a car has come: at the hand-over window, or the index of the waypoint it holds; -1 for
+// anyone who is not a queueing car.
+int RoadRank(const GameEntity* customer)
+{
+    if (!customer || !customer->isCar())
+        return -1;
+    if (customer->hasAssignedDeliverSlot())
+        return std::numeric_limits<int>::max();
+    const GameEntity* waypoint =
+        customer->hasAssignedWaypoint() ? customer->assignedWaypoint().Value.Entity() : nullptr;
+    return waypoint && waypoint->hasWayPointIdx() ? waypoint->wayPointIdx().Value : -1;
+}
+
+const GameEntity* CustomerOf(const GameEntity* item)
+{
+    const GameEntity* order = item && item->hasAssignedOrder() ? item->assignedOrder().Value.Entity() : nullptr;
+    return order && order->hasAssignedCustomer() ? order->assignedCustomer().Value.Entity() : nullptr;
+}
+
 // Sends an idle worker to make each pending dish at the first free slot of its station, trying the areas in turn.
 // Cooking and harvesting differ only in the kind of dish, the slot that is free for it and the task queued.
+//
+// A worker who makes a dish for a car that has not reached the hand-over window holds it until that car gets there.
+// Were every worker of the road's area to hold such a dish while the car at the front still waits for one, nobody
+// would be left to make it and the road would stop for good; so while a car has a dish that nobody has taken, one
+// of the area's own workers is kept clear of the dishes of the cars behind it.
 class MakeDishDispatchSystem : public ecs::ReactiveSystem<GameEntity>
 {
 protected:
@@ -292,6 +317,7 @@ protected:
           _items(contexts.game.GetGroup(
               GameMatcher::AllOf(GameMatcher::Item(), GameMatcher::ItemType(), GameMatcher::Pending(),
                                  harvest ? GameMatcher::Harvestable() : GameMatcher::Cookable()))),
+          _pending(contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Item(), GameMatcher::Pending()))),
           _areas(contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Area(), GameMatcher::Stations())))
     {}
 
@@ -309,6 +335,7 @@ private:
         {
             if (item->hasAssignedWorker() || !item->isPending())
                 continue;
+            const int rank = RoadRank(CustomerOf(item));
             for (GameEntity* area : _areas.GetEntities(_areaBuffer))
             {
                 GameEntity* slot = FreeSlot(*area, item->itemType().Value);
@@ -318,6 +345,12 @@ private:
                 GameEntity* worker = WorkerExtensions::TryGetClosestNotBusyWorker(*area, tile);
                 if (!worker)
                     continue;
+                if (rank >= 0 && area->hasWorkerDeliverSlots())
+                {
+                    const int front = FrontRank();
+                    if (front > rank && ClearWorkers(*area, *worker, front) == 0)
+                        continue;
+                }
                 if (_harvest)
                     TaskExtensions::ScheduleHarvestTask(_game, *worker, *slot, *item);
                 else
@@ -344,9 +377,57 @@ private:
         return nullptr;
     }
 
+    // The rank of the frontmost car with a dish that nobody has taken, or -1.
+    int FrontRank()
+    {
+        int front = -1;
+        for (const GameEntity& item : _pending)
+            front = std::max(front, RoadRank(CustomerOf(&item)));
+        return front;
+    }
+
+    // The area's own workers, other than the one about to be sent, who are out of their gift boxes and not held by a
+    // dish of a car behind the front.
+    static int ClearWorkers(const GameEntity& area, const GameEntity& sent, int front)
+    {
+        int clear = 0;
+        for (const GameEntityRef& ref : area.workers().Value)
+        {
+            const GameEntity* worker = ref.Entity();
+            // A guest leaves and a worker still in its gift box cannot be sent: neither keeps the front served.
+            if (!worker || worker == &sent || worker->hasInvitedCharacterTag() || worker->isDestroyAfterTaskFinish() ||
+                worker->isGift())
+                continue;
+            clear += HeldBehind(*worker, front) ? 0 : 1;
+        }
+        return clear;
+    }
+
+    static bool HeldBehind(const GameEntity& worker, int front)
+    {
+        const auto behind = [front](const GameEntityRef& item) {
+            const int rank = RoadRank(CustomerOf(item.Entity()));
+            return rank >= 0 && rank < front;
+        };
+        if (worker.hasAssignedItem() && behind(worker.assignedItem().Value))
+            return true;
+        const auto task = [&](const GameEntityRef& ref) {
+            const GameEntity* t = ref.Entity();
+            return t && t->hasAssignedItem() && behind(t->assignedItem().Value);
+        };
+        if (worker.hasAssignedTask() && task(worker.assignedTask().Value))
+            return true;
+        if (worker.hasTaskQueue())
+            for (const GameEntityRef& ref : worker.taskQueue().Value)
+                if (task(ref))
+                    return true;
+        return false;
+    }
+
     GameContext& _game;
     bool _harvest;
     ecs::Group<GameEntity>& _items;
+    ecs::Group<GameEntity>& _pending;
     ecs::Group<GameEntity>& _areas;
     std::vector<GameEntity*> _itemBuffer;
     std::vector<GameEntity*> _areaBuffer;

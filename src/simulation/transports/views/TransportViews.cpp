@@ -125,7 +125,7 @@ void HorseView::Cleanup()
         e.RemoveSpeedListener(*this);
     }
     _motion.Stop();
-    TransportView::Cleanup();
+    GameEntityView::Cleanup();
 }
 
 void HorseView::OnEvalPoint(GameEntity& e, const EvalPoint& value)
@@ -196,7 +196,7 @@ void MineLiftView::Cleanup()
     _lift.Kill();
     if (Entity().IsEnabled())
         Entity().RemoveFinishedListener(*this);
-    TransportView::Cleanup();
+    GameEntityView::Cleanup();
 }
 
 void MineLiftView::Play(bool arriving)
@@ -249,7 +249,7 @@ void SpaceShipView::Cleanup()
     _fly.Kill();
     if (Entity().IsEnabled())
         Entity().RemoveFinishedListener(*this);
-    TransportView::Cleanup();
+    GameEntityView::Cleanup();
 }
 
 void SpaceShipView::Play(bool arriving)

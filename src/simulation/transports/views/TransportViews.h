@@ -14,13 +14,6 @@ namespace brindle
 
 class TransportConfig;
 
-// The base of a transport's view: the seats its passengers ride on.
-class TransportView : public GameEntityView
-{
-public:
-    std::vector<Weak<SceneObject>> Seats;
-};
-
 // A transport dock: locked, open, or with a transport standing at it.
 class TransportSlotView final : public GameEntityView,
                                 public ILockedListener,
@@ -43,8 +36,10 @@ private:
     void OnGridPosition(GameEntity&, const Vector2Int& value) override;
 };
 
+// The transports' views; the seats their passengers ride on are the TransportView beside them.
+
 // A transport on foot: an animal that walks its paths, hopping every two tiles, and wobbles while it waits.
-class HorseView final : public TransportView,
+class HorseView final : public GameEntityView,
                         public IEvalPointListener,
                         public IPathListener,
                         public IPathDistanceListener,
@@ -121,7 +116,7 @@ public:
 };
 
 // A timed transport that rises in to its slot: the lift moves, then its doors open; leaving, they close first.
-class MineLiftView final : public TransportView, public IFinishedListener
+class MineLiftView final : public GameEntityView, public IFinishedListener
 {
 public:
     Weak<MineLiftVisual> Visual;
@@ -137,7 +132,7 @@ private:
 };
 
 // A timed transport that flies in along its curve and out again when it is full.
-class SpaceShipView final : public TransportView, public IFinishedListener
+class SpaceShipView final : public GameEntityView, public IFinishedListener
 {
 public:
     Weak<SpaceShipVisual> Visual;
