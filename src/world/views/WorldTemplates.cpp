@@ -75,6 +75,11 @@ void RegisterWorldTemplates(Engine& engine)
         root.CreateChild("CharacterParent").SetLocalPosition({0.0f, 0.0f, -0.3f});
         root.Add<MineCartView>();
     });
+    // A table set's tables: the table and its stools, shown once the table is unlocked.
+    Register(engine, "TableForTwo", [&engine](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        ModelLibrary::Of(engine).Place(root, "furniture/TableForTwo");
+    });
     Register(engine, "RestaurantScenery", [](SceneObject& root) {
         root.Add<GameEntityViewProxy>();
         root.Add<DecorationView>();
