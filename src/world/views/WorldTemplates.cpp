@@ -8,6 +8,7 @@
 #include "world/machines/MachineView.h"
 #include "world/rails/RailMeshView.h"
 #include "world/rails/RailView.h"
+#include "world/tables/TablesFeature.h"
 
 #include <functional>
 #include <string>
@@ -79,6 +80,7 @@ void RegisterWorldTemplates(Engine& engine)
     Register(engine, "TableForTwo", [&engine](SceneObject& root) {
         root.Add<GameEntityViewProxy>();
         ModelLibrary::Of(engine).Place(root, "furniture/TableForTwo");
+        root.Add<TableView>();
     });
     Register(engine, "RestaurantScenery", [](SceneObject& root) {
         root.Add<GameEntityViewProxy>();
