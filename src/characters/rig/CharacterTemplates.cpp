@@ -67,6 +67,12 @@ void BuildCharacterView(SceneObject& root)
 void BuildWorkerView(SceneObject& root)
 {
     BuildCharacterView(root);
+    // Staff in a plain cook's outfit until their own look ids arrive; each id replaces its bone's part.
+    auto& rig = *root.Get<CharacterRigFacade>();
+    rig.SetBody(Template("equipment/Body_Coat"));
+    rig.SetHead(Template("equipment/Head_Male"));
+    rig.SetHat(Template("equipment/Hat_Chef"));
+    rig.SetHand(Template(std::string(HandModel)));
     // A carried dish rides in front of the chest, where the arms meet when they go out.
     SceneObject& hold = root.Find("Visual")->CreateChild("ItemParent");
     hold.SetLocalPosition(CarryAt);
