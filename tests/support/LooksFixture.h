@@ -8,6 +8,7 @@
 #include "generated/GameCleanupSystems.h"
 #include "generated/GameEventSystems.h"
 #include "generated/GameMatcher.h"
+#include "generated/UiEventSystems.h"
 #include "model/GameAssets.h"
 #include "model/Runtime.h"
 #include "model/config/ConfigAssets.h"
@@ -76,6 +77,7 @@ protected:
     {
         _systems.Execute();
         _events.Execute();
+        _uiEvents.Execute();
         _systems.Cleanup();
         _cleanup.Cleanup();
         for (GameEntity& e : game().GetGroup(GameMatcher::Destroyed()).GetEntities())
@@ -90,6 +92,7 @@ protected:
 private:
     ecs::Feature _systems{"Looks"};
     GameEventSystems _events{*contexts};
+    UiEventSystems _uiEvents{*contexts};
     GameCleanupSystems _cleanup{*contexts};
 };
 

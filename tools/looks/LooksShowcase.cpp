@@ -23,6 +23,7 @@
 #include "model/paths/LinearPath.h"
 #include "model/views/ModelLibrary.h"
 #include "simulation/views/SimulationTemplates.h"
+#include "world/debug/DebugViews.h"
 #include "world/machines/MachineView.h"
 #include "world/rails/RailMeshView.h"
 #include "world/views/WorldTemplates.h"
@@ -216,6 +217,15 @@ private:
         Place("furniture/Stool", {4.3f, -1.6f, 0});
         const std::vector<Vector3> points{{-5, -3.2f, 0}, {0, -3.2f, 0}, {0.8f, -2.6f, 0}, {5, -2.6f, 0}};
         const auto path = GeometryUtils::GetWithRoundedCorners(points, 0.85f);
+        // A region mesh of a ring of tiles, as the shape test shows it.
+        SceneObject& shape = _engine.Scene().Create("ShapeTest");
+        shape.SetPosition({1.5f, 1.3f, -0.3f});
+        shape.SetLocalScale({0.5f, 0.5f, 0.3f});
+        auto& test = shape.Add<ShapeTest>();
+        test.MeshTarget = shape.Add<MeshRenderer>(std::make_shared<Mesh>(), ModelLibrary::Of(_engine).World());
+        test.MeshTarget->SetTint(Color::Hex(0x3FA7F0));
+        test.Shape = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}};
+
         SceneObject& rail = _engine.Scene().Create("Rail");
         rail.SetPosition({0, 0, -0.16f});
         rail.Add<RailMeshView>().Setup(*path);

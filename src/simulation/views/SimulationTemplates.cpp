@@ -69,7 +69,7 @@ void BuildStation(Engine& engine, SceneObject& root, const std::string& style)
     post.SetLocalPosition({0.0f, 0.1f, -0.45f});
     SceneObject& sign = root.CreateChild("Sign");
     sign.SetLocalPosition({0.0f, 0.1f, -1.1f});
-    sign.SetLocalRotation(Euler(Vector3{-60.0f, 0.0f, 0.0f}));
+    sign.SetLocalRotation(Euler(Vector3{60.0f, 0.0f, 0.0f}));
     SceneObject& plate = models.Place(sign, "stations/IconPlate");
     view.IconRenderer = plate.GetInChildren<MeshRenderer>();
     view.UnlockedVisual = unlocked;
