@@ -127,7 +127,7 @@ private:
             for (int y = -3; y <= 2; ++y)
                 if ((x + y) % 2 == 0)
                     Slab(world, {0.96f, 0.96f, 0.02f}, {float(x), float(y), -0.06f}, "floordark");
-        Slab(world, {40, 3, 0.12f}, {0, -6, 0.02f}, "street");
+        Slab(world, {40, 3, 0.12f}, {0, -5.6f, 0.02f}, "street");
     }
 
     GameEntity& Character(const Look& look, Vector3 at, float turn)
@@ -217,6 +217,21 @@ private:
         Place("furniture/Stool", {4.3f, -1.6f, 0});
         const std::vector<Vector3> points{{-5, -3.2f, 0}, {0, -3.2f, 0}, {0.8f, -2.6f, 0}, {5, -2.6f, 0}};
         const auto path = GeometryUtils::GetWithRoundedCorners(points, 0.85f);
+        // Cars and transports along the street.
+        ModelLibrary& models = ModelLibrary::Of(_engine);
+        float cx = -4.5f;
+        for (const char* car : {"cars/hatchback", "cars/van", "cars/roadster", "transports/Horse"})
+        {
+            SceneObject& holder = _engine.Scene().Create("Vehicle");
+            models.Place(holder, car);
+            holder.SetPosition({cx, -5.6f, 0});
+            holder.SetRotation(Euler(Vector3{0, 0, -90}));
+            cx += 2.2f;
+        }
+        SceneObject& ship = _engine.Scene().Create("Ship");
+        models.Place(ship, "transports/SpaceShip");
+        ship.SetPosition({4.5f, -5.6f, -0.4f});
+
         // A region mesh of a ring of tiles, as the shape test shows it.
         SceneObject& shape = _engine.Scene().Create("ShapeTest");
         shape.SetPosition({1.5f, 1.3f, -0.3f});
