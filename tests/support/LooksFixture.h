@@ -9,6 +9,7 @@
 #include "generated/GameEventSystems.h"
 #include "generated/GameMatcher.h"
 #include "generated/UiEventSystems.h"
+#include "model/Barrier.h"
 #include "model/GameAssets.h"
 #include "model/Runtime.h"
 #include "model/config/ConfigAssets.h"
@@ -36,6 +37,7 @@ protected:
     {
         engine.Install(std::make_unique<GameAssets>(std::make_unique<DirectoryFileStore>("assets")));
         EntityViews::Install(engine);
+        contexts->app.SetFinalBarrier(_final);
         engine.SetRoot(this);
     }
 
@@ -44,6 +46,9 @@ protected:
         engine.SetRoot(nullptr);
         engine.Scene().DestroyAll();
     }
+
+    // The systems that run each frame, in the game's place of the features.
+    ecs::Feature& Systems() { return _systems; }
 
     template <class S, class... Args>
     S& AddSystem(Args&&... args)
@@ -80,6 +85,7 @@ protected:
         _uiEvents.Execute();
         _systems.Cleanup();
         _cleanup.Cleanup();
+        _final->Execute();
         for (GameEntity& e : game().GetGroup(GameMatcher::Destroyed()).GetEntities())
             e.Destroy();
     }
@@ -91,6 +97,7 @@ protected:
 
 private:
     ecs::Feature _systems{"Looks"};
+    std::shared_ptr<Barrier> _final = std::make_shared<Barrier>("Final");
     GameEventSystems _events{*contexts};
     UiEventSystems _uiEvents{*contexts};
     GameCleanupSystems _cleanup{*contexts};

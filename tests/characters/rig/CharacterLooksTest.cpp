@@ -29,13 +29,12 @@ protected:
         RegisterCharacterTemplates(engine);
         auto& update = AddSystem<UpdateCharacterMaterialSystem>(*contexts, ModelLibrary::Of(engine).Character());
         pool = update.CharacterMaterialPool();
-        AddSystem<ReturnCharacterMaterialSystem>(*contexts, pool);
+        CharacterMaterialSystems::AddReturnPasses(Systems(), *contexts, pool);
         AddSystem<SyncPreviewWithPlayerCharacterSystem>(*contexts);
     }
 
     // Flagged by something that runs after the character systems, as the customers' own features do.
     void AddLateDestroyer() { AddSystem<LateDestroy>(*contexts); }
-    void AddSecondReturnPass() { AddSystem<ReturnCharacterMaterialSystem>(*contexts, pool); }
 
     struct LateDestroy final : ecs::IExecuteSystem
     {
@@ -100,7 +99,6 @@ TEST_F(CharacterLooksTest, CharactersWithoutColoursGetNoMaterialAndRecolouringTe
 TEST_F(CharacterLooksTest, AStreamOfCustomersFlaggedLateKeepsTheNumberOfMaterialsBounded)
 {
     AddLateDestroyer();
-    AddSecondReturnPass();
     for (int i = 0; i < 20; ++i)
     {
         GameEntity& customer = game().CreateEntity();
