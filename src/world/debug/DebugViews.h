@@ -43,6 +43,35 @@ private:
     std::vector<Vector2Int> _tiles;
 };
 
+// A path through the XY positions of Points, and a green ball where it passes closest to Probe.
+class PathEvalTest final : public Behaviour
+{
+public:
+    std::vector<Weak<SceneObject>> Points;
+    Weak<SceneObject> Probe;
+
+private:
+    void OnUpdate() override;
+};
+
+// The tiles of this object and everything below it, and in red the route the path finder takes across them from
+// Start to End.
+class PathFindTest final : public Behaviour
+{
+public:
+    Weak<SceneObject> Start, End;
+
+private:
+    void OnUpdate() override;
+};
+
+// When it starts, logs the shortest way through a little graph of four vertices, from 2 to 0.
+class GraphTest final : public Behaviour
+{
+private:
+    void OnStart() override;
+};
+
 // Shows the region mesh of the tiles typed into Shape: as raised regions, or as pits when GetHole is set.
 class ShapeTest final : public Behaviour
 {
