@@ -12,6 +12,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/views/EntityViews.h"
+#include "game/RunningGame.h"
 #include "generated/Contexts.h"
 #include "generated/GameEventSystems.h"
 #include "model/GameAssets.h"
@@ -22,10 +23,12 @@
 #include "model/paths/LinearPath.h"
 #include "model/views/ModelLibrary.h"
 #include "simulation/views/SimulationTemplates.h"
+#include "world/debug/DebugViews.h"
 #include "world/machines/MachineView.h"
 #include "world/rails/RailMeshView.h"
 #include "world/views/WorldTemplates.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -124,7 +127,7 @@ private:
             for (int y = -3; y <= 2; ++y)
                 if ((x + y) % 2 == 0)
                     Slab(world, {0.96f, 0.96f, 0.02f}, {float(x), float(y), -0.06f}, "floordark");
-        Slab(world, {40, 3, 0.12f}, {0, -6, 0.02f}, "street");
+        Slab(world, {40, 3, 0.12f}, {0, -5.6f, 0.02f}, "street");
     }
 
     GameEntity& Character(const Look& look, Vector3 at, float turn)
@@ -214,6 +217,30 @@ private:
         Place("furniture/Stool", {4.3f, -1.6f, 0});
         const std::vector<Vector3> points{{-5, -3.2f, 0}, {0, -3.2f, 0}, {0.8f, -2.6f, 0}, {5, -2.6f, 0}};
         const auto path = GeometryUtils::GetWithRoundedCorners(points, 0.85f);
+        // Cars and transports along the street.
+        ModelLibrary& models = ModelLibrary::Of(_engine);
+        float cx = -4.5f;
+        for (const char* car : {"cars/hatchback", "cars/van", "cars/roadster", "transports/Horse"})
+        {
+            SceneObject& holder = _engine.Scene().Create("Vehicle");
+            models.Place(holder, car);
+            holder.SetPosition({cx, -5.6f, 0});
+            holder.SetRotation(Euler(Vector3{0, 0, -90}));
+            cx += 2.2f;
+        }
+        SceneObject& ship = _engine.Scene().Create("Ship");
+        models.Place(ship, "transports/SpaceShip");
+        ship.SetPosition({4.5f, -5.6f, -0.4f});
+
+        // A region mesh of a ring of tiles, as the shape test shows it.
+        SceneObject& shape = _engine.Scene().Create("ShapeTest");
+        shape.SetPosition({1.5f, 1.3f, -0.3f});
+        shape.SetLocalScale({0.5f, 0.5f, 0.3f});
+        auto& test = shape.Add<ShapeTest>();
+        test.MeshTarget = shape.Add<MeshRenderer>(std::make_shared<Mesh>(), ModelLibrary::Of(_engine).World());
+        test.MeshTarget->SetTint(Color::Hex(0x3FA7F0));
+        test.Shape = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}};
+
         SceneObject& rail = _engine.Scene().Create("Rail");
         rail.SetPosition({0, 0, -0.16f});
         rail.Add<RailMeshView>().Setup(*path);
@@ -249,8 +276,36 @@ private:
 
 } // namespace
 
+// The camera that the game's own camera feature will stand in for: the default view over a restaurant.
+class OverviewCamera final : public Behaviour
+{
+public:
+    void OnCreated() override
+    {
+        SceneObject& eye = Object().CreateChild("Eye");
+        eye.SetLocalRotation(Euler(Vector3{-30, 0, 0}));
+        eye.SetLocalPosition(eye.LocalRotation() * Vector3{0, 0, -60});
+        auto& camera = eye.Add<Camera>();
+        camera.OrthographicSize = std::getenv("LOOKS_ZOOM") ? std::stof(std::getenv("LOOKS_ZOOM")) : 9.0f;
+        camera.NearClip = 1;
+        camera.FarClip = 200;
+        camera.Background = Color::Hex(0x8ACF6A);
+    }
+};
+
 void StartLooksShowcase(Engine& engine, const HostPaths& paths)
 {
+    // LOOKS_GAME=X,Y: the real game, seen from over that tile.
+    if (const char* at = std::getenv("LOOKS_GAME"))
+    {
+        playtest::StartRunningGame(engine, paths);
+        SceneObject& rig = engine.Scene().Create("OverviewCamera");
+        float x = 0, y = 0;
+        std::sscanf(at, "%f,%f", &x, &y);
+        rig.SetPosition({x, y, 0});
+        rig.Add<OverviewCamera>();
+        return;
+    }
     auto& showcase = static_cast<LooksShowcase&>(
         engine.Install<playtest::GameReport>(std::make_unique<LooksShowcase>(engine, paths)));
     engine.SetRoot(Weak<IRoot>(&showcase));

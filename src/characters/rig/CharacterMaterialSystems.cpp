@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "generated/Contexts.h"
 #include "generated/GameMatcher.h"
+#include "model/Barrier.h"
 #include "model/CharacterLooks.h"
 
 namespace brindle
@@ -69,6 +70,14 @@ void ReturnCharacterMaterialSystem::Execute(GameEntity& e)
     std::shared_ptr<Material> material = e.characterMaterial().Value;
     e.RemoveCharacterMaterial();
     _pool->ReturnInstance(material);
+}
+
+void CharacterMaterialSystems::AddReturnPasses(ecs::Feature& feature, Contexts& contexts,
+                                               const std::shared_ptr<MaterialPool>& pool)
+{
+    feature.Add<ReturnCharacterMaterialSystem>(contexts, pool);
+    if (contexts.app.hasFinalBarrier())
+        contexts.app.finalBarrier().Value->Add<ReturnCharacterMaterialSystem>(contexts, pool);
 }
 
 SyncPreviewWithPlayerCharacterSystem::SyncPreviewWithPlayerCharacterSystem(Contexts& contexts)

@@ -2,6 +2,7 @@
 
 #include "characters/rig/MaterialPool.h"
 #include "ecs/ReactiveSystem.h"
+#include "ecs/Systems.h"
 #include "generated/GameContext.h"
 #include "generated/GameEntity.h"
 
@@ -42,6 +43,13 @@ private:
 
     std::shared_ptr<MaterialPool> _pool;
 };
+
+namespace CharacterMaterialSystems
+{
+// Both return passes with one pool: one in the feature, in its place, and one in the Final barrier (when the App
+// context has one), for characters flagged Destroyed by features that run later in the frame.
+void AddReturnPasses(ecs::Feature& feature, Contexts& contexts, const std::shared_ptr<MaterialPool>& pool);
+} // namespace CharacterMaterialSystems
 
 // Keeps the equipment screen's preview dressed like the player's character and sharing its material.
 class SyncPreviewWithPlayerCharacterSystem final : public ecs::ReactiveSystem<GameEntity>

@@ -3,6 +3,7 @@
 #include "characters/rig/CharacterAnimator.h"
 #include "characters/rig/CharacterBoneBehaviour.h"
 #include "characters/rig/CharacterEquipmentView.h"
+#include "characters/rig/CharacterPreviewRotationView.h"
 #include "characters/rig/CharacterRigFacade.h"
 #include "characters/rig/CharacterView.h"
 #include "engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "framework/views/EntityViewProxy.h"
 #include "model/views/ItemParentBehaviour.h"
 #include "model/views/ModelLibrary.h"
+#include "world/debug/DebugViews.h"
 
 namespace brindle
 {
@@ -32,9 +34,8 @@ CharacterBoneBehaviour& Bone(SceneObject& parent, const char* name, Vector3 at)
     return bone.Add<CharacterBoneBehaviour>();
 }
 
-} // namespace
-
-void BuildCharacterView(SceneObject& root)
+// The rig and its equipment; a character that walks also gets its walking view, its path's debug line and a shadow.
+void BuildRig(SceneObject& root, bool walks)
 {
     root.Add<GameEntityViewProxy>();
     SceneObject& visual = root.CreateChild("Visual");
@@ -57,16 +58,33 @@ void BuildCharacterView(SceneObject& root)
     animator.LeftHand = left.Object();
     animator.RightHand = right.Object();
 
-    root.Add<ContactShadow>(Vector2{0.78f, 0.7f}, 0.4f);
-    root.Add<CharacterView>().Visual = visual;
+    if (walks)
+    {
+        root.Add<ContactShadow>(Vector2{0.78f, 0.7f}, 0.4f);
+        root.Add<CharacterView>().Visual = visual;
+        root.Add<PathDebugView>();
+    }
     auto& equipment = root.Add<CharacterEquipmentView>();
     equipment.Rig = rig;
     equipment.Animator = animator;
 }
 
+} // namespace
+
+void BuildCharacterView(SceneObject& root)
+{
+    BuildRig(root, true);
+}
+
 void BuildWorkerView(SceneObject& root)
 {
     BuildCharacterView(root);
+    // Staff in a plain cook's outfit until their own look ids arrive; each id replaces its bone's part.
+    auto& rig = *root.Get<CharacterRigFacade>();
+    rig.SetBody(Template("equipment/Body_Coat"));
+    rig.SetHead(Template("equipment/Head_Male"));
+    rig.SetHat(Template("equipment/Hat_Chef"));
+    rig.SetHand(Template(std::string(HandModel)));
     // A carried dish rides in front of the chest, where the arms meet when they go out.
     SceneObject& hold = root.Find("Visual")->CreateChild("ItemParent");
     hold.SetLocalPosition(CarryAt);
@@ -81,12 +99,20 @@ void BuildCustomerView(SceneObject& root)
     rig.SetHand(Template(std::string(HandModel)));
 }
 
+void BuildCharacterPreviewView(SceneObject& root)
+{
+    // The preview stands still on the screen: no walking, only turning with the player's drag.
+    BuildRig(root, false);
+    root.Add<CharacterPreviewRotationView>().Rig = root.Find("Visual");
+}
+
 void RegisterCharacterTemplates(Engine& engine)
 {
     RegisterModelTemplates(engine, "equipment");
     for (const auto& [name, build] : {std::pair<const char*, TemplateFunction>{"CharacterView", BuildCharacterView},
                                       {"CustomerView", BuildCustomerView},
-                                      {"WorkerView", BuildWorkerView}})
+                                      {"WorkerView", BuildWorkerView},
+                                      {"Character Preview View", BuildCharacterPreviewView}})
         if (!engine.Templates().Contains(name))
             engine.Templates().Register(name, build);
 }

@@ -15,7 +15,11 @@ void BuildWorkerView(SceneObject& root);
 // A guest, whose plain hands come with the template.
 void BuildCustomerView(SceneObject& root);
 
-// "CharacterView", "CustomerView", "WorkerView", and every equipment model under its own name ("equipment/Hat_Chef").
+// The equipment screen's copy of the player: the rig, turned by the screen's drag.
+void BuildCharacterPreviewView(SceneObject& root);
+
+// "CharacterView", "CustomerView", "WorkerView", "Character Preview View", and every equipment model under its own name
+// ("equipment/Hat_Chef").
 void RegisterCharacterTemplates(Engine& engine);
 
 } // namespace brindle

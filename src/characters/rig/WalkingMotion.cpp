@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "model/Rotations.h"
 #include "model/paths/EvalPoint.h"
 
 #include <algorithm>
@@ -18,14 +19,6 @@ namespace
 constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
 
 } // namespace
-
-Quaternion Nlerp(Quaternion from, Quaternion to, float t)
-{
-    if (glm::dot(from, to) < 0.0f)
-        to = -to;
-    return glm::normalize(Quaternion(from.w + (to.w - from.w) * t, from.x + (to.x - from.x) * t,
-                                     from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t));
-}
 
 void WalkingMotion::Prepare(Engine& engine, Trackable& owner, SceneObject& visual)
 {

@@ -45,7 +45,4 @@ private:
     Tween _rotateTween;
 };
 
-// The normalised linear blend of two rotations, the short way round.
-Quaternion Nlerp(Quaternion from, Quaternion to, float t);
-
 } // namespace brindle

@@ -12,6 +12,7 @@
 #include "model/config/RestaurantConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "world/layout/RestaurantLayoutSystems.h"
+#include "world/tables/TablesFeature.h"
 
 namespace brindle
 {
@@ -190,6 +191,7 @@ RestaurantFeature::RestaurantFeature(Contexts& contexts, std::function<DateTime(
     RestaurantLayoutSystems::AddTo(*this, contexts);
     Add<RestaurantUiViewSystem>(contexts);
     Add<RestaurantBoundsSystem>(contexts);
+    Add<TablesFeature>(contexts);
 }
 
 } // namespace brindle

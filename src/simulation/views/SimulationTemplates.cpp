@@ -10,7 +10,11 @@
 #include "framework/views/EntityViewProxy.h"
 #include "model/views/ItemParentBehaviour.h"
 #include "model/views/ModelLibrary.h"
+#include "model/views/TransportView.h"
+#include "simulation/cars/views/RoadViews.h"
+#include "simulation/input/views/GiftView.h"
 #include "simulation/stations/views/StationViews.h"
+#include "simulation/transports/views/TransportViews.h"
 
 #include <string>
 
@@ -65,7 +69,7 @@ void BuildStation(Engine& engine, SceneObject& root, const std::string& style)
     post.SetLocalPosition({0.0f, 0.1f, -0.45f});
     SceneObject& sign = root.CreateChild("Sign");
     sign.SetLocalPosition({0.0f, 0.1f, -1.1f});
-    sign.SetLocalRotation(Euler(Vector3{-60.0f, 0.0f, 0.0f}));
+    sign.SetLocalRotation(Euler(Vector3{60.0f, 0.0f, 0.0f}));
     SceneObject& plate = models.Place(sign, "stations/IconPlate");
     view.IconRenderer = plate.GetInChildren<MeshRenderer>();
     view.UnlockedVisual = unlocked;
@@ -102,6 +106,64 @@ void BuildStationSlot(Engine& engine, SceneObject& root, const std::string& styl
     root.CreateChild("ItemParent").Add<ItemParentBehaviour>();
 }
 
+// Where passengers ride, as children of the transport's visual.
+void Seats(SceneObject& root, SceneObject& under, std::initializer_list<Vector3> places)
+{
+    auto& view = root.Add<TransportView>();
+    int i = 0;
+    for (const Vector3 at : places)
+    {
+        SceneObject& seat = under.CreateChild("Seat" + std::to_string(i++));
+        seat.SetLocalPosition(at);
+        view.CustomerSlots.emplace_back(&seat);
+    }
+}
+
+void BuildHorse(Engine& engine, SceneObject& root)
+{
+    root.Add<GameEntityViewProxy>();
+    SceneObject& visual = root.CreateChild("Visual");
+    ModelLibrary::Of(engine).Place(visual, "transports/Horse");
+    auto& view = root.Add<HorseView>();
+    view.Visual = visual;
+    Seats(root, visual, {{-0.18f, -0.45f, -0.7f}, {0.18f, -0.45f, -0.7f}});
+}
+
+void BuildLift(Engine& engine, SceneObject& root)
+{
+    ModelLibrary& models = ModelLibrary::Of(engine);
+    root.Add<GameEntityViewProxy>();
+    SceneObject& cage = root.CreateChild("Lift");
+    models.Place(cage, "transports/LiftCage");
+    auto& visual = cage.Add<MineLiftVisual>();
+    for (const float side : {-1.0f, 1.0f})
+    {
+        // The leaf's model opens towards +x from its hinge: the right one is mirrored to open the other way.
+        SceneObject& side_ = cage.CreateChild("Side");
+        side_.SetLocalPosition({0.5f * side, -0.55f, 0.0f});
+        side_.SetLocalScale({-side, 1.0f, 1.0f});
+        SceneObject& hinge = side_.CreateChild(side < 0 ? "LeftDoor" : "RightDoor");
+        models.Place(hinge, "transports/LiftDoor");
+        (side < 0 ? visual.LeftDoor : visual.RightDoor) = hinge.Add<LiftDoorPart>();
+    }
+    auto& view = root.Add<MineLiftView>();
+    view.Visual = visual;
+    Seats(root, cage, {{-0.25f, 0.1f, -0.1f}, {0.25f, 0.1f, -0.1f}, {0.0f, -0.2f, -0.1f}});
+}
+
+void BuildSpaceShip(Engine& engine, SceneObject& root, float size)
+{
+    root.Add<GameEntityViewProxy>();
+    SceneObject& craft = root.CreateChild("Craft");
+    SceneObject& model = ModelLibrary::Of(engine).Place(craft, "transports/SpaceShip");
+    model.SetLocalScale(Vector3{size});
+    auto& visual = craft.Add<SpaceShipVisual>();
+    visual.BaseOffSet = {0.0f, 0.0f, -0.1f};
+    auto& view = root.Add<SpaceShipView>();
+    view.Visual = visual;
+    Seats(root, craft, {{-0.3f, 0.0f, -0.7f * size}, {0.3f, 0.0f, -0.7f * size}});
+}
+
 } // namespace
 
 void RegisterSimulationTemplates(Engine& engine)
@@ -113,6 +175,45 @@ void RegisterSimulationTemplates(Engine& engine)
         Register(engine, "StationSlotView" + style,
                  [&engine, style](SceneObject& root) { BuildStationSlot(engine, root, style); });
     }
+    Register(engine, "HorseCartView", [&engine](SceneObject& root) { BuildHorse(engine, root); });
+    Register(engine, "MineLiftView", [&engine](SceneObject& root) { BuildLift(engine, root); });
+    Register(engine, "SpaceShipView", [&engine](SceneObject& root) { BuildSpaceShip(engine, root, 1.0f); });
+    Register(engine, "SpaceShipSmallView", [&engine](SceneObject& root) { BuildSpaceShip(engine, root, 0.75f); });
+    Register(engine, "TransportSlotView", [&engine](SceneObject& root) {
+        ModelLibrary& models = ModelLibrary::Of(engine);
+        root.Add<GameEntityViewProxy>();
+        auto& view = root.Add<TransportSlotView>();
+        view.LockedVisual = models.Place(root, "transports/DockLocked");
+        view.UnlockedVisual = models.Place(root, "transports/Dock");
+        view.InUseVisual = models.Place(root, "transports/DockInUse");
+    });
+    Register(engine, "RoadView", [&engine](SceneObject& root) {
+        ModelLibrary& models = ModelLibrary::Of(engine);
+        root.Add<GameEntityViewProxy>();
+        auto asphalt = models.World()->Copy();
+        asphalt->DoubleSided = true;
+        SceneObject& road = root.CreateChild("Road");
+        road.SetLocalPosition({0.0f, 0.0f, -0.02f});
+        road.Add<MeshRenderer>(std::make_shared<Mesh>(), asphalt).SetTint(Color::Hex(0x77738A));
+        SceneObject& stripe = root.CreateChild("Stripe");
+        stripe.SetLocalPosition({0.0f, 0.0f, -0.03f});
+        stripe.Add<MeshRenderer>(std::make_shared<Mesh>(), asphalt).SetTint(Color::Hex(0xF6F1FA));
+        auto& view = root.Add<RoadView>();
+        view.Road = road.Add<RoadMeshView>();
+        view.Stripe = stripe.Add<RoadMeshView>();
+    });
+    Register(engine, "Gift", [&engine](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        auto& view = root.Add<GiftView>();
+        view.GiftVisual = ModelLibrary::Of(engine).Place(root, "scenery/GiftBox");
+        ParticleSystem& burst = Coins(root, {0.0f, 0.0f, -0.6f});
+        burst.Bursts = {{0.0f, 14}};
+        view.Burst = burst;
+    });
+    Register(engine, "WayPointView", [](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        root.Add<WayPointView>();
+    });
     Register(engine, "CounterView", [&engine](SceneObject& root) {
         root.Add<GameEntityViewProxy>();
         root.Add<CounterView>();

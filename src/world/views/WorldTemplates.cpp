@@ -4,9 +4,11 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/views/EntityViewProxy.h"
 #include "model/views/ModelLibrary.h"
+#include "world/decorations/RestaurantSceneryView.h"
 #include "world/machines/MachineView.h"
 #include "world/rails/RailMeshView.h"
 #include "world/rails/RailView.h"
+#include "world/tables/TablesFeature.h"
 
 #include <functional>
 #include <string>
@@ -73,6 +75,17 @@ void RegisterWorldTemplates(Engine& engine)
         ModelLibrary::Of(engine).Place(root, "machines/MineCart");
         root.CreateChild("CharacterParent").SetLocalPosition({0.0f, 0.0f, -0.3f});
         root.Add<MineCartView>();
+    });
+    // A table set's tables: the table and its stools, shown once the table is unlocked.
+    Register(engine, "TableForTwo", [&engine](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        ModelLibrary::Of(engine).Place(root, "furniture/TableForTwo");
+        root.Add<TableView>();
+    });
+    Register(engine, "RestaurantScenery", [](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        root.Add<DecorationView>();
+        root.Add<RestaurantSceneryView>();
     });
     Register(engine, "SubAreaView", [](SceneObject& root) {
         root.Add<GameEntityViewProxy>();

@@ -1,4 +1,4 @@
-#include "../LooksFixture.h"
+#include "support/LooksFixture.h"
 
 #include "characters/looks/CharacterAttachments.h"
 #include "model/CharacterLooks.h"

@@ -1,11 +1,13 @@
-#include "../LooksFixture.h"
+#include "support/LooksFixture.h"
 
 #include "characters/rig/CharacterAnimator.h"
 #include "characters/rig/CharacterBoneBehaviour.h"
 #include "characters/rig/CharacterMaterialSystems.h"
+#include "characters/rig/CharacterPreviewRotationView.h"
 #include "characters/rig/CharacterRigFacade.h"
 #include "characters/rig/CharacterTemplates.h"
 #include "characters/rig/CharacterView.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/MeshRenderer.h"
 #include "model/CharacterLooks.h"
 #include "model/config/RestaurantConfig.h"
@@ -27,13 +29,12 @@ protected:
         RegisterCharacterTemplates(engine);
         auto& update = AddSystem<UpdateCharacterMaterialSystem>(*contexts, ModelLibrary::Of(engine).Character());
         pool = update.CharacterMaterialPool();
-        AddSystem<ReturnCharacterMaterialSystem>(*contexts, pool);
+        CharacterMaterialSystems::AddReturnPasses(Systems(), *contexts, pool);
         AddSystem<SyncPreviewWithPlayerCharacterSystem>(*contexts);
     }
 
     // Flagged by something that runs after the character systems, as the customers' own features do.
     void AddLateDestroyer() { AddSystem<LateDestroy>(*contexts); }
-    void AddSecondReturnPass() { AddSystem<ReturnCharacterMaterialSystem>(*contexts, pool); }
 
     struct LateDestroy final : ecs::IExecuteSystem
     {
@@ -98,7 +99,6 @@ TEST_F(CharacterLooksTest, CharactersWithoutColoursGetNoMaterialAndRecolouringTe
 TEST_F(CharacterLooksTest, AStreamOfCustomersFlaggedLateKeepsTheNumberOfMaterialsBounded)
 {
     AddLateDestroyer();
-    AddSecondReturnPass();
     for (int i = 0; i < 20; ++i)
     {
         GameEntity& customer = game().CreateEntity();
@@ -242,6 +242,57 @@ TEST_F(WalkingTest, ARailRiderIgnoresItsOwnPathPose)
     worker.isRailRiding(true);
     Walk(worker, view, 3.0f);
     EXPECT_EQ(view.Position(), Vector3{0.0f});
+}
+
+} // namespace
+} // namespace brindle::testing
+
+namespace brindle::testing
+{
+namespace
+{
+
+class PreviewTest : public CharacterLooksTest
+{
+protected:
+    PreviewTest()
+    {
+        screen.isUniqueView(true);
+        screen.AddViewTemplateId(CharacterPreviewRotationView::ScreenTemplate);
+        screen.AddCharacterPreviewRotation(200.0f);
+        preview.hasCharacterPreviewTag(true);
+        rig = View("Character Preview View", preview).Find("Visual");
+    }
+
+    void Drag(float to)
+    {
+        screen.ReplaceCharacterPreviewRotation(to);
+        Step();
+    }
+    void Seconds(double seconds)
+    {
+        for (int i = 0; i < int(std::lround(seconds / 0.05)); ++i)
+            Step(0.05);
+    }
+    float Angle() const { return EulerAngles(rig->Rotation()).z; }
+
+    UiEntity& screen = contexts->ui.CreateEntity();
+    GameEntity& preview = game().CreateEntity();
+    SceneObject* rig = nullptr;
+};
+
+TEST_F(PreviewTest, LetGoItTurnsBackTwoSecondsAfterTheLastDragAndTheScreenKeepsItsAngle)
+{
+    Drag(90.0f);
+    EXPECT_NEAR(Angle(), 90.0f, 0.01f);
+    Seconds(1.5);
+    Drag(120.0f);
+    Seconds(1.5);
+    EXPECT_NEAR(Angle(), 120.0f, 0.01f) << "a drag in the wait starts it again";
+    Seconds(0.6);
+    Seconds(0.4);
+    EXPECT_NEAR(Angle(), 200.0f, 0.5f);
+    EXPECT_NEAR(screen.characterPreviewRotation().Value, 200.0f, 0.5f);
 }
 
 } // namespace

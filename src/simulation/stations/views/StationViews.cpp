@@ -11,20 +11,13 @@
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
 #include "model/RestaurantExtensions.h"
+#include "model/Rotations.h"
 #include "model/Runtime.h"
 #include "model/config/RestaurantConfig.h"
 #include "world/machines/MachineView.h"
 
 namespace brindle
 {
-
-Quaternion LookRotation(Vector3 forward, Vector3 up)
-{
-    const Vector3 z = glm::normalize(forward);
-    const Vector3 x = glm::normalize(glm::cross(up, z));
-    const Vector3 y = glm::cross(z, x);
-    return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
-}
 
 void GridPlacedView::Setup()
 {

@@ -130,7 +130,4 @@ private:
     Sequence _animation;
 };
 
-// The rotation that looks along forward with up as its up: a model's +y goes to up.
-Quaternion LookRotation(Vector3 forward, Vector3 up);
-
 } // namespace brindle

@@ -8,6 +8,8 @@
 #include "generated/GameCleanupSystems.h"
 #include "generated/GameEventSystems.h"
 #include "generated/GameMatcher.h"
+#include "generated/UiEventSystems.h"
+#include "model/Barrier.h"
 #include "model/GameAssets.h"
 #include "model/Runtime.h"
 #include "model/config/ConfigAssets.h"
@@ -35,6 +37,7 @@ protected:
     {
         engine.Install(std::make_unique<GameAssets>(std::make_unique<DirectoryFileStore>("assets")));
         EntityViews::Install(engine);
+        contexts->app.SetFinalBarrier(_final);
         engine.SetRoot(this);
     }
 
@@ -43,6 +46,9 @@ protected:
         engine.SetRoot(nullptr);
         engine.Scene().DestroyAll();
     }
+
+    // The systems that run each frame, in the game's place of the features.
+    ecs::Feature& Systems() { return _systems; }
 
     template <class S, class... Args>
     S& AddSystem(Args&&... args)
@@ -76,8 +82,10 @@ protected:
     {
         _systems.Execute();
         _events.Execute();
+        _uiEvents.Execute();
         _systems.Cleanup();
         _cleanup.Cleanup();
+        _final->Execute();
         for (GameEntity& e : game().GetGroup(GameMatcher::Destroyed()).GetEntities())
             e.Destroy();
     }
@@ -89,7 +97,9 @@ protected:
 
 private:
     ecs::Feature _systems{"Looks"};
+    std::shared_ptr<Barrier> _final = std::make_shared<Barrier>("Final");
     GameEventSystems _events{*contexts};
+    UiEventSystems _uiEvents{*contexts};
     GameCleanupSystems _cleanup{*contexts};
 };
 

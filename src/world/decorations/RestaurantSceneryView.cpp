@@ -1,0 +1,263 @@
+#include "world/decorations/RestaurantSceneryView.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/SceneObject.h"
+#include "generated/Contexts.h"
+#include "model/Runtime.h"
+#include "model/layout/RestaurantLayoutConfig.h"
+#include "model/views/ModelLibrary.h"
+#include "world/layout/LayoutAssets.h"
+#include "world/meshes/MeshTools.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace brindle
+{
+
+namespace
+{
+
+// How high the floor stands above the lawn, and the walls above the floor.
+constexpr float FloorHeight = 0.06f;
+constexpr float WallHeight = 0.36f;
+constexpr float WallThickness = 0.2f;
+
+const Color Kitchen = Color::Hex(0xD9E4EC), KitchenDark = Color::Hex(0xC7D5E0);
+const Color Dining = Color::Hex(0xF6E7CC), DiningDark = Color::Hex(0xEBD5B2);
+const Color Grout = Color::Hex(0xD8C7AE), KitchenGrout = Color::Hex(0xB5C3D0);
+const Color Lawn = Color::Hex(0x8ACF6A), Pavement = Color::Hex(0xE4DEEA), Kerb = Color::Hex(0xD8D2E0);
+const Color Street = Color::Hex(0x8E8AA0), Stripe = Color::Hex(0xF6F1FA);
+const Color Wall = Color::Hex(0xF2784B), WallTop = Color::Hex(0xFFF8EC);
+
+void Add(Mesh& into, const Mesh& part, Vector3 at)
+{
+    into.Append(part, glm::translate(Matrix4(1.0f), at));
+}
+
+SceneObject& Show(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
+                  const std::shared_ptr<Material>& material)
+{
+    SceneObject& object = parent.CreateChild(name);
+    object.Add<MeshRenderer>(std::move(mesh), material);
+    return object;
+}
+
+float Distance(Vector2Int a, Vector2Int b)
+{
+    return glm::length(Vector2(a - b));
+}
+
+} // namespace
+
+void DecorationView::OnUpdate()
+{
+    if (!IsBound() || !IsDevelopmentBuild(LinkedContexts()))
+        return;
+    auto& engine = Engine();
+    Graphics::Of(engine).Lines().Sphere({float(CityAnchor.x), float(CityAnchor.y), 0.0f}, 0.5f, Color{0, 1, 1, 1});
+}
+
+void RestaurantSceneryView::Setup()
+{
+    GameContext& game = LinkedContexts().game;
+    if (!game.hasRestaurantConfig())
+        return;
+    const RestaurantLayoutConfig& layout = LayoutAssets::CurrentLayout(game);
+    if (DecorationView* decoration = Object().Get<DecorationView>())
+        decoration->CityAnchor = layout.DecorationData.CityAnchor;
+    Build(layout);
+}
+
+void RestaurantSceneryView::Cleanup()
+{
+    for (SceneObject* child : Object().Children())
+        child->Destroy();
+    GameEntityView::Cleanup();
+}
+
+void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
+{
+    auto& engine = Engine();
+    ModelLibrary& models = ModelLibrary::Of(engine);
+    const std::shared_ptr<Material>& world = models.World();
+    SceneObject& root = Object().CreateChild("Scenery");
+
+    // Every tile something stands on belongs to the floor, and so does every gap the floor closes round.
+    std::vector<std::vector<Vector2Int>> floors;
+    std::vector<Vector2Int> cooking, seating;
+    for (const AreaData& area : layout.AreaData)
+    {
+        std::vector<Vector2Int> tiles = area.WalkableTiles;
+        for (const StationData& station : area.Stations)
+        {
+            cooking.push_back(station.Position);
+            tiles.push_back(station.Position);
+            for (const StationSlotData& slot : station.StationSlots)
+            {
+                cooking.push_back(slot.Position);
+                tiles.push_back(slot.Position);
+            }
+        }
+        for (const CounterData& counter : area.Counters)
+            tiles.push_back(counter.Position);
+        for (const SlotData& slot : area.Slots)
+        {
+            seating.push_back(slot.Position + slot.CustomerDirection);
+            tiles.insert(tiles.end(),
+                         {slot.Position, slot.Position + slot.CustomerDirection, slot.Position + slot.AttendDirection});
+        }
+        floors.push_back(std::move(tiles));
+    }
+    for (const TableData& table : layout.Tables)
+        if (!floors.empty())
+            floors.front().push_back({int(std::lround(table.Position.x)), int(std::lround(table.Position.y))});
+    std::vector<Vector2Int> all;
+    for (const std::vector<Vector2Int>& tiles : floors)
+        all.insert(all.end(), tiles.begin(), tiles.end());
+    if (all.empty())
+        return;
+    int minX = std::numeric_limits<int>::max(), minY = minX, maxX = std::numeric_limits<int>::min(), maxY = maxX;
+    for (const Vector2Int t : all)
+    {
+        minX = std::min(minX, t.x);
+        minY = std::min(minY, t.y);
+        maxX = std::max(maxX, t.x);
+        maxY = std::max(maxY, t.y);
+    }
+    const std::vector<MeshTools::Border> borders = MeshTools::EdgeSolver::GetBorders(all, &engine.Console());
+    const MeshTools::Border* outer = nullptr;
+    for (const MeshTools::Border& border : borders)
+        if (!outer || border.Bounds().Width * border.Bounds().Height > outer->Bounds().Width * outer->Bounds().Height)
+            outer = &border;
+    // Tiles inside the floor that nothing walks on and nothing else claims: the bars between the seats.
+    std::vector<Vector2Int> gaps;
+    {
+        std::set<std::pair<int, int>> taken;
+        for (const Vector2Int t : all)
+            taken.insert({t.x, t.y});
+        for (int y = minY; y <= maxY; ++y)
+            for (int x = minX; x <= maxX; ++x)
+                if (!taken.contains({x, y}) && outer->Contains(Vector2{float(x) + 0.5f, float(y) + 0.5f}))
+                {
+                    // A gap goes to the area whose floor is nearest.
+                    std::size_t nearest = 0;
+                    float best = std::numeric_limits<float>::max();
+                    for (std::size_t i = 0; i < floors.size(); ++i)
+                        for (const Vector2Int t : floors[i])
+                            if (const float d = Distance(t, {x, y}); d < best)
+                                best = d, nearest = i;
+                    floors[nearest].push_back({x, y});
+                    taken.insert({x, y});
+                    gaps.push_back({x, y});
+                }
+    }
+
+    // The ground, wide enough to fill the window wherever the camera scrolls.
+    auto ground = std::make_shared<Mesh>();
+    const float middle = 0.5f * float(minX + maxX);
+    Add(*ground, shapes::RoundedBox({120, 120, 0.1f}, 0.0f, Lawn), {middle, 0.5f * float(minY + maxY), 0.05f});
+    const float pavementTop = float(minY) - 0.5f;
+    Add(*ground, shapes::RoundedBox({120, 4.2f, 0.04f}, 0.0f, Pavement), {middle, pavementTop - 2.1f, -0.01f});
+    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, Kerb), {middle, pavementTop - 4.2f, -0.02f});
+    Add(*ground, shapes::RoundedBox({120, 4.0f, 0.03f}, 0.0f, Street), {middle, pavementTop - 6.35f, -0.005f});
+    for (float x = middle - 60; x < middle + 60; x += 2.5f)
+        Add(*ground, shapes::RoundedBox({1.2f, 0.14f, 0.01f}, 0.0f, Stripe), {x, pavementTop - 6.35f, -0.025f});
+    Show(root, "Ground", ground, world);
+
+    // Each area's floor: a bevelled slab in the grout's colour, and a tile on it for every floor tile.
+    MeshTools::CornerConfig corners;
+    corners.Radius = 0.2f;
+    corners.VertexCount = 4;
+    for (const std::vector<Vector2Int>& floor : floors)
+    {
+        if (floor.empty())
+            continue;
+        auto slab = MeshTools::MeshGenerator::GetShapeMesh(floor, corners, &engine.Console());
+        SceneObject& base = Show(root, "Floor", slab, world);
+        base.SetLocalPosition({0, 0, -FloorHeight});
+        base.SetLocalScale({1, 1, FloorHeight});
+        auto tiles = std::make_shared<Mesh>();
+        int kitchenTiles = 0;
+        std::set<std::pair<int, int>> laid;
+        for (const Vector2Int t : floor)
+        {
+            if (!laid.insert({t.x, t.y}).second)
+                continue;
+            float toCooking = std::numeric_limits<float>::max(), toSeat = std::numeric_limits<float>::max();
+            for (const Vector2Int c : cooking)
+                toCooking = std::min(toCooking, Distance(t, c));
+            for (const Vector2Int s : seating)
+                toSeat = std::min(toSeat, Distance(t, s));
+            const bool kitchen = toCooking < toSeat;
+            kitchenTiles += kitchen;
+            const bool dark = (t.x + t.y) % 2 != 0;
+            const Color colour = kitchen ? (dark ? KitchenDark : Kitchen) : (dark ? DiningDark : Dining);
+            Add(*tiles, shapes::RoundedBox({0.9f, 0.9f, 0.02f}, 0.01f, colour, 1),
+                {float(t.x), float(t.y), -FloorHeight - 0.006f});
+        }
+        Show(root, "Tiles", tiles, world);
+        base.Get<MeshRenderer>()->SetTint(2 * kitchenTiles > int(laid.size()) ? KitchenGrout : Grout);
+    }
+
+    // Walls along the back and the sides of the whole floor; the front stays open to the street.
+    auto walls = std::make_shared<Mesh>();
+    const std::vector<Vector2Int>& corner = outer->Points();
+    for (std::size_t i = 0; i < corner.size(); ++i)
+    {
+        const Vector2 a = Vector2(corner[i]) - Vector2{0.5f},
+                      b = Vector2(corner[(i + 1) % corner.size()]) - Vector2{0.5f};
+        const Vector2 along = b - a;
+        // Clockwise: a side that runs right is the back, one that runs left the front.
+        if (along.x < 0)
+            continue;
+        const Vector2 out = Vector2{along.y, -along.x} / glm::length(along) * (-0.5f * WallThickness);
+        const Vector2 centre = 0.5f * (a + b) + out;
+        const Vector2 size = std::abs(along.x) > 0 ? Vector2{std::abs(along.x) + WallThickness, WallThickness}
+                                                   : Vector2{WallThickness, std::abs(along.y) + WallThickness};
+        Add(*walls, shapes::RoundedBox({size.x, size.y, WallHeight}, 0.05f, Wall),
+            {centre.x, centre.y, -0.5f * WallHeight});
+        Add(*walls, shapes::RoundedBox({size.x + 0.04f, size.y + 0.04f, 0.06f}, 0.03f, WallTop),
+            {centre.x, centre.y, -WallHeight - 0.01f});
+    }
+    Show(root, "Walls", walls, world);
+
+    // The bars, and a stool at every seat of a bar; tables bring their own.
+    std::set<std::pair<int, int>> tables;
+    for (const TableData& table : layout.Tables)
+        tables.insert({int(std::lround(table.Position.x)), int(std::lround(table.Position.y))});
+    std::set<std::pair<int, int>> bars;
+    for (const Vector2Int gap : gaps)
+        if (bars.insert({gap.x, gap.y}).second)
+            models.Place(root, "furniture/Bar").SetLocalPosition({float(gap.x), float(gap.y), 0});
+    for (const AreaData& area : layout.AreaData)
+        for (const SlotData& slot : area.Slots)
+        {
+            if (tables.contains({slot.Position.x, slot.Position.y}))
+                continue;
+            if (bars.insert({slot.Position.x, slot.Position.y}).second)
+                models.Place(root, "furniture/Bar")
+                    .SetLocalPosition({float(slot.Position.x), float(slot.Position.y), 0});
+            const Vector2Int seat = slot.Position + slot.CustomerDirection;
+            models.Place(root, "furniture/Stool").SetLocalPosition({float(seat.x), float(seat.y), 0});
+        }
+
+    const float top = float(maxY) + 0.5f + WallThickness;
+    models.Place(root, "scenery/Sign").SetLocalPosition({middle, top + 0.25f, 0});
+    for (const float x : {float(minX) - 1.0f, float(maxX) + 1.0f})
+    {
+        models.Place(root, "scenery/Plant").SetLocalPosition({x, pavementTop + 0.3f, 0});
+        models.Place(root, "scenery/Lamp").SetLocalPosition({x, pavementTop - 3.7f, 0});
+        models.Place(root, "scenery/Tree").SetLocalPosition({x - (x < middle ? 1.0f : -1.0f), top + 1.0f, 0});
+        models.Place(root, "scenery/Tree").SetLocalPosition({x, 0.5f * float(minY + maxY), 0});
+    }
+}
+
+} // namespace brindle
