@@ -10,6 +10,7 @@
 #include "platform/LocalProviders.h"
 #include "platform/ads/AdMediation.h"
 #include "services/ServiceProviders.h"
+#include "world/layout/LayoutAssets.h"
 
 namespace brindle
 {
@@ -20,10 +21,12 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         engine.Install(std::make_unique<GameAssets>(std::move(assets)));
     if (!engine.Find<ConfigAssets>())
     {
-        // The restaurants, dishes and cities that the configuration names, read from the same files.
+        // The restaurants, dishes, workers, cities and floor plans that the configuration names, read from the same
+        // files.
         auto& configs = engine.Install(std::make_unique<ConfigAssets>(
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
+        LayoutAssets::Register(configs, engine.Scene());
     }
     if (!engine.Find<IAdMediation>())
     {

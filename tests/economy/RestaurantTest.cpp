@@ -6,6 +6,8 @@
 #include "model/RestaurantExtensions.h"
 #include "model/config/CityConfig.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/config/TransportConfig.h"
+#include "model/config/WorkerConfig.h"
 #include "support/EconomyGame.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,7 @@ TEST(RestaurantEntry, AConfigurationThatCannotBeLetGoIsReportedAndTheExitGoesOn)
     EconomyGame game;
     auto kept = std::make_shared<RestaurantConfig>();
     kept->Items.push_back({"items/Dish0"});
+    kept->Layout = {"layouts/City0-0"};
     game.assets().Keep<RestaurantConfig>("restaurants/City0-0", kept);
     game.AddEconomy();
     game.Initialize();
@@ -335,6 +338,53 @@ TEST(RestaurantConfigs, AnAuthoringMistakeNamesTheFileAndTheKey)
                   assets.Load(LazyRef<RestaurantConfig>{"d", "test"});
               }),
               "d.json: RestaurantName is missing");
+}
+
+TEST(RestaurantConfigs, WorkersAndTransportsAreReadWithTheirDefaultsAndTheirMistakesNamed)
+{
+    std::map<std::string, std::string> files = {
+        {"cooks.json", R"({"Name": "Cook", "NamePlural": "Cooks", "SkinColor": "#FF8000"})"},
+        {"pale.json", R"({"Name": "Cook", "NamePlural": "Cooks", "SkinColor": "orange"})"},
+        {"boat.json", R"({"TimeToArriveAfterSpawn": 2, "TimeToDepartureAfterFull": 3, "MaxPassengerCount": 4,
+                         "CustomerConfigurator": "Spaceship", "CustomerConfig": {"HeadIds": ["h"]}})"},
+        {"raft.json", R"({"TimeToArriveAfterSpawn": 2, "TimeToDepartureAfterFull": 3, "MaxPassengerCount": 1,
+                         "CustomerConfig": {"Heads": ["h"]}})"},
+    };
+    ConfigAssets assets([&](const std::string& path) {
+        auto found = files.find(path);
+        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
+    });
+    RestaurantConfigReader::Register(assets);
+    const WorkerConfig& cooks = assets.Get(LazyRef<WorkerConfig>{"cooks", "test"});
+    EXPECT_EQ(cooks.NamePlural, "Cooks");
+    EXPECT_EQ(cooks.SkinColor, Color::Hex(0xFF8000));
+    const TransportConfig& boat = assets.Get(LazyRef<TransportConfig>{"boat", "test"});
+    EXPECT_EQ(boat.MaxPassengerCount, 4);
+    EXPECT_FLOAT_EQ(boat.BaseSpeed, 3.0f);
+    EXPECT_TRUE(boat.CustomersWalkToEmbarkPoints);
+    EXPECT_NE(dynamic_cast<const SpaceshipCustomerConfigurator*>(boat.Configurator.get()), nullptr);
+    ASSERT_TRUE(boat.CustomerConfig);
+    EXPECT_EQ(boat.CustomerConfig->HeadIds, std::vector<std::string>{"h"});
+
+    const auto failure = [&](const std::function<void()>& load) {
+        try
+        {
+            load();
+        }
+        catch (const std::runtime_error& error)
+        {
+            return std::string(error.what());
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(failure([&] {
+                  assets.Load(LazyRef<WorkerConfig>{"pale", "test"});
+              }),
+              "pale.json: SkinColor holds orange, not a colour of the form #RRGGBB");
+    EXPECT_EQ(failure([&] {
+                  assets.Load(LazyRef<TransportConfig>{"raft", "test"});
+              }),
+              "raft.json: unknown key CustomerConfig.Heads");
 }
 
 } // namespace

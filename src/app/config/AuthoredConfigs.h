@@ -178,7 +178,12 @@ class AuthoredCustomerConfig final : public ICustomerConfig
 {
 public:
     static constexpr std::string_view AssetName = "CustomerConfig";
-    explicit AuthoredCustomerConfig(ConfigReader&) {}
+    explicit AuthoredCustomerConfig(ConfigReader& reader);
+
+    const CustomerConfigData& Data() const override { return _data; }
+
+private:
+    CustomerConfigData _data;
 };
 
 class AuthoredAudioConfig final : public IAudioConfig

@@ -1,6 +1,8 @@
 #include "economy/restaurant/RestaurantConfigReader.h"
 
 #include "model/config/ConfigAssets.h"
+#include "model/config/TransportConfig.h"
+#include "model/config/WorkerConfig.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -156,8 +158,97 @@ std::shared_ptr<const CityConfig> RestaurantConfigReader::ReadCity(const std::st
     return city;
 }
 
+namespace
+{
+
+Color ReadColour(const std::string& text, const std::string& path, const char* key)
+{
+    const bool hex =
+        text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!hex)
+        throw std::runtime_error(fmt::format("{}: {} holds {}, not a colour of the form #RRGGBB", path, key, text));
+    return Color::Hex(std::uint32_t(std::stoul(text.substr(1), nullptr, 16)));
+}
+
+std::vector<Color> ReadColours(const std::vector<std::string>& texts, const std::string& path, const char* key)
+{
+    std::vector<Color> colours;
+    for (const std::string& text : texts)
+        colours.push_back(ReadColour(text, path, key));
+    return colours;
+}
+
+} // namespace
+
+std::shared_ptr<const WorkerConfig> RestaurantConfigReader::ReadWorker(const std::string& text, const std::string& path)
+{
+    Keys keys(text, path);
+    auto worker = std::make_shared<WorkerConfig>();
+    worker->Name = keys.Required<std::string>("Name");
+    worker->NamePlural = keys.Required<std::string>("NamePlural");
+    worker->Icon = keys.File<Sprite>("Icon");
+    const std::string skin = keys.Optional<std::string>("SkinColor", "#FFFFFF");
+    keys.Done();
+    worker->SkinColor = ReadColour(skin, path, "SkinColor");
+    return worker;
+}
+
+std::shared_ptr<const TransportConfig> RestaurantConfigReader::ReadTransport(const std::string& text,
+                                                                             const std::string& path)
+{
+    Keys keys(text, path);
+    auto transport = std::make_shared<TransportConfig>();
+    transport->UsesPedestrianPath = keys.Optional<bool>("UsesPedestrianPath", false);
+    transport->TimeToArriveAfterSpawn = keys.Required<float>("TimeToArriveAfterSpawn");
+    transport->TimeToDepartureAfterFull = keys.Required<float>("TimeToDepartureAfterFull");
+    transport->MaxPassengerCount = keys.Required<int>("MaxPassengerCount");
+    transport->Template = keys.Optional<std::string>("Template", {});
+    transport->BaseSpeed = keys.Optional<float>("BaseSpeed", 3.0f);
+    transport->MinEmbarkTime = keys.Optional<float>("MinEmbarkTime", 0.3f);
+    transport->MaxEmbarkTime = keys.Optional<float>("MaxEmbarkTime", 0.6f);
+    transport->CustomersWalkToEmbarkPoints = keys.Optional<bool>("CustomersWalkToEmbarkPoints", true);
+    const std::string configurator = keys.Optional<std::string>("CustomerConfigurator", "Default");
+    using Lists = std::map<std::string, std::vector<std::string>>;
+    const Lists looks = keys.Optional<Lists>("CustomerConfig", {});
+    keys.Done();
+    if (configurator == "Spaceship")
+        transport->Configurator = std::make_shared<SpaceshipCustomerConfigurator>();
+    else if (configurator != "Default")
+        throw std::runtime_error(
+            fmt::format("{}: CustomerConfigurator is Default or Spaceship, not {}", path, configurator));
+    if (transport->MaxPassengerCount < 0)
+        throw std::runtime_error(fmt::format("{}: MaxPassengerCount is below 0", path));
+    if (!looks.empty())
+    {
+        CustomerConfigData data;
+        for (const auto& [key, values] : looks)
+        {
+            if (key == "HeadIds")
+                data.HeadIds = values;
+            else if (key == "HatIds")
+                data.HatIds = values;
+            else if (key == "HairIds")
+                data.HairIds = values;
+            else if (key == "BodyIds")
+                data.BodyIds = values;
+            else if (key == "HairColors")
+                data.HairColors = ReadColours(values, path, "HairColors");
+            else if (key == "SkinColors")
+                data.SkinColors = ReadColours(values, path, "SkinColors");
+            else if (key == "ClothingColors")
+                data.ClothingColors = ReadColours(values, path, "ClothingColors");
+            else
+                throw std::runtime_error(fmt::format("{}: unknown key CustomerConfig.{}", path, key));
+        }
+        transport->CustomerConfig = std::move(data);
+    }
+    return transport;
+}
+
 void RestaurantConfigReader::Register(ConfigAssets& assets)
 {
+    assets.SetReader<TransportConfig>(ReadTransport);
+    assets.SetReader<WorkerConfig>(ReadWorker);
     assets.SetReader<RestaurantConfig>(ReadRestaurant);
     assets.SetReader<ItemConfig>(ReadItem);
     assets.SetReader<CityConfig>(ReadCity);
