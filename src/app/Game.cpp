@@ -1,10 +1,12 @@
 #include "app/Game.h"
 
 #include "app/SceneRoot.h"
+#include "app/config/EventConfigReader.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
+#include "liveops/eventviews/EventViews.h"
 #include "model/GameAssets.h"
 #include "model/config/ConfigAssets.h"
 #include "platform/LocalProviders.h"
@@ -26,6 +28,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         auto& configs = engine.Install(std::make_unique<ConfigAssets>(
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
+        EventConfigReader::Register(configs);
         LayoutAssets::Register(configs, engine.Scene());
     }
     if (!engine.Find<IAdMediation>())
@@ -49,6 +52,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
                                               if (SceneObject* root = engine.Scene().Find(SceneRoot::TemplateName))
                                                   root->Require<SceneRoot>().Suspend(suspend);
                                           }});
+    EventViews::RegisterTemplates(engine);
     if (!engine.Templates().Contains(SceneRoot::TemplateName))
         engine.Templates().Register(std::string(SceneRoot::TemplateName), BuildSceneRoot);
     return engine.Scene().Instantiate(Template(SceneRoot::TemplateName));

@@ -7,6 +7,8 @@
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "economy/stats/StatTreeFeature.h"
 #include "generated/Contexts.h"
+#include "liveops/eventbadges/EventBadgeFeature.h"
+#include "liveops/events/EventFeature.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
 #include "simulation/customers/CustomerFeature.h"
@@ -31,7 +33,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
 {
     Add<InputFeature>(contexts); //  1: touch input and clickables
     //  2 CameraFeature: camera bounds
-    //  3 EventFeature: weekly events; puts the fly-overlay set-up into AfterGame
+    Add<EventFeature>(contexts);    //  3: weekly events; puts the fly-overlay set-up into AfterGame
     Add<GameModeFeature>(contexts); //  4: game mode save and load, after the events it reads
     //  5: restaurant unlock, enter, exit, clean-up; puts clean-up and decorations into AfterGame
     Add<RestaurantFeature>(contexts, DateTimeProvider::UtcNow);
@@ -74,7 +76,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 36 RewardedGiftFeature
     // 37 IdleCashFeature
     // 38 ShopFeature
-    // 39 EventBadgeFeature
+    Add<EventBadgeFeature>(contexts); // 39
     // 40 RewardFeature
     // 41 GameRateUsFeature
     // 42 GameUiFeature: the popup stack; puts the open index into AfterGame

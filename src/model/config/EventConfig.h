@@ -1,18 +1,39 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/Template.h"
+#include "model/AssetRef.h"
+#include "model/config/EventRewardTier.h"
 #include "model/config/LazyRef.h"
 #include "model/config/RestaurantConfig.h"
+
+#include <string>
+#include <vector>
 
 namespace brindle
 {
 
-// One kind of weekly event: its restaurant and the overlay that flies the player there and back.
+class AudioClip; // a loaded sound
+class Sprite;    // a picture for the interface
+
+// The look of one event week.
+struct EventAssets
+{
+    AssetRef<Sprite> Icon;
+    std::string Name;
+    brindle::Color Color;
+};
+
+// One kind of weekly event: its restaurant, its goals and prizes, its weekly looks, the overlay that flies the player
+// there and back, and its tunes.
 class EventConfig
 {
 public:
     LazyRef<RestaurantConfig> Restaurant;
+    std::vector<EventRewardTier> RewardTiers;
+    std::vector<brindle::EventAssets> EventAssets;
     Template OverlayView;
+    std::vector<AssetRef<AudioClip>> MusicTracks;
 };
 
 } // namespace brindle
