@@ -1,6 +1,7 @@
 #include "liveops/EventGame.h"
 #include "liveops/eventrewards/EventRewardSystems.h"
 #include "liveops/events/EventBadgeExtensions.h"
+#include "liveops/events/EventCheats.h"
 #include "liveops/events/EventExtensions.h"
 #include "liveops/events/EventTimeProvider.h"
 #include "liveops/eventviews/EventOverlayView.h"
@@ -281,6 +282,62 @@ TEST(EventModes, AnEnterRequestWithoutARecordStartsTheEventFirst)
     EXPECT_TRUE(game.InEvent());
     ASSERT_NE(game.savegame().EventSavegame, nullptr);
     EXPECT_TRUE(game.savegame().EventSavegame->RestaurantSavegame->EnteredRestaurant);
+}
+
+TEST(EventCheatsPage, ResettingTheRecordIsRefusedInsideTheEventAndADebugEventRunsItsId)
+{
+    EventGame game("UTC", "2026-01-08T12:00:00Z");
+    Enter(game);
+    EXPECT_FALSE(EventCheats::ResetEvent(game.game()));
+    EXPECT_NE(game.savegame().EventSavegame, nullptr);
+    EventExtensions::ExitEvent(game.game());
+    game.RunFor(6);
+    EXPECT_TRUE(EventCheats::ResetEvent(game.game()));
+    EXPECT_EQ(game.savegame().EventSavegame, nullptr);
+
+    // A replaced schedule stops this week's event and runs the chosen one, of type (40 + 1) mod 3.
+    EventCheats::StartDebugEvent(game.game(), 40);
+    game.Frame();
+    ASSERT_TRUE(game.game().isActiveEvent());
+    EXPECT_EQ(game.game().activeEventEntity()->eventID().Value, 40);
+    EXPECT_EQ(game.savegame().EventSavegame->RestaurantSavegame->RestaurantId, 2);
+}
+
+GameEntity& Upgrade(EventGame& game, StatLayerType layer, StatType type)
+{
+    GameEntity& upgrade = game.game().CreateEntity();
+    upgrade.isRestaurantUpgrade(true);
+    upgrade.AddStatId(StatId{.StatType = type, .LayerType = layer});
+    upgrade.isApply(true);
+    return upgrade;
+}
+
+TEST(EventMine, WorkersCarryABetterPickaxeForEachAreaCookingUpgrade)
+{
+    EventGame game("UTC", "2026-01-08T12:00:00Z");
+    Enter(game);
+    ASSERT_TRUE(EventExtensions::IsEventType(game.game(), EventTypes::Mine));
+    GameEntity& worker = game.game().CreateEntity();
+    worker.isWorker(true);
+    worker.AddWorkerIdx(0);
+    GameEntity& own = game.game().CreateEntity();
+    own.isWorker(true);
+    own.AddWorkerIdx(1);
+    own.isPlayerCharacter(true);
+    game.Frame();
+    EXPECT_EQ(worker.characterToolId().Value, "EquipmentItems/Tool_Pickaxe_Iron");
+    EXPECT_EQ(worker.characterHandId().Value, "EquipmentItems/Hand");
+    EXPECT_FALSE(own.hasCharacterToolId());
+
+    Upgrade(game, StatLayerType::Restaurant, StatType::StationCookingSpeedMultiplier);
+    for (int i = 0; i < 3; ++i)
+        Upgrade(game, StatLayerType::Area, StatType::StationCookingSpeedMultiplier);
+    game.Frame();
+    EXPECT_EQ(worker.characterToolId().Value, "EquipmentItems/Tool_Pickaxe_Gold");
+    for (int i = 0; i < 3; ++i)
+        Upgrade(game, StatLayerType::Area, StatType::StationCookingSpeedMultiplier);
+    game.Frame();
+    EXPECT_EQ(worker.characterToolId().Value, "EquipmentItems/Tool_Pickaxe_Iron");
 }
 
 } // namespace
