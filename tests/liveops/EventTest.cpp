@@ -340,5 +340,29 @@ TEST(EventMine, WorkersCarryABetterPickaxeForEachAreaCookingUpgrade)
     EXPECT_EQ(worker.characterToolId().Value, "EquipmentItems/Tool_Pickaxe_Iron");
 }
 
+TEST(EventLifecycle, TimeUpInsideTheEventFinishesItUntilThePlayerLeavesAndThenItGoes)
+{
+    EventGame game("Europe/Berlin", "2026-01-11T22:50:00Z");
+    Enter(game);
+    ASSERT_TRUE(game.InEvent());
+    GameEntity& active = *game.game().activeEventEntity();
+    // The countdown reaches Monday 00:00 in Berlin while the player cooks.
+    game.SetNow("2026-01-11T23:00:00Z");
+    active.ReplaceTimer(0.001);
+    game.Frame();
+    game.Frame();
+    EXPECT_TRUE(active.isFinished());
+    EXPECT_TRUE(game.InEvent());
+    auto& blocks = game.game().GetGroup(GameMatcher::AllOf(GameMatcher::FullScreenTutorialUi()));
+    ASSERT_EQ(blocks.Count(), 1);
+
+    EventExtensions::ExitEvent(game.game());
+    game.RunFor(6);
+    EXPECT_FALSE(game.InEvent());
+    EXPECT_FALSE(game.game().isActiveEvent());
+    EXPECT_EQ(blocks.Count(), 0);
+    EXPECT_EQ(game.savegame().LastGameMode, GameMode::Normal);
+}
+
 } // namespace
 } // namespace brindle
