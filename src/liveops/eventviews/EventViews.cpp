@@ -91,8 +91,11 @@ void BuildMineOverlay(SceneObject& root)
     Disc(*view.MineImage, "Beam", {480, 60}, {0, 230}, Color::Hex(0xC98A5A));
     view.EnterMineText = &Caption(root, "EnterMineText", "Down into the mine!", {0, 420}, kit::Size::Title).Object();
     view.LeaveMineText = &Caption(root, "LeaveMineText", "Back up to the town", {0, 420}, kit::Size::Title).Object();
+    // The flight shows one of the two; as built the overlay is the way in.
+    view.LeaveMineText->SetActive(false);
     SceneObject& black = Filled(root, "FadeBlack", Color::Hex(0x000000));
     view.FadeBlack = &black.Add<CanvasGroup>();
+    view.FadeBlack->SetAlpha(0);
 }
 
 void BuildMoonOverlay(SceneObject& root)
