@@ -2,6 +2,7 @@
 
 #include "app/GameTemplates.h"
 #include "app/SceneRoot.h"
+#include "app/config/EventConfigReader.h"
 #include "characters/invite/WorkerRemoveParticlesView.h"
 #include "characters/looks/EquipmentItemConfigReader.h"
 #include "characters/rig/CharacterTemplates.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/rateus/StorePage.h"
 #include "framework/views/EntityViews.h"
+#include "liveops/eventviews/EventViews.h"
 #include "model/GameAssets.h"
 #include "model/config/ConfigAssets.h"
 #include "platform/LocalProviders.h"
@@ -35,6 +37,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         auto& configs = engine.Install(std::make_unique<ConfigAssets>(
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
+        EventConfigReader::Register(configs);
         LayoutAssets::Register(configs, engine.Scene());
         EquipmentItemConfigReader::Register(configs);
     }
@@ -68,6 +71,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
                                           }});
     if (!engine.Find<StorePage>())
         engine.Install(std::make_unique<StorePage>([&engine] { RateUsWrapper::Rate(engine); }));
+    EventViews::RegisterTemplates(engine);
     if (!engine.Templates().Contains(SceneRoot::TemplateName))
         engine.Templates().Register(std::string(SceneRoot::TemplateName), BuildSceneRoot);
     return engine.Scene().Instantiate(Template(SceneRoot::TemplateName));

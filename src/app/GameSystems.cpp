@@ -13,6 +13,8 @@
 #include "framework/rateus/RateUsFeature.h"
 #include "framework/topbar/TopUiFeature.h"
 #include "generated/Contexts.h"
+#include "liveops/eventbadges/EventBadgeFeature.h"
+#include "liveops/events/EventFeature.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
 #include "simulation/customers/CustomerFeature.h"
@@ -35,9 +37,9 @@ namespace brindle
 // the feature slots in where it belongs.
 GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
 {
-    Add<InputFeature>(contexts);  //  1: touch input and clickables
-    Add<CameraFeature>(contexts); //  2: the camera rig and its framing of the camera bounds
-    //  3 EventFeature: weekly events; puts the fly-overlay set-up into AfterGame
+    Add<InputFeature>(contexts);    //  1: touch input and clickables
+    Add<CameraFeature>(contexts);   //  2: the camera rig and its framing of the camera bounds
+    Add<EventFeature>(contexts);    //  3: weekly events; puts the fly-overlay set-up into AfterGame
     Add<GameModeFeature>(contexts); //  4: game mode save and load, after the events it reads
     //  5: restaurant unlock, enter, exit, clean-up; puts clean-up and decorations into AfterGame
     Add<RestaurantFeature>(contexts, DateTimeProvider::UtcNow);
@@ -80,7 +82,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 36 RewardedGiftFeature
     // 37 IdleCashFeature
     // 38 ShopFeature
-    // 39 EventBadgeFeature
+    Add<EventBadgeFeature>(contexts); // 39
     // 40 RewardFeature
     Add<GameRateUsFeature>(contexts); // 41: asks for a rating at fixed moments, records that the player rated
     Add<GameUiFeature>(contexts);     // 42: the popup stack; puts the open index into AfterGame

@@ -80,7 +80,7 @@ class IIapService;                // in-app purchases
 class IInternetConnectionService; // the internet check
 class IPushNotificationService;   // local notifications
 class ITracker;                   // analytics and attribution events
-class IEventTimeProvider;         // the schedule of weekly events
+class IEventTimeProvider;         // the schedule of weekly events (model/IEventTimeProvider.h)
 class PathGrid;                   // the path-finding grid over an area's walkable tiles
 class DirectedGraph;              // a directed graph over integer vertices, for routes between sub-areas
 

@@ -63,6 +63,7 @@ public:
     Contexts& contexts() { return *_contexts; }
     GameContext& game() { return _contexts->game; }
     Console& console() { return _engine.Console(); }
+    Engine& engine() { return _engine; }
     ConfigAssets& assets() { return *_assets; }
     BrindlecourtSavegame& savegame() { return *_savegame; }
     TestWorld& world() { return *_world; }

@@ -57,6 +57,11 @@ ConfigReader::ConfigReader(std::unique_ptr<Data> data) : _data(std::move(data)) 
 ConfigReader::~ConfigReader() = default;
 ConfigReader::ConfigReader(ConfigReader&&) noexcept = default;
 
+bool ConfigReader::Has(std::string_view key) const
+{
+    return _data->Object.contains(key);
+}
+
 std::string ConfigReader::Where(std::string_view key) const
 {
     return fmt::format("{}: {}", _data->FileName, key);
@@ -99,6 +104,15 @@ const nlohmann::json& AsArray(const nlohmann::json& value, const std::string& wh
 }
 
 } // namespace
+
+bool ConfigReader::Bool(std::string_view key)
+{
+    const std::string where = Where(key);
+    const auto& value = Take(*_data, key, where);
+    if (!value.is_boolean())
+        Fail(where, "must be true or false");
+    return value.get<bool>();
+}
 
 int ConfigReader::Int(std::string_view key)
 {

@@ -29,6 +29,7 @@ public:
     ConfigReader(const ConfigReader&) = delete;
     ConfigReader& operator=(const ConfigReader&) = delete;
 
+    bool Bool(std::string_view key);
     int Int(std::string_view key);
     float Float(std::string_view key);
     double Double(std::string_view key);
@@ -75,6 +76,9 @@ public:
         }
         return records;
     }
+
+    // Whether the file holds the key, for the optional values of authored records.
+    bool Has(std::string_view key) const;
 
     // Throws when the file holds a key that nothing read.
     void Finish();
