@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "generated/Contexts.h"
@@ -125,7 +125,7 @@ void BuildPastOverlay(SceneObject& root)
 class TimeUpBlockView final : public Behaviour
 {
 public:
-    SimpleButton* ExitButton = nullptr;
+    IButton* ExitButton = nullptr;
 
     void Link(Contexts& contexts, GameEntity& entity)
     {
