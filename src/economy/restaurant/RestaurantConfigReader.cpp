@@ -1,6 +1,7 @@
 #include "economy/restaurant/RestaurantConfigReader.h"
 
 #include "model/config/ConfigAssets.h"
+#include "model/config/EquipmentItemConfig.h"
 #include "model/config/TransportConfig.h"
 #include "model/config/WorkerConfig.h"
 
@@ -188,8 +189,37 @@ std::shared_ptr<const WorkerConfig> RestaurantConfigReader::ReadWorker(const std
     worker->NamePlural = keys.Required<std::string>("NamePlural");
     worker->Icon = keys.File<Sprite>("Icon");
     const std::string skin = keys.Optional<std::string>("SkinColor", "#FFFFFF");
+    const auto look = keys.Optional<std::map<std::string, std::string>>("Look", {});
     keys.Done();
     worker->SkinColor = ReadColour(skin, path, "SkinColor");
+    if (!look.empty())
+    {
+        // What every worker of the kind wears: item ids by bone, and the hair and clothing colours.
+        auto settings = std::make_shared<CharacterEquipmentSettings>();
+        for (const auto& [key, value] : look)
+        {
+            if (key == "BodyId")
+                settings->BodyId = value;
+            else if (key == "HeadId")
+                settings->HeadId = value;
+            else if (key == "HairId")
+                settings->HairId = value;
+            else if (key == "HatId")
+                settings->HatId = value;
+            else if (key == "HandId")
+                settings->HandId = value;
+            else if (key == "ToolId")
+                settings->ToolId = value;
+            else if (key == "HairColor")
+                settings->HairColor = ReadColour(value, path, "Look.HairColor");
+            else if (key == "BodyColor")
+                settings->BodyColor = ReadColour(value, path, "Look.BodyColor");
+            else
+                throw std::runtime_error(fmt::format("{}: Look.{} is no part of a look", path, key));
+        }
+        settings->SkinColor = worker->SkinColor;
+        worker->EquipmentSettings = std::move(settings);
+    }
     return worker;
 }
 

@@ -20,7 +20,7 @@ namespace RestaurantConfigReader
 std::shared_ptr<const RestaurantConfig> ReadRestaurant(const std::string& text, const std::string& path);
 std::shared_ptr<const ItemConfig> ReadItem(const std::string& text, const std::string& path);
 std::shared_ptr<const CityConfig> ReadCity(const std::string& text, const std::string& path);
-// The workers of one kind of area; their default look comes from the characters' records, not from this file.
+// The workers of one kind of area, with their default look ("Look": item ids by bone, hair and clothing colours).
 std::shared_ptr<const WorkerConfig> ReadWorker(const std::string& text, const std::string& path);
 std::shared_ptr<const TransportConfig> ReadTransport(const std::string& text, const std::string& path);
 // Lets the assets read them all.

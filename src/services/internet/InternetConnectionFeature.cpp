@@ -47,7 +47,11 @@ void PlatformInternetConnectionWrapper::OnDestroyed()
 
 void InternetConnectionWrapper::CheckInternetConnection(std::function<void(bool)> onChanged)
 {
-    PlatformInternetConnectionWrapper::Instance(_engine).CheckConnection(std::move(onChanged));
+    PlatformInternetConnectionWrapper::Instance(_engine).CheckConnection(
+        [alive = std::weak_ptr<bool>(_alive), onChanged = std::move(onChanged)](bool connected) {
+            if (alive.lock())
+                onChanged(connected);
+        });
 }
 
 std::shared_ptr<IInternetConnectionService> InternetConnectionServiceFactory::Create(Engine& engine)

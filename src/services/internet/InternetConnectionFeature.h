@@ -47,6 +47,9 @@ public:
 
 private:
     Engine& _engine;
+    // The probes outlive a run of the game (they belong to the engine); an answer that comes after this wrapper,
+    // and the contexts it reports to, have gone is dropped.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class InternetConnectionService final : public IInternetConnectionService

@@ -11,9 +11,14 @@
 #include "model/views/ItemParentBehaviour.h"
 #include "model/views/ModelLibrary.h"
 #include "model/views/TransportView.h"
+#include "simulation/cars/views/CarView.h"
 #include "simulation/cars/views/RoadViews.h"
 #include "simulation/input/views/GiftView.h"
+#include "simulation/input/views/InputView.h"
+#include "simulation/orders/views/OrderViews.h"
+#include "simulation/stations/views/StationUpgradePopup.h"
 #include "simulation/stations/views/StationViews.h"
+#include "simulation/tips/views/TipView.h"
 #include "simulation/transports/views/TransportViews.h"
 
 #include <string>
@@ -214,6 +219,15 @@ void RegisterSimulationTemplates(Engine& engine)
         root.Add<GameEntityViewProxy>();
         root.Add<WayPointView>();
     });
+    // The legacy views that bind themselves to the entities asking for them.
+    Register(engine, "InputView", BuildInputView);
+    Register(engine, "OrderView", [&engine](SceneObject& root) { BuildOrderView(engine, root); });
+    Register(engine, "ItemView", [&engine](SceneObject& root) { BuildItemView(engine, root); });
+    Register(engine, "InstantItemParticles", BuildInstantItemParticles);
+    Register(engine, "PerfectItemParticles", BuildPerfectItemParticles);
+    Register(engine, "TipView", [&engine](SceneObject& root) { BuildTipView(engine, root); });
+    Register(engine, "CarView", BuildCarView);
+    Register(engine, "StationUpgradePopup", BuildStationUpgradePopup);
     Register(engine, "CounterView", [&engine](SceneObject& root) {
         root.Add<GameEntityViewProxy>();
         root.Add<CounterView>();

@@ -1,12 +1,15 @@
 #include "simulation/workers/WorkerFeature.h"
 
+#include "characters/looks/CharacterAttachments.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "economy/stats/StatTreeFeature.h"
 #include "ecs/ReactiveSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "generated/Contexts.h"
 #include "model/RestaurantExtensions.h"
+#include "model/config/EquipmentItemConfig.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/config/WorkerConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/views/GameViews.h"
 #include "model/views/ItemParentBehaviour.h"
@@ -129,6 +132,9 @@ private:
         worker.AddGridPosition(spawn);
         worker.ReplaceEvalPoint(EvalPoint(Vector2{float(spawn.x), float(spawn.y)}));
         worker.ReplaceSpeed(area.hasSpeed() ? area.speed().Value : 1.0f);
+        // Dressed as the area's workers are; the player's own character is dressed again by the characters' feature.
+        if (area.hasWorkerConfig() && area.workerConfig().Value && area.workerConfig().Value->EquipmentSettings)
+            GameEntityExtensions::SetDefaultEquipment(worker, *area.workerConfig().Value->EquipmentSettings);
         if (SceneObject* view = GameEntityExtensions::AddViewFromTemplate(_contexts, worker, Template("WorkerView")))
             if (ItemParentBehaviour* parent = view->GetInChildren<ItemParentBehaviour>(true))
                 worker.ReplaceItemParent(&parent->Object());

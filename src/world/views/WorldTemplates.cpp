@@ -4,10 +4,12 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/views/EntityViewProxy.h"
 #include "model/views/ModelLibrary.h"
+#include "world/areas/views/AreaView.h"
 #include "world/decorations/RestaurantSceneryView.h"
 #include "world/machines/MachineView.h"
 #include "world/rails/RailMeshView.h"
 #include "world/rails/RailView.h"
+#include "world/slots/SlotView.h"
 #include "world/tables/TablesFeature.h"
 
 #include <functional>
@@ -87,6 +89,8 @@ void RegisterWorldTemplates(Engine& engine)
         root.Add<DecorationView>();
         root.Add<RestaurantSceneryView>();
     });
+    Register(engine, "SlotView", BuildSlotView);
+    Register(engine, "AreaView", [&engine](SceneObject& root) { BuildAreaView(engine, root); });
     Register(engine, "SubAreaView", [](SceneObject& root) {
         root.Add<GameEntityViewProxy>();
         root.Add<SubAreaView>();

@@ -1,0 +1,370 @@
+#include "simulation/orders/views/OrderViews.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+#include "generated/Contexts.h"
+#include "model/EntityRefs.h"
+#include "model/GameAssets.h"
+#include "model/RestaurantExtensions.h"
+#include "model/config/IAudioConfig.h"
+#include "model/config/RestaurantConfig.h"
+#include "model/views/ModelLibrary.h"
+
+#include <algorithm>
+
+namespace brindle
+{
+
+namespace
+{
+
+using ClipOf = const AssetRef<AudioClip>& (IAudioConfig::*)() const;
+
+void PlaySfx(Contexts& contexts, Engine& engine, ClipOf which, float volume)
+{
+    GameContext& game = contexts.game;
+    if (!game.hasAudioConfig() || !engine.Find<Audio>())
+        return;
+    const AssetRef<AudioClip>& clip = (*game.audioConfig().Value.*which)();
+    if (clip.Path.empty())
+        return;
+    AudioEntity& sound = contexts.audio.CreateEntity();
+    sound.AddAudioClip(GameAssets::Of(engine).Clip(engine, clip));
+    sound.AddVolume(volume);
+}
+
+Vector3 TileAt(Vector2Int tile)
+{
+    return {float(tile.x), float(tile.y), 0.0f};
+}
+
+} // namespace
+
+Vector3 EffectOffset()
+{
+    // Four units towards the camera, which looks down at 30 degrees, and a unit and a half higher.
+    return {0.0f, -2.0f, -4.964f};
+}
+
+// Order --------------------------------------------------------------------------------------------------------------
+
+void OrderView::Link(Contexts& contexts, GameEntity& entity)
+{
+    EntityViewOld::Link(contexts, entity);
+    entity.AddItemsListener(Weak<IItemsListener>(this));
+    entity.AddPositionListener(Weak<IPositionListener>(this));
+    entity.AddCompleteListener(Weak<ICompleteListener>(this));
+    entity.AddParentListener(Weak<IParentListener>(this));
+    entity.AddParentRemovedListener(Weak<IParentRemovedListener>(this));
+    _spawning = true;
+    if (SceneObject* bubble = Bubble.Get())
+        bubble->SetLocalScale(Vector3{1.0f});
+    auto& engine = Engine();
+    PlaySfx(contexts, engine, &IAudioConfig::CreateOrderSfx, 0.5f);
+    GameContext& game = contexts.game;
+    GameEntity* first =
+        entity.hasItems() && !entity.items().Value.empty() ? entity.items().Value.front().Entity() : nullptr;
+    MeshRenderer* icon = IconRenderer.Get();
+    if (icon && first && first->hasItemType() && game.hasRestaurantConfig())
+    {
+        const ItemConfig& item = RestaurantConfigExtensions::GetItemConfig(game, first->itemType().Value);
+        if (!item.Icon.Path.empty())
+            icon->OwnMaterial().SetTexture("_Texture",
+                                           GameAssets::Of(engine).Sprite(item.Icon)->TextureFor({256, 256}));
+    }
+    if (entity.hasItems())
+        ShowCount(entity.items().Value.size());
+}
+
+void OrderView::ShowCount(std::size_t count)
+{
+    for (std::size_t i = 0; i < std::size(Pips); ++i)
+        if (SceneObject* pip = Pips[i].Get())
+            pip->SetActive(i < count);
+}
+
+void OrderView::OnItems(GameEntity&, const std::vector<GameEntityRef>& items)
+{
+    ShowCount(items.size());
+    SceneObject* bubble = Bubble.Get();
+    _scale.Kill();
+    if (!bubble)
+        return;
+    auto& tweens = Engine().Tweens();
+    if (_spawning)
+    {
+        bubble->SetLocalScale(Vector3{0.0f});
+        _scale = tweens.Scale(*bubble, 1.0f, 0.3f).SetEase(Ease::OutBack);
+    }
+    else
+    {
+        bubble->SetLocalScale(Vector3{1.0f});
+        _scale = tweens.PunchScale(*bubble, Vector3{-0.2f}, 0.25f, 10, 1.0f);
+    }
+    _scale.SetOwner(*this);
+    _spawning = false;
+}
+
+void OrderView::OnPosition(GameEntity&, const Vector2& value)
+{
+    Object().SetPosition({value.x, value.y, 0.0f});
+}
+
+void OrderView::OnComplete(GameEntity& entity)
+{
+    _scale.Kill();
+    SceneObject* bubble = Bubble.Get();
+    GameEntityRef order(entity);
+    auto destroy = [order] {
+        if (GameEntity* live = order.Entity())
+            live->isDestroyed(true);
+    };
+    if (!bubble)
+    {
+        destroy();
+        return;
+    }
+    _scale = Engine().Tweens().Scale(*bubble, 0.0f, 0.3f).SetEase(Ease::OutBack).OnComplete(destroy);
+    _scale.SetOwner(*this);
+}
+
+void OrderView::OnParent(GameEntity&, const Weak<SceneObject>& parent)
+{
+    SceneObject* anchor = parent.Get();
+    Object().SetParent(anchor, false);
+    if (SceneObject* bubble = Bubble.Get(); bubble && anchor)
+    {
+        // The bubble points away from the car on the anchors left of its middle.
+        Vector3 scale = bubble->LocalScale();
+        scale.x = std::abs(scale.x) * (anchor->LocalPosition().x < 0.0f ? -1.0f : 1.0f);
+        bubble->SetLocalScale(scale);
+    }
+    Object().SetLocalPosition(Vector3{0.0f});
+    Object().SetLocalScale(Vector3{1.0f});
+}
+
+void OrderView::OnParentRemoved(GameEntity&)
+{
+    Object().SetParent(nullptr, true);
+}
+
+void OrderView::OnDestroyed(GameEntity& entity)
+{
+    if (_linkedEntity.Get() != &entity)
+        return;
+    if (Object().Parent())
+        Object().SetParent(nullptr, true);
+    _scale.Kill();
+    if (SceneObject* bubble = Bubble.Get())
+        bubble->SetLocalScale(Vector3{1.0f});
+    EntityViewOld::OnDestroyed(entity);
+}
+
+// Item ---------------------------------------------------------------------------------------------------------------
+
+void ItemView::Link(Contexts& contexts, GameEntity& entity)
+{
+    EntityViewOld::Link(contexts, entity);
+    entity.AddParentListener(Weak<IParentListener>(this));
+    entity.AddParentRemovedListener(Weak<IParentRemovedListener>(this));
+    entity.AddGridPositionListener(Weak<IGridPositionListener>(this));
+    entity.AddHiddenListener(Weak<IHiddenListener>(this));
+    entity.AddHiddenRemovedListener(Weak<IHiddenRemovedListener>(this));
+    const bool perfect = entity.isPerfect();
+    if (MeshRenderer* renderer = Renderer.Get())
+        if (const auto& material = perfect ? PerfectMaterial : RegularMaterial)
+            renderer->SetMaterial(material);
+    if (SceneObject* glow = PerfectGlow.Get())
+        glow->SetActive(perfect);
+    Object().SetLocalScale(Vector3{0.0f});
+    Object().SetActive(!entity.isHidden());
+}
+
+void ItemView::PopIn()
+{
+    _pop.Kill();
+    Object().SetLocalScale(Vector3{0.0f});
+    auto& tweens = Engine().Tweens();
+    _pop = tweens.Sequence();
+    _pop.AppendInterval(0.0f)
+        .Append(tweens.Scale(Object(), 1.0f, 0.2f))
+        .Append(tweens.MoveLocal(Object(), Vector3{0.0f}, 0.2f))
+        .SetEase(Ease::OutBack);
+    _pop.SetOwner(*this);
+}
+
+void ItemView::OnParent(GameEntity&, const Weak<SceneObject>& parent)
+{
+    Object().SetParent(parent.Get(), true);
+    PopIn();
+}
+
+void ItemView::OnParentRemoved(GameEntity&)
+{
+    Object().SetParent(nullptr, true);
+}
+
+void ItemView::OnGridPosition(GameEntity&, const Vector2Int& value)
+{
+    Object().SetPosition(TileAt(value));
+}
+
+void ItemView::OnDestroyed(GameEntity& entity)
+{
+    if (_linkedEntity.Get() != &entity)
+        return;
+    Object().SetParent(nullptr, true);
+    _pop.Kill();
+    EntityViewOld::OnDestroyed(entity);
+}
+
+// Effects ------------------------------------------------------------------------------------------------------------
+
+void InstantItemParticlesView::Link(Contexts& contexts, GameEntity& entity)
+{
+    EntityViewOld::Link(contexts, entity);
+    entity.AddAnyInstantSpawnListener(Weak<IAnyInstantSpawnListener>(this));
+}
+
+void InstantItemParticlesView::OnAnyInstantSpawn(GameEntity& effect)
+{
+    if (!effect.hasGridPosition())
+        return;
+    const Vector3 at = TileAt(effect.gridPosition().Value);
+    PlaySfx(LinkedContexts(), Engine(), &IAudioConfig::InstantItemSfx, 0.7f);
+    if (ParticleSystem* label = LabelParticles.Get())
+    {
+        label->Object().SetPosition(at + EffectOffset());
+        label->Emit(1);
+    }
+    if (ParticleSystem* dust = DustParticles.Get())
+    {
+        dust->Object().SetPosition(at + Vector3{0.0f, 0.0f, -1.0f});
+        dust->Emit(15);
+    }
+}
+
+void PerfectItemParticlesView::Link(Contexts& contexts, GameEntity& entity)
+{
+    EntityViewOld::Link(contexts, entity);
+    entity.AddAnyPerfectSpawnListener(Weak<IAnyPerfectSpawnListener>(this));
+}
+
+void PerfectItemParticlesView::OnAnyPerfectSpawn(GameEntity& effect)
+{
+    if (!effect.hasGridPosition())
+        return;
+    PlaySfx(LinkedContexts(), Engine(), &IAudioConfig::PerfectItemSfx, 0.3f);
+    if (ParticleSystem* coins = CoinParticles.Get())
+    {
+        coins->Object().SetPosition(TileAt(effect.gridPosition().Value) + EffectOffset());
+        coins->Emit(1);
+    }
+}
+
+// Templates ----------------------------------------------------------------------------------------------------------
+
+namespace
+{
+
+ParticleSystem& Burst(SceneObject& parent, const char* name, Color a, Color b)
+{
+    auto& particles = parent.CreateChild(name).Add<ParticleSystem>();
+    particles.Loop = false;
+    particles.Rate = 0;
+    particles.PlayOnEnable = false;
+    particles.StartColor = a;
+    particles.StartColorB = b;
+    return particles;
+}
+
+} // namespace
+
+void BuildOrderView(Engine& engine, SceneObject& root)
+{
+    ModelLibrary& models = ModelLibrary::Of(engine);
+    auto& view = root.Add<OrderView>();
+    // The bubble floats over the customer's head, tilted back to face the camera.
+    SceneObject& bubble = root.CreateChild("Bubble");
+    bubble.SetLocalPosition({0.0f, 0.0f, -1.9f});
+    SceneObject& face = bubble.CreateChild("Face");
+    face.SetLocalRotation(Euler(Vector3{60.0f, 0.0f, 0.0f}));
+    models.Place(face, "stations/Bubble");
+    SceneObject& plate = models.Place(face, "stations/IconPlate");
+    plate.SetLocalPosition({0.0f, 0.0f, -0.02f});
+    plate.SetLocalScale(Vector3{0.8f});
+    view.IconRenderer = plate.GetInChildren<MeshRenderer>();
+    auto pip = std::make_shared<Mesh>(shapes::Sphere(Vector3{0.09f}, Color::Hex(0xE0584C), 12));
+    for (int i = 0; i < 3; ++i)
+    {
+        SceneObject& dot = face.CreateChild("Pip" + std::to_string(i));
+        dot.SetLocalPosition({-0.14f + 0.14f * float(i), 0.0f, 0.32f});
+        dot.Add<MeshRenderer>(pip, models.World());
+        view.Pips[i] = dot;
+    }
+    view.Bubble = bubble;
+}
+
+void BuildItemView(Engine& engine, SceneObject& root)
+{
+    ModelLibrary& models = ModelLibrary::Of(engine);
+    auto& view = root.Add<ItemView>();
+    SceneObject& dish = root.CreateChild("Dish");
+    dish.Add<MeshRenderer>(
+        std::make_shared<Mesh>(shapes::Cylinder({0.34f, 0.34f, 0.04f}, 0.02f, Color::Hex(0xF6F1FA), 20)),
+        models.World());
+    // A short stack on the plate, warm and golden.
+    SceneObject& food = dish.CreateChild("Food");
+    food.SetLocalPosition({0.0f, 0.0f, -0.07f});
+    auto& renderer = food.Add<MeshRenderer>(
+        std::make_shared<Mesh>(shapes::Cylinder({0.26f, 0.26f, 0.1f}, 0.04f, Color::Hex(0xE0A24E), 20)),
+        models.World());
+    view.Renderer = renderer;
+    view.RegularMaterial = models.World();
+    auto perfect = models.World()->Copy();
+    perfect->Name = "Perfect";
+    perfect->SetColor("_Color", Color{1.0f, 0.95f, 0.7f, 1.0f});
+    perfect->SetFloat("_Emission", 0.35f);
+    view.PerfectMaterial = perfect;
+    SceneObject& glow = dish.CreateChild("Sparkle");
+    glow.SetLocalPosition({0.08f, 0.0f, -0.2f});
+    glow.Add<MeshRenderer>(std::make_shared<Mesh>(shapes::Sphere(Vector3{0.06f}, Color::Hex(0xFFDF7A), 10)), perfect);
+    view.PerfectGlow = glow;
+}
+
+void BuildInstantItemParticles(SceneObject& root)
+{
+    auto& view = root.Add<InstantItemParticlesView>();
+    ParticleSystem& flash = Burst(root, "Flash", Color::Hex(0xFFF3B0), Color::Hex(0xFFDF7A));
+    flash.Lifetime = {0.5f, 0.5f};
+    flash.Speed = {0.0f, 0.0f};
+    flash.StartSize = {0.6f, 0.6f};
+    view.LabelParticles = flash;
+    ParticleSystem& dust = Burst(root, "Dust", Color::Hex(0xF6F1FA), Color::Hex(0xD8D2E2));
+    dust.Lifetime = {0.4f, 0.7f};
+    dust.Speed = {1.0f, 2.0f};
+    dust.StartSize = {0.12f, 0.2f};
+    dust.Shape = EmitterShape::Sphere;
+    view.DustParticles = dust;
+}
+
+void BuildPerfectItemParticles(SceneObject& root)
+{
+    auto& view = root.Add<PerfectItemParticlesView>();
+    ParticleSystem& coin = Burst(root, "Coin", Color::Hex(0xFFC53D), Color::Hex(0xFFDF7A));
+    coin.Lifetime = {0.8f, 0.8f};
+    coin.Speed = {1.5f, 1.5f};
+    coin.StartSize = {0.3f, 0.3f};
+    coin.Gravity = {0.0f, 0.0f, 3.0f};
+    view.CoinParticles = coin;
+}
+
+} // namespace brindle

@@ -1,0 +1,190 @@
+#include "support/LooksFixture.h"
+
+#include "economy/restaurant/RestaurantConfigReader.h"
+#include "engine/input/Input.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "framework/buttons/ViewButton.h"
+#include "framework/views/AssetFeature.h"
+#include "model/config/WorkerConfig.h"
+#include "simulation/input/views/InputView.h"
+#include "simulation/stations/views/StationUpgradePopup.h"
+#include "simulation/views/SimulationTemplates.h"
+
+namespace brindle::testing
+{
+namespace
+{
+
+class LegacyViewsTest : public LooksFixture
+{
+protected:
+    LegacyViewsTest()
+    {
+        RegisterSimulationTemplates(engine);
+        AddSystem<AssetFeature>(*contexts);
+    }
+
+    void Seconds(double seconds)
+    {
+        for (int i = 0; i < int(std::lround(seconds / 0.05)); ++i)
+            Step(0.05);
+    }
+
+    // The game's camera: looking down at the floor from the south, turned as the game turns it.
+    Camera& MainCamera()
+    {
+        SceneObject& rig = engine.Scene().Create("MainCamera");
+        rig.SetPosition({3.0f, -8.0f, -12.0f});
+        rig.SetRotation(Euler(Vector3{-30.0f, 0.0f, 0.0f}));
+        Camera& camera = rig.Add<Camera>();
+        game().ReplaceMainCamera(Weak<Camera>(&camera));
+        return camera;
+    }
+
+    Vector2 ScreenOf(const Camera& camera, Vector3 world)
+    {
+        const Vector3 at = camera.WorldToScreenPoint(world);
+        return {at.x, at.y};
+    }
+};
+
+TEST_F(LegacyViewsTest, ATapOnTheFloorIsThePointUnderTheFingerAndADragIsNoTap)
+{
+    Camera& camera = MainCamera();
+    game().CreateEntity().AddAsset("InputView");
+    Step();
+
+    const Vector2 tap = ScreenOf(camera, {2.0f, 3.0f, InputView::Height});
+    engine.Input().PointerDown(tap);
+    Step();
+    ASSERT_TRUE(game().isFingerDown());
+    ASSERT_TRUE(game().hasPointerDrag()) << "a held finger is followed every frame";
+    engine.Input().PointerUp(tap);
+    Step();
+    ASSERT_TRUE(game().hasLastPointerDown());
+    EXPECT_NEAR(game().lastPointerDown().Value.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(game().lastPointerDown().Value.y, 3.0f, 1e-3f);
+    EXPECT_FALSE(game().isFingerDown());
+    EXPECT_FALSE(game().hasPointerDrag());
+
+    // The tap's components live one frame; a press that slides away is a drag and leaves no tap.
+    const Vector2 from = ScreenOf(camera, {1.0f, 1.0f, InputView::Height});
+    engine.Input().PointerDown(from);
+    Step();
+    engine.Input().PointerMove(from + Vector2{0.0f, 300.0f});
+    Step();
+    engine.Input().PointerUp(from + Vector2{0.0f, 300.0f});
+    Step();
+    EXPECT_FALSE(game().hasPointerClick());
+    EXPECT_NEAR(game().lastPointerDown().Value.x, 1.0f, 1e-3f) << "only the press was recorded";
+    EXPECT_FALSE(game().hasPointerDrag());
+}
+
+TEST_F(LegacyViewsTest, ACompletedOrderIsDestroyedByItsViewOnceTheBubbleHasShrunk)
+{
+    GameEntity& dish = game().CreateEntity();
+    dish.AddItemType(0);
+    GameEntity& order = game().CreateEntity();
+    order.AddItems(std::vector<GameEntityRef>{dish});
+    order.AddPosition({4.0f, 2.0f});
+    order.isPooled(true);
+    order.AddAsset("OrderView");
+    Seconds(0.5);
+    ASSERT_TRUE(order.hasEntityViewOld());
+    SceneObject& view = order.entityViewOld().Value->Object();
+    EXPECT_EQ(view.Position(), (Vector3{4.0f, 2.0f, 0.0f}));
+
+    order.RemoveItems();
+    order.isComplete(true);
+    Seconds(0.2);
+    ASSERT_TRUE(order.IsEnabled()) << "still shrinking";
+    EXPECT_FALSE(order.isDestroyed());
+    Seconds(0.2);
+    EXPECT_FALSE(order.IsEnabled());
+    EXPECT_FALSE(view.ActiveSelf()) << "back in its pool";
+}
+
+TEST_F(LegacyViewsTest, ADishShowsOnlyWhileItIsNotHiddenAndRestsOnWhatHoldsIt)
+{
+    SceneObject& hands = engine.Scene().Create("Hands");
+    hands.SetPosition({1.0f, 1.0f, -0.8f});
+    GameEntity& item = game().CreateEntity();
+    item.AddAsset("ItemView");
+    item.AddParent(Weak<SceneObject>(&hands));
+    item.isPooled(true);
+    Seconds(0.5);
+    SceneObject& view = item.entityViewOld().Value->Object();
+    EXPECT_EQ(view.Parent(), &hands);
+    EXPECT_NEAR(glm::length(view.LocalPosition()), 0.0f, 1e-3f);
+    EXPECT_NEAR(view.LocalScale().x, 1.0f, 1e-3f);
+
+    item.isHidden(true);
+    Step();
+    EXPECT_FALSE(view.ActiveSelf());
+    item.isHidden(false);
+    Step();
+    EXPECT_TRUE(view.ActiveSelf());
+
+    item.isDestroyed(true);
+    Step();
+    EXPECT_EQ(view.Parent(), nullptr) << "a pooled dish does not stay in the hands it left";
+}
+
+TEST_F(LegacyViewsTest, TheStationPopupBuysThroughItsButtonAndItsCloseButtonLetsTheStationGo)
+{
+    GameEntity& station = game().CreateEntity();
+    station.AddStationIdx(0);
+    station.AddItemType(0);
+    station.AddLevel(3);
+    station.AddPrice(120.0);
+    station.isAffordable(true);
+    station.isSelected(true);
+    GameEntity& popup = game().CreateEntity();
+    popup.AddAssignedStation(station);
+    popup.AddGridPosition({2, 2});
+    popup.isStationUpgradePopup(true);
+    popup.AddAsset("StationUpgradePopup");
+    Step();
+    auto* view = popup.entityViewOld().Value->Object().Get<StationUpgradePopupView>();
+    ASSERT_NE(view, nullptr);
+
+    // The request lives until the frame's cleanup, for the buying systems of that frame.
+    view->BuyButton->FakeClick();
+    EXPECT_TRUE(station.isTryBuy());
+    Step();
+
+    station.isMax(true);
+    Step();
+    EXPECT_FALSE(view->BuyButton->IsInteractable());
+    view->BuyButton->FakeClick();
+    EXPECT_FALSE(station.isTryBuy()) << "nothing to buy at the top level";
+
+    view->CloseButton->FakeClick();
+    Step();
+    EXPECT_FALSE(popup.IsEnabled());
+    EXPECT_FALSE(station.isSelected());
+}
+
+TEST(WorkerLooks, AWorkersLookIsReadWithItsKindAndAStrayPartIsAnError)
+{
+    const auto worker = RestaurantConfigReader::ReadWorker(
+        R"({"Name": "Cook", "NamePlural": "Cooks", "SkinColor": "#E8B894",
+            "Look": {"BodyId": "EquipmentItems/Body_Simple", "HatId": "EquipmentItems/Hat_Chef", "HairColor": "#A0522D"}})",
+        "workers/Cooks.json");
+    ASSERT_NE(worker->EquipmentSettings, nullptr);
+    EXPECT_EQ(worker->EquipmentSettings->HatId, "EquipmentItems/Hat_Chef");
+    EXPECT_EQ(worker->EquipmentSettings->HeadId, "");
+    EXPECT_EQ(worker->EquipmentSettings->SkinColor, Color::Hex(0xE8B894));
+    EXPECT_EQ(worker->EquipmentSettings->HairColor, Color::Hex(0xA0522D));
+
+    EXPECT_EQ(
+        RestaurantConfigReader::ReadWorker(R"({"Name": "Cook", "NamePlural": "Cooks"})", "w.json")->EquipmentSettings,
+        nullptr);
+    EXPECT_THROW(
+        RestaurantConfigReader::ReadWorker(R"({"Name": "C", "NamePlural": "Cs", "Look": {"Shoes": "x"}})", "w.json"),
+        std::runtime_error);
+}
+
+} // namespace
+} // namespace brindle::testing
