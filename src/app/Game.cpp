@@ -1,15 +1,22 @@
 #include "app/Game.h"
 
 #include "app/SceneRoot.h"
+#include "characters/invite/WorkerRemoveParticlesView.h"
+#include "characters/looks/EquipmentItemConfigReader.h"
+#include "characters/rig/CharacterTemplates.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/views/EntityViews.h"
 #include "model/GameAssets.h"
 #include "model/config/ConfigAssets.h"
 #include "platform/LocalProviders.h"
 #include "platform/ads/AdMediation.h"
 #include "services/ServiceProviders.h"
+#include "simulation/views/SimulationTemplates.h"
+#include "world/layout/LayoutAssets.h"
+#include "world/views/WorldTemplates.h"
 
 namespace brindle
 {
@@ -20,11 +27,20 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         engine.Install(std::make_unique<GameAssets>(std::move(assets)));
     if (!engine.Find<ConfigAssets>())
     {
-        // The restaurants, dishes and cities that the configuration names, read from the same files.
+        // The restaurants, dishes, workers, cities and floor plans that the configuration names, read from the same
+        // files.
         auto& configs = engine.Install(std::make_unique<ConfigAssets>(
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
+        LayoutAssets::Register(configs, engine.Scene());
+        EquipmentItemConfigReader::Register(configs);
     }
+    EntityViews::Install(engine);
+    // What the restaurant is made of: characters, floor and furniture, stations and transports.
+    RegisterCharacterTemplates(engine);
+    RegisterCharacterFeatureTemplates(engine);
+    RegisterWorldTemplates(engine);
+    RegisterSimulationTemplates(engine);
     if (!engine.Find<IAdMediation>())
     {
         auto& mediation = static_cast<LocalAdMediation&>(

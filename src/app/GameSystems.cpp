@@ -1,13 +1,26 @@
 #include "app/GameSystems.h"
 
+#include "characters/CharacterFeature.h"
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CurrencyFeature.h"
 #include "economy/level/LevelFeature.h"
 #include "economy/restaurant/RestaurantFeature.h"
+#include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "economy/stats/StatTreeFeature.h"
 #include "generated/Contexts.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
+#include "simulation/customers/CustomerFeature.h"
+#include "simulation/customers/CustomerSlotFeature.h"
+#include "simulation/input/InputFeature.h"
+#include "simulation/orders/OrderFeature.h"
+#include "simulation/stations/StationFeature.h"
+#include "simulation/tasks/TaskFeature.h"
+#include "simulation/tips/TipsFeature.h"
+#include "simulation/workers/WorkerFeature.h"
+#include "world/areas/AreaFeature.h"
+#include "world/path/PathFeature.h"
+#include "world/walkable/WalkableTilesFeature.h"
 
 namespace brindle
 {
@@ -16,7 +29,7 @@ namespace brindle
 // the feature slots in where it belongs.
 GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
 {
-    //  1 InputFeature: touch input and clickables
+    Add<InputFeature>(contexts); //  1: touch input and clickables
     //  2 CameraFeature: camera bounds
     //  3 EventFeature: weekly events; puts the fly-overlay set-up into AfterGame
     Add<GameModeFeature>(contexts); //  4: game mode save and load, after the events it reads
@@ -30,11 +43,14 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     //  9 CityFeature
     Add<StatTreeFeature>(contexts); // 10
     // 11 ActiveSkillsFeature
-    // 12 CharacterFeature
+    Add<CharacterFeature>(contexts); // 12: after the stat tree and skills, so that equipment counts in this frame
     // 13 GameCameraFeature
     Add<BalancingFeature>(contexts); // 14: puts the start-cash increase into AfterGame
-    // 15 AreaFeature
-    // 16 PathFeature
+    // 15: the areas' workers, locks, sub-areas and rails, kept in the restaurant's record
+    Add<AreaFeature>(contexts, [&game = contexts.game]() -> RestaurantSavegame& {
+        return RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(game);
+    });
+    Add<PathFeature>(contexts); // 16: everything that moves, before whoever reacts to an arrival
     // 17 TopUiFeature
     // 18 TransportsFeature: before the customers, whose clean-up reads who boarded
     // 19 AdTicketsFeature
@@ -43,17 +59,17 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<StatsCalculateFeature>(contexts); // 22
     // 23 RestaurantBuyFeature
     // 24 GameAudioFeature
-    // 25 GiftBoxFeature
-    // 26 StationFeature
-    // 27 StationUpgradeFeature
-    // 28 WalkableTilesFeature
-    // 29 CustomerSlotFeature
-    // 30 TaskFeature
-    // 31 OrderFeature
-    // 32 TipsFeature
-    // 33 WorkerFeature
-    // 34 CustomerFeature
-    // 35 ItemFeature
+    Add<GiftBoxFeature>(contexts);        // 25: a tapped gift opens before the stations see the tap
+    Add<StationFeature>(contexts);        // 26
+    Add<StationUpgradeFeature>(contexts); // 27
+    Add<WalkableTilesFeature>(contexts);  // 28
+    Add<CustomerSlotFeature>(contexts);   // 29
+    Add<TaskFeature>(contexts);           // 30
+    Add<OrderFeature>(contexts);          // 31
+    Add<TipsFeature>(contexts);           // 32
+    Add<WorkerFeature>(contexts);         // 33
+    Add<CustomerFeature>(contexts);       // 34
+    Add<ItemFeature>(contexts);           // 35
     // 36 RewardedGiftFeature
     // 37 IdleCashFeature
     // 38 ShopFeature

@@ -13,6 +13,7 @@
 #include "model/Hash.h"
 #include "model/StatId.h"
 #include "model/TileSet.h"
+#include "model/config/equipment/InviteCharacter.h"
 #include "model/layout/StationSlotData.h"
 #include "model/paths/EvalPoint.h"
 
@@ -224,23 +225,6 @@ struct EquipmentItemBoost
     double Value = 0.0;
     // Counts for the whole restaurant; otherwise only for the player's own worker.
     bool IsGlobal = false;
-};
-
-// An item that an invited character wears: its id, which is its resource path, and its level.
-struct InviteCharacterEquipmentData
-{
-    std::string Id;
-    int Level = 0;
-};
-
-// A character who can be invited to work in the restaurant for a while, or who is working there.
-struct InviteCharacter
-{
-    int Id = 0;
-    int ChestScore = 0;
-    std::shared_ptr<Sprite> Icon;
-    std::string Name;
-    std::vector<InviteCharacterEquipmentData> Equipment;
 };
 
 } // namespace brindle

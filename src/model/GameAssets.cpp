@@ -18,6 +18,11 @@ GameAssets::GameAssets(std::unique_ptr<IFileStore> files) : _files(std::move(fil
 
 GameAssets::~GameAssets() = default;
 
+std::vector<std::string> GameAssets::List(std::string_view folder) const
+{
+    return _files->List(folder);
+}
+
 std::optional<std::string> GameAssets::Read(std::string_view path) const
 {
     return _files->Read(path);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brindle
 {
@@ -29,6 +30,8 @@ public:
     // The whole file, or nothing when there is none. A path that leaves the folder throws std::invalid_argument.
     std::optional<std::string> Read(std::string_view path) const;
     bool Exists(std::string_view path) const;
+    // The files directly inside a folder, sorted, with their paths.
+    std::vector<std::string> List(std::string_view folder) const;
 
     // A missing or unreadable file throws std::runtime_error naming who named it and the path.
     std::shared_ptr<brindle::Sprite> Sprite(const AssetRef<brindle::Sprite>& asset);

@@ -119,6 +119,7 @@ TEST(RestaurantEntry, AConfigurationThatCannotBeLetGoIsReportedAndTheExitGoesOn)
     EconomyGame game;
     auto kept = std::make_shared<RestaurantConfig>();
     kept->Items.push_back({"items/Dish0"});
+    kept->Layout = {"layouts/City0-0"};
     game.assets().Keep<RestaurantConfig>("restaurants/City0-0", kept);
     game.AddEconomy();
     game.Initialize();

@@ -9,6 +9,7 @@
 #include "economy/stats/StatTreeFeature.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/config/EventConfig.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 
 #include <fmt/format.h>
 
@@ -76,6 +77,13 @@ EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::sh
         return found == world->Files.end() ? std::nullopt : std::optional<std::string>(found->second);
     }));
     RestaurantConfigReader::Register(*_assets);
+    // The economy's restaurants stand on bare floors: no areas, stations or seats.
+    for (const auto& [path, text] : _world->Files)
+        if (path.starts_with("restaurants/"))
+        {
+            const std::string name = path.substr(12, path.size() - 12 - 5);
+            _assets->Keep<RestaurantLayoutConfig>("layouts/" + name, std::make_shared<RestaurantLayoutConfig>());
+        }
     for (const LazyRef<EventConfig>& ref : _world->Events())
     {
         auto event = std::make_shared<EventConfig>();

@@ -1,5 +1,7 @@
 #include "app/config/AuthoredConfigs.h"
 
+#include <stdexcept>
+
 namespace brindle
 {
 namespace
@@ -107,10 +109,26 @@ AuthoredShopConfig::AuthoredShopConfig(ConfigReader& reader)
       _starterPackageIapId(reader.Int("StarterPackageIapId"))
 {}
 
-AuthoredEquipmentConfig::AuthoredEquipmentConfig(ConfigReader& reader)
-    : _defaultCharacterPreviewAngle(reader.Float("DefaultCharacterPreviewAngle")),
-      _salvageMultiplier(reader.Float("SalvageMultiplier"))
-{}
+AuthoredCustomerConfig::AuthoredCustomerConfig(ConfigReader& reader)
+    : _data{.HeadIds = reader.Strings("HeadIds"),
+            .HatIds = reader.Strings("HatIds"),
+            .HairColors = reader.Colours("HairColors"),
+            .HairIds = reader.Strings("HairIds"),
+            .SkinColors = reader.Colours("SkinColors"),
+            .ClothingColors = reader.Colours("ClothingColors"),
+            .BodyIds = reader.Strings("BodyIds")}
+{
+    const auto require = [](bool filled, const char* key) {
+        if (!filled)
+            throw std::runtime_error(std::string("CustomerConfig: ") + key + " is empty");
+    };
+    require(!_data.HeadIds.empty(), "HeadIds");
+    require(!_data.HairColors.empty(), "HairColors");
+    require(!_data.HairIds.empty(), "HairIds");
+    require(!_data.SkinColors.empty(), "SkinColors");
+    require(!_data.ClothingColors.empty(), "ClothingColors");
+    require(!_data.BodyIds.empty(), "BodyIds");
+}
 
 AuthoredStationConfig::AuthoredStationConfig(ConfigReader& reader)
     : _tierColors(reader.Colours("TierColors")), _maxStarCount(reader.Int("MaxStarCount"))

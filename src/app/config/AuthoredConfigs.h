@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/ConfigReader.h"
+#include "app/config/EquipmentConfigs.h"
 #include "model/config/IActiveSkillConfig.h"
 #include "model/config/IAdBoostConfig.h"
 #include "model/config/IAudioConfig.h"
@@ -178,7 +179,12 @@ class AuthoredCustomerConfig final : public ICustomerConfig
 {
 public:
     static constexpr std::string_view AssetName = "CustomerConfig";
-    explicit AuthoredCustomerConfig(ConfigReader&) {}
+    explicit AuthoredCustomerConfig(ConfigReader& reader);
+
+    const CustomerConfigData& Data() const override { return _data; }
+
+private:
+    CustomerConfigData _data;
 };
 
 class AuthoredAudioConfig final : public IAudioConfig
@@ -256,20 +262,6 @@ class AuthoredActiveSkillConfig final : public IActiveSkillConfig
 public:
     static constexpr std::string_view AssetName = "ActiveSkillConfig";
     explicit AuthoredActiveSkillConfig(ConfigReader&) {}
-};
-
-class AuthoredEquipmentConfig final : public IEquipmentConfig
-{
-public:
-    static constexpr std::string_view AssetName = "EquipmentConfig";
-    explicit AuthoredEquipmentConfig(ConfigReader& reader);
-
-    float DefaultCharacterPreviewAngle() const override { return _defaultCharacterPreviewAngle; }
-    float SalvageMultiplier() const override { return _salvageMultiplier; }
-
-private:
-    float _defaultCharacterPreviewAngle;
-    float _salvageMultiplier;
 };
 
 class AuthoredStationConfig final : public IStationConfig
@@ -370,13 +362,6 @@ private:
     float _idleRewardedMultiplier;
     std::vector<std::string> _pushNotificationMessages;
     int _pushNotificationCooldown;
-};
-
-class AuthoredEquipmentChestConfig final : public IEquipmentChestConfig
-{
-public:
-    static constexpr std::string_view AssetName = "EquipmentChestConfig";
-    explicit AuthoredEquipmentChestConfig(ConfigReader&) {}
 };
 
 class AuthoredMainCanvasConfig final : public IMainCanvasConfig

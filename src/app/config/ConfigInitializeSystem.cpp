@@ -39,6 +39,7 @@ void ConfigInitializeSystem::Initialize()
     game.SetIdleConfig(RequireConfig<AuthoredIdleConfig>(assets));
     game.SetEquipmentChestConfig(RequireConfig<AuthoredEquipmentChestConfig>(assets));
     game.SetMainCanvasConfig(RequireConfig<AuthoredMainCanvasConfig>(assets));
+    CheckEquipmentContent(*game.equipmentConfig().Value, *game.equipmentChestConfig().Value, assets);
 }
 
 } // namespace brindle

@@ -1,6 +1,7 @@
 #include "economy/restaurant/RestaurantConfigReader.h"
 
 #include "model/config/ConfigAssets.h"
+#include "model/config/WorkerConfig.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -156,8 +157,26 @@ std::shared_ptr<const CityConfig> RestaurantConfigReader::ReadCity(const std::st
     return city;
 }
 
+std::shared_ptr<const WorkerConfig> RestaurantConfigReader::ReadWorker(const std::string& text, const std::string& path)
+{
+    Keys keys(text, path);
+    auto worker = std::make_shared<WorkerConfig>();
+    worker->Name = keys.Required<std::string>("Name");
+    worker->NamePlural = keys.Required<std::string>("NamePlural");
+    worker->Icon = keys.File<Sprite>("Icon");
+    const std::string skin = keys.Optional<std::string>("SkinColor", "#FFFFFF");
+    keys.Done();
+    const bool hex =
+        skin.size() == 7 && skin[0] == '#' && skin.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!hex)
+        throw std::runtime_error(fmt::format("{}: SkinColor is not a colour of the form #RRGGBB", path));
+    worker->SkinColor = Color::Hex(std::uint32_t(std::stoul(skin.substr(1), nullptr, 16)));
+    return worker;
+}
+
 void RestaurantConfigReader::Register(ConfigAssets& assets)
 {
+    assets.SetReader<WorkerConfig>(ReadWorker);
     assets.SetReader<RestaurantConfig>(ReadRestaurant);
     assets.SetReader<ItemConfig>(ReadItem);
     assets.SetReader<CityConfig>(ReadCity);

@@ -10,15 +10,18 @@ namespace brindle
 {
 
 class ConfigAssets;
+class WorkerConfig;
 
-// Reads the authored restaurants, dishes and cities from their JSON files. A key that the record does not have, a
-// value of the wrong kind or a missing key throws, naming the file and the key.
+// Reads the authored restaurants, dishes, workers and cities from their JSON files. A key that the record does not
+// have, a value of the wrong kind or a missing key throws, naming the file and the key.
 namespace RestaurantConfigReader
 {
 std::shared_ptr<const RestaurantConfig> ReadRestaurant(const std::string& text, const std::string& path);
 std::shared_ptr<const ItemConfig> ReadItem(const std::string& text, const std::string& path);
 std::shared_ptr<const CityConfig> ReadCity(const std::string& text, const std::string& path);
-// Lets the assets read the three.
+// The workers of one kind of area; their default look comes from the characters' records, not from this file.
+std::shared_ptr<const WorkerConfig> ReadWorker(const std::string& text, const std::string& path);
+// Lets the assets read the four.
 void Register(ConfigAssets& assets);
 } // namespace RestaurantConfigReader
 

@@ -11,6 +11,7 @@
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
+#include "world/layout/RestaurantLayoutSystems.h"
 
 namespace brindle
 {
@@ -185,6 +186,8 @@ RestaurantFeature::RestaurantFeature(Contexts& contexts, std::function<DateTime(
     Add<FirstRestaurantSystem>(contexts);
     Add<LastRestaurantSystem>(contexts);
     Add<LoadRestaurantConfigSystem>(contexts);
+    // The floor plan's areas, stations, counters and serving places, once the configuration is set.
+    RestaurantLayoutSystems::AddTo(*this, contexts);
     Add<RestaurantUiViewSystem>(contexts);
     Add<RestaurantBoundsSystem>(contexts);
 }

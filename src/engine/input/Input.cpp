@@ -111,6 +111,7 @@ void Input::AddKeyListener(Weak<IKeyHandler> handler)
 void Input::Dispatch()
 {
     _keysPressed.clear();
+    _primaryPressed = false;
     // Events queued by handlers wait for the next frame.
     const auto events = std::exchange(_queue, {});
     for (const auto& event : events)
@@ -221,6 +222,7 @@ void Input::UpdateHover(const PointerHit& hit, Vector2 position)
 
 void Input::Handle(const Down& e)
 {
+    _primaryPressed = _primaryPressed || e.Button == PointerButton::Primary;
     // One pointer at a time: a second finger, or a second button, is ignored while the first is down.
     if (_press.Active)
         return;

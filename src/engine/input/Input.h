@@ -57,6 +57,8 @@ public:
     bool IsKeyDown(Key key) const { return _keysDown.contains(key); }
     // Went down during this frame's events.
     bool WasKeyPressed(Key key) const { return _keysPressed.contains(key); }
+    // The primary button or a finger went down during this frame's events, whoever took the press.
+    bool WasPrimaryPressed() const { return _primaryPressed; }
     // What the press was taken by, if anything.
     SceneObject* PressedObject() const { return _press.Target.Get(); }
     // Whether anything is queued for the next frame.
@@ -153,6 +155,7 @@ private:
     Vector2 _position{};
     float _dragThreshold = 10.0f;
     std::set<Key> _keysDown;
+    bool _primaryPressed = false;
     std::set<Key> _keysPressed;
 };
 

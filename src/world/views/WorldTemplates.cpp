@@ -1,0 +1,83 @@
+#include "world/views/WorldTemplates.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/views/EntityViewProxy.h"
+#include "model/views/ModelLibrary.h"
+#include "world/machines/MachineView.h"
+#include "world/rails/RailMeshView.h"
+#include "world/rails/RailView.h"
+
+#include <functional>
+#include <string>
+
+namespace brindle
+{
+
+namespace
+{
+
+// Where a growing machine's bar floats, over the top of the plant.
+constexpr Vector3 BarAt{0.0f, -0.1f, -1.35f};
+constexpr float BarWidth = 0.8f;
+
+void Register(Engine& engine, const std::string& name, TemplateFunction build)
+{
+    if (!engine.Templates().Contains(name))
+        engine.Templates().Register(name, std::move(build));
+}
+
+void RegisterMachines(Engine& engine)
+{
+    for (const char* cooker : {"Griddle", "Stove", "CoffeeMachine", "Fryer"})
+        Register(engine, cooker, [&engine, model = std::string("machines/") + cooker](SceneObject& root) {
+            ModelLibrary::Of(engine).Place(root, model);
+            root.Add<SimpleCookingMachine>();
+        });
+    Register(engine, "OreRock", [&engine](SceneObject& root) {
+        ModelLibrary::Of(engine).Place(root, "machines/OreRock");
+        root.Add<SimpleOreMachine>();
+    });
+    Register(engine, "Sapling", [&engine](SceneObject& root) {
+        SceneObject& model = ModelLibrary::Of(engine).Place(root, "machines/Sapling");
+        auto& machine = root.Add<SimplePlantMachine>();
+        machine.Plant = model.Find("plant");
+        machine.ProgressBar = WorldProgressBar::Build(root, BarAt, BarWidth);
+    });
+    Register(engine, "FruitTree", [&engine](SceneObject& root) {
+        SceneObject& model = ModelLibrary::Of(engine).Place(root, "machines/FruitTree");
+        auto& machine = root.Add<PlantWithFruitsMachine>();
+        SceneObject* plant = model.Find("plant");
+        machine.Plant = plant;
+        for (int i = 0; plant && plant->Find("fruit" + std::to_string(i)); ++i)
+            machine.Fruits.emplace_back(plant->Find("fruit" + std::to_string(i)));
+        machine.ProgressBar = WorldProgressBar::Build(root, BarAt + Vector3{0, 0, -0.2f}, BarWidth);
+    });
+}
+
+} // namespace
+
+void RegisterWorldTemplates(Engine& engine)
+{
+    RegisterMachines(engine);
+    RegisterModelTemplates(engine, "furniture");
+    Register(engine, "RailView", [](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        SceneObject& track = root.CreateChild("Track");
+        // The sleepers reach below the rail's path; lifted, they rest on the floor.
+        track.SetLocalPosition({0.0f, 0.0f, -0.16f});
+        root.Add<RailView>().RailMesh = track.Add<RailMeshView>();
+    });
+    Register(engine, "MineCartView", [&engine](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        ModelLibrary::Of(engine).Place(root, "machines/MineCart");
+        root.CreateChild("CharacterParent").SetLocalPosition({0.0f, 0.0f, -0.3f});
+        root.Add<MineCartView>();
+    });
+    Register(engine, "SubAreaView", [](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        root.Add<SubAreaView>();
+    });
+}
+
+} // namespace brindle

@@ -1,0 +1,97 @@
+#include "model/RestaurantExtensions.h"
+#include "simulation/SimulationApp.h"
+#include "simulation/customers/CustomerSlotFeature.h"
+#include "world/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace brindle
+{
+namespace
+{
+
+TEST(Customers, WithEverySeatTakenTheNextCustomerWaitsAndSitsDownOnceASeatIsFreed)
+{
+    testing::SimulationApp sim;
+    GameContext& game = sim.game();
+    ASSERT_TRUE(sim.app.RunUntil([&] { return sim.Find(GameMatcher::Attendable()) != nullptr; }, 30.0));
+    const int seats = sim.Count(GameMatcher::AllOf(GameMatcher::CustomerOrderSlot()).NoneOf(GameMatcher::CarSlot()));
+    for (int i = 0; i < seats; ++i)
+    {
+        GameEntity& request = RestaurantExtensions::CreateRestaurantEntity(game);
+        request.isSpawnRequest(true);
+        request.isPedestrian(true);
+    }
+    sim.app.RunFor(20.0);
+    const auto waiting = GameMatcher::AllOf(GameMatcher::Customer()).NoneOf(GameMatcher::AssignedOrderSlot());
+    EXPECT_EQ(sim.Count(GameMatcher::Customer()), seats + 1);
+    ASSERT_EQ(sim.Count(waiting), 1);
+    const GameEntityRef late(*sim.Find(waiting));
+    EXPECT_FALSE(late.Get().isDestroyed());
+
+    sim.OpenTheKitchen();
+    ASSERT_TRUE(sim.app.RunUntil([&] { return late.Entity() && late.Entity()->hasAssignedOrderSlot(); }, 120.0));
+    ASSERT_TRUE(sim.app.RunUntil([&] { return late.Entity() && late.Entity()->isAttendable(); }, 30.0));
+    sim.ExpectNoFaults();
+}
+
+class AccessTiles : public testing::WorldFixture
+{
+protected:
+    AccessTiles() { AddFeature<CustomerSlotFeature>(); }
+
+    GameEntity& Area(std::initializer_list<Vector2Int> floor)
+    {
+        GameEntity& area = game().CreateEntity();
+        area.isArea(true);
+        _area = &area;
+        _floor = TileSet(floor);
+        return area;
+    }
+
+    GameEntity& Seat(Vector2Int tile)
+    {
+        GameEntity& seat = game().CreateEntity();
+        seat.isCustomerOrderSlot(true);
+        seat.AddGridPosition(tile);
+        seat.AddAssignedArea(*_area);
+        return seat;
+    }
+
+    void LayFloor()
+    {
+        _area->ReplaceWalkableTiles(_floor);
+        Step();
+    }
+
+    GameEntity* _area = nullptr;
+    TileSet _floor;
+};
+
+TEST_F(AccessTiles, ASeatIsReachedFromItsFirstFreeNeighbourAndARowOfSeatsFromTheEndThatTouchesTheFloor)
+{
+    Area({{5, 6}, {6, 5}, {8, 5}, {3, 0}});
+    GameEntity& upAndRight = Seat({5, 5});
+    GameEntity& leftOnly = Seat({9, 5});
+    GameEntity& row0 = Seat({0, 0});
+    GameEntity& row1 = Seat({1, 0});
+    GameEntity& row2 = Seat({2, 0});
+    GameEntity& cut = Seat({20, 20});
+    LayFloor();
+
+    EXPECT_EQ(upAndRight.accessPosition().Value, (Vector2Int{5, 6}));
+    EXPECT_EQ(leftOnly.accessPosition().Value, (Vector2Int{8, 5}));
+    for (GameEntity* seat : {&row0, &row1, &row2})
+        EXPECT_EQ(seat->accessPosition().Value, (Vector2Int{3, 0}));
+    EXPECT_FALSE(cut.hasAccessPosition());
+    EXPECT_TRUE(engine.Console().Contains("Rip While"));
+
+    // A new floor takes the tiles afresh.
+    _floor = TileSet({{5, 4}});
+    LayFloor();
+    EXPECT_EQ(upAndRight.accessPosition().Value, (Vector2Int{5, 4}));
+    EXPECT_FALSE(row2.hasAccessPosition());
+}
+
+} // namespace
+} // namespace brindle
