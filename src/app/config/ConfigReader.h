@@ -30,6 +30,7 @@ public:
     ConfigReader& operator=(const ConfigReader&) = delete;
 
     int Int(std::string_view key);
+    bool Bool(std::string_view key);
     float Float(std::string_view key);
     double Double(std::string_view key);
     std::string String(std::string_view key);
