@@ -1,6 +1,7 @@
 #include "app/GameSystems.h"
 
 #include "characters/CharacterFeature.h"
+#include "characters/chests/ChestExtensions.h"
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CurrencyFeature.h"
 #include "economy/level/LevelFeature.h"
@@ -16,6 +17,8 @@
 #include "liveops/eventbadges/EventBadgeFeature.h"
 #include "liveops/events/EventFeature.h"
 #include "liveops/gamemode/GameModeFeature.h"
+#include "liveops/rewards/RewardFeature.h"
+#include "liveops/shop/ShopFeature.h"
 #include "model/time/DateTimeProvider.h"
 #include "simulation/customers/CustomerFeature.h"
 #include "simulation/customers/CustomerSlotFeature.h"
@@ -81,9 +84,12 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<ItemFeature>(contexts);           // 35
     // 36 RewardedGiftFeature
     // 37 IdleCashFeature
-    // 38 ShopFeature
+    Add<ShopFeature>(contexts);       // 38: before the rewards, which grant what it sells in the same frame
     Add<EventBadgeFeature>(contexts); // 39
-    // 40 RewardFeature
+    // 40: after the shop and the badges, so that a purchase's result, its claims and the grants share a frame
+    Add<RewardFeature>(contexts, [](GameContext& game, int chestType) -> GameEntity& {
+        return GameContextExtensions::CreateChest(game, chestType, false);
+    });
     Add<GameRateUsFeature>(contexts); // 41: asks for a rating at fixed moments, records that the player rated
     Add<GameUiFeature>(contexts);     // 42: the popup stack; puts the open index into AfterGame
     // 43 ProgressTrackingFeature

@@ -102,7 +102,10 @@ TEST(Services, ThePermanentBoostIsRestoredInANewGameAfterBothSavegamesAreDeleted
         Product(app, IapId::PermanentBoost).isIapPurchase(true);
         ASSERT_TRUE(app.RunUntil([&] { return Shown(app, "PurchaseDialog") != nullptr; }));
         app.Tap(*Shown(app, "PurchaseDialog/Panel/Buy"));
-        ASSERT_TRUE(app.RunUntil([&] { return Product(app, IapId::PermanentBoost).isIapBought(); }));
+        // The shop takes the bought multiplier off sale, and its product entity with it.
+        ASSERT_TRUE(app.RunUntil(
+            [&] { return app.Contexts().game.iapSavegame().Value->BoughtIapIds.Contains(IapId::PermanentBoost); }));
+        EXPECT_TRUE(app.Contexts().game.gameSavegame().Value->ShopSavegame->PermanentMultiplierBought);
         app.Frame();
         EXPECT_NE(app.Files().Read(DefaultSavegamePathProvider::FileName)->find("\"BoughtIapIds\":[10]"),
                   std::string::npos)

@@ -104,10 +104,80 @@ AuthoredAudioConfig::AuthoredAudioConfig(ConfigReader& reader)
       _rewardedGiftSpawnSfx(reader.Asset<AudioClip>("RewardedGiftSpawnSfx"))
 {}
 
+namespace
+{
+
+OfferConfig ReadOffer(ConfigReader& offer)
+{
+    OfferConfig config{.Name = offer.String("Name"),
+                       .IapId = offer.Int("IapId"),
+                       .Badge = offer.String("Badge"),
+                       .HasBubble = offer.Bool("HasBubble"),
+                       .DecorationImage = offer.Asset<Sprite>("DecorationImage"),
+                       .BackgroundColor = offer.Colour("BackgroundColor"),
+                       .OfferType =
+                           OfferType(offer.Choice("OfferType", {{"Normal", int(OfferType::Normal)},
+                                                                {"Daily", int(OfferType::Daily)},
+                                                                {"StarterPackage", int(OfferType::StarterPackage)},
+                                                                {"Event", int(OfferType::Event)}}))};
+    ConfigReader rewards = offer.Object("Rewards");
+    const auto order = [](ConfigReader& reward) {
+        return RewardConfig{.SortingOrder = reward.Int("SortingOrder"), .BigReward = reward.Bool("BigReward")};
+    };
+    config.Rewards.GemRewards = rewards.Records<GemRewardConfig>("GemRewards", [&](ConfigReader& reward) {
+        return GemRewardConfig{order(reward), reward.Int("Amount")};
+    });
+    config.Rewards.AdTicketRewards =
+        rewards.Records<AdTicketRewardConfig>("AdTicketRewards", [&](ConfigReader& reward) {
+            return AdTicketRewardConfig{order(reward), reward.Int("Amount")};
+        });
+    config.Rewards.ChestReward = rewards.Records<ChestRewardConfig>("ChestReward", [&](ConfigReader& reward) {
+        return ChestRewardConfig{order(reward), reward.Int("ChestType"), reward.Int("ChestCount")};
+    });
+    rewards.Finish();
+    return config;
+}
+
+} // namespace
+
 AuthoredShopConfig::AuthoredShopConfig(ConfigReader& reader)
     : _adTicketPackTutorialAmount(reader.Int("AdTicketPackTutorialAmount")),
-      _starterPackageIapId(reader.Int("StarterPackageIapId"))
-{}
+      _starterPackageIapId(reader.Int("StarterPackageIapId")),
+      _gemPacks(reader.Records<GemPackData>("GemPackData",
+                                            [](ConfigReader& pack) {
+                                                return GemPackData{.Icon = pack.Asset<Sprite>("Icon"),
+                                                                   .Amount = pack.Int("Amount")};
+                                            })),
+      _instantCashPacks(reader.Records<InstantCashPackData>("InstantCashPackData",
+                                                            [](ConfigReader& pack) {
+                                                                return InstantCashPackData{
+                                                                    .Icon = pack.Asset<Sprite>("Icon"),
+                                                                    .Seconds = pack.Int("Seconds"),
+                                                                    .GemPrice = pack.Double("GemPrice")};
+                                                            })),
+      _boosts(reader.Records<BoostData>("BoostData",
+                                        [](ConfigReader& boost) {
+                                            return BoostData{.Icon = boost.Asset<Sprite>("Icon"),
+                                                             .DurationInSeconds = boost.Int("DurationInSeconds"),
+                                                             .GemPrice = boost.Int("GemPrice"),
+                                                             .Multiplier = boost.Double("Multiplier")};
+                                        })),
+      _chestPacks(reader.Records<ChestPackData>("ChestPackData",
+                                                [](ConfigReader& pack) {
+                                                    return ChestPackData{.Id = pack.Int("Id"),
+                                                                         .GemPrice = pack.Double("GemPrice"),
+                                                                         .Icon = pack.Asset<Sprite>("Icon"),
+                                                                         .Name = pack.String("Name")};
+                                                })),
+      _offerConfigs(reader.Records<OfferConfig>("OfferConfigs", ReadOffer))
+{
+    // Gem pack i is sold as product i, and there are six gem products.
+    if (_gemPacks.size() > 6)
+        throw std::runtime_error(reader.Where("GemPackData") + ": more packs than gem products");
+    // Only the small and the big boost have a sink name.
+    if (_boosts.size() > 2)
+        throw std::runtime_error(reader.Where("BoostData") + ": at most a small and a big boost");
+}
 
 AuthoredCustomerConfig::AuthoredCustomerConfig(ConfigReader& reader)
     : _data{.HeadIds = reader.Strings("HeadIds"),

@@ -251,10 +251,20 @@ public:
 
     int AdTicketPackTutorialAmount() const override { return _adTicketPackTutorialAmount; }
     int StarterPackageIapId() const override { return _starterPackageIapId; }
+    const std::vector<GemPackData>& GemPacks() const override { return _gemPacks; }
+    const std::vector<InstantCashPackData>& InstantCashPacks() const override { return _instantCashPacks; }
+    const std::vector<BoostData>& Boosts() const override { return _boosts; }
+    const std::vector<ChestPackData>& ChestPacks() const override { return _chestPacks; }
+    const std::vector<OfferConfig>& OfferConfigs() const override { return _offerConfigs; }
 
 private:
     int _adTicketPackTutorialAmount;
     int _starterPackageIapId;
+    std::vector<GemPackData> _gemPacks;
+    std::vector<InstantCashPackData> _instantCashPacks;
+    std::vector<BoostData> _boosts;
+    std::vector<ChestPackData> _chestPacks;
+    std::vector<OfferConfig> _offerConfigs;
 };
 
 class AuthoredActiveSkillConfig final : public IActiveSkillConfig
