@@ -126,15 +126,6 @@ int ConfigReader::Int(std::string_view key)
     return int(number);
 }
 
-bool ConfigReader::Bool(std::string_view key)
-{
-    const std::string where = Where(key);
-    const auto& value = Take(*_data, key, where);
-    if (!value.is_boolean())
-        Fail(where, "must be true or false");
-    return value.get<bool>();
-}
-
 float ConfigReader::Float(std::string_view key)
 {
     const std::string where = Where(key);

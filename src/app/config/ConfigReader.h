@@ -31,7 +31,6 @@ public:
 
     bool Bool(std::string_view key);
     int Int(std::string_view key);
-    bool Bool(std::string_view key);
     float Float(std::string_view key);
     double Double(std::string_view key);
     std::string String(std::string_view key);
