@@ -1,10 +1,19 @@
 #include "app/GameSystems.h"
 
+#include "app/Version.h"
+#include "economy/ads/AdBoostFeature.h"
+#include "economy/ads/AdTicketsFeature.h"
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/idle/IdleCashFeature.h"
+#include "economy/idle/OfflineFeature.h"
 #include "economy/level/LevelFeature.h"
+#include "economy/progress/ProgressTrackingFeature.h"
 #include "economy/restaurant/RestaurantFeature.h"
+#include "economy/restaurantbuy/RestaurantBuyFeature.h"
+#include "economy/skills/ActiveSkillsFeature.h"
 #include "economy/stats/StatTreeFeature.h"
+#include "economy/upgrades/RestaurantUpgradesFeature.h"
 #include "generated/Contexts.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
@@ -22,14 +31,14 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<GameModeFeature>(contexts); //  4: game mode save and load, after the events it reads
     //  5: restaurant unlock, enter, exit, clean-up; puts clean-up and decorations into AfterGame
     Add<RestaurantFeature>(contexts, DateTimeProvider::UtcNow);
-    //  6 OfflineFeature: offline time
+    Add<OfflineFeature>(contexts); //  6: offline time
     //  7: cash and gems; puts sale, buy and price removal into BeforeGame, affordability and the sale boost into
     //  AfterGame
     Add<CurrencyFeature>(contexts);
     Add<LevelFeature>(contexts); //  8: puts level-up, upgrade and max level into BeforeGame, after the currency's
     //  9 CityFeature
-    Add<StatTreeFeature>(contexts); // 10
-    // 11 ActiveSkillsFeature
+    Add<StatTreeFeature>(contexts);     // 10
+    Add<ActiveSkillsFeature>(contexts); // 11
     // 12 CharacterFeature
     // 13 GameCameraFeature
     Add<BalancingFeature>(contexts); // 14: puts the start-cash increase into AfterGame
@@ -37,11 +46,11 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 16 PathFeature
     // 17 TopUiFeature
     // 18 TransportsFeature: before the customers, whose clean-up reads who boarded
-    // 19 AdTicketsFeature
-    // 20 AdBoostFeature
-    // 21 RestaurantUpgradesFeature
-    Add<StatsCalculateFeature>(contexts); // 22
-    // 23 RestaurantBuyFeature
+    Add<AdTicketsFeature>(contexts);                               // 19
+    Add<AdBoostFeature>(contexts);                                 // 20
+    Add<RestaurantUpgradesFeature>(contexts);                      // 21
+    Add<StatsCalculateFeature>(contexts);                          // 22
+    Add<RestaurantBuyFeature>(contexts, DateTimeProvider::UtcNow); // 23
     // 24 GameAudioFeature
     // 25 GiftBoxFeature
     // 26 StationFeature
@@ -55,13 +64,13 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 34 CustomerFeature
     // 35 ItemFeature
     // 36 RewardedGiftFeature
-    // 37 IdleCashFeature
+    Add<IdleCashFeature>(contexts); // 37
     // 38 ShopFeature
     // 39 EventBadgeFeature
     // 40 RewardFeature
     // 41 GameRateUsFeature
     // 42 GameUiFeature: the popup stack; puts the open index into AfterGame
-    // 43 ProgressTrackingFeature
+    Add<ProgressTrackingFeature>(contexts, GameVersion); // 43
 }
 
 } // namespace brindle

@@ -18,7 +18,9 @@ namespace RestaurantConfigReader
 std::shared_ptr<const RestaurantConfig> ReadRestaurant(const std::string& text, const std::string& path);
 std::shared_ptr<const ItemConfig> ReadItem(const std::string& text, const std::string& path);
 std::shared_ptr<const CityConfig> ReadCity(const std::string& text, const std::string& path);
-// Lets the assets read the three.
+// A restaurant's upgrade tables. Every table may be left out; the station lists are objects of "Rows".
+std::shared_ptr<const RestaurantUpgradeConfig> ReadUpgrades(const std::string& text, const std::string& path);
+// Lets the assets read the four.
 void Register(ConfigAssets& assets);
 } // namespace RestaurantConfigReader
 

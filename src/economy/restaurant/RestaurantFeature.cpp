@@ -2,6 +2,7 @@
 
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
+#include "economy/restaurantbuy/RestaurantUnlockSystems.h"
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
 #include "model/GameConsole.h"
@@ -178,6 +179,9 @@ private:
 RestaurantFeature::RestaurantFeature(Contexts& contexts, std::function<DateTime()> utcNow)
     : ecs::Feature("RestaurantFeature")
 {
+    // First, so that an unlock enters its restaurant through the entry systems below in the same frame.
+    Add<RestaurantUnlockSystem>(contexts);
+    Add<RestaurantUnlockTrackingSystem>(contexts);
     Add<ExitRestaurantSystem>(contexts);
     Add<RestaurantCleanupSystem>(contexts);
     contexts.app.afterGameBarrier().Value->Add<RestaurantCleanupSystem>(contexts);
