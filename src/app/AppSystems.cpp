@@ -12,7 +12,10 @@
 #include "app/threads/ThreadsFeature.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "engine/host/Device.h"
+#include "framework/audio/AudioFeature.h"
+#include "framework/haptics/HapticFeedbackFeature.h"
 #include "framework/timers/DateTimerFeature.h"
+#include "framework/timers/RemainingSecondsFeature.h"
 #include "framework/timers/TimerFeature.h"
 #include "generated/AppCleanupSystems.h"
 #include "generated/AppEventSystems.h"
@@ -62,9 +65,9 @@ AppSystems::AppSystems(Contexts& contexts)
     Add<SavegameFeature>(contexts, std::move(savegame)); //  7
     //  8 MainCanvasFeature: the safe area and the main canvas
     //  9 SocialSdkFeature
-    Add<DateTimerFeature>(contexts); // 10
-    Add<TimerFeature>(contexts);     // 11
-    // 12 RemainingSecondsFeature: whole seconds left, for countdown views
+    Add<DateTimerFeature>(contexts);        // 10
+    Add<TimerFeature>(contexts);            // 11
+    Add<RemainingSecondsFeature>(contexts); // 12: whole seconds left, for countdown views
     // 13 AdFeature: rewarded, interstitial and banner ads; flags AdFeatureInitialized
     // 14 TrackingFeature
     // 15 InternetConnectionFeature
@@ -77,8 +80,8 @@ AppSystems::AppSystems(Contexts& contexts)
     Add(*_afterGame);                    // 22
     // 23 AssetFeature: loading of view assets
     // 24 PushNotificationsFeature
-    // 25 AudioFeature
-    // 26 HapticFeedbackFeature
+    Add<AudioFeature>(contexts);          // 25
+    Add<HapticFeedbackFeature>(contexts); // 26
     Add<AppPauseFeature>(contexts);       // 27
     Add<GameEventSystems>(contexts);      // 28
     Add<GameCleanupSystems>(contexts);    // 29

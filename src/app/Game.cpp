@@ -1,14 +1,18 @@
 #include "app/Game.h"
 
 #include "app/SceneRoot.h"
+#include "app/ScreenTemplates.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/rateus/StorePage.h"
+#include "framework/views/EntityViews.h"
 #include "model/GameAssets.h"
 #include "model/config/ConfigAssets.h"
 #include "platform/LocalProviders.h"
 #include "platform/ads/AdMediation.h"
+#include "services/internet/InternetConnectionFeature.h"
 
 namespace brindle
 {
@@ -24,6 +28,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
             [&files = engine.Get<GameAssets>()](const std::string& path) { return files.Read(path); }));
         RestaurantConfigReader::Register(configs);
     }
+    EntityViews::Install(engine);
     if (!engine.Find<IAdMediation>())
     {
         auto& mediation = static_cast<LocalAdMediation&>(
@@ -37,6 +42,9 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         providers.Join("mediation", {"ready", "silent"}, apply);
         apply(providers.Outcome("mediation"));
     }
+    if (!engine.Find<StorePage>())
+        engine.Install(std::make_unique<StorePage>([&engine] { RateUsWrapper::Rate(engine); }));
+    RegisterScreenTemplates(engine);
     if (!engine.Templates().Contains(SceneRoot::TemplateName))
         engine.Templates().Register(std::string(SceneRoot::TemplateName), BuildSceneRoot);
     return engine.Scene().Instantiate(Template(SceneRoot::TemplateName));

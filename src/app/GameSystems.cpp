@@ -14,6 +14,8 @@
 #include "economy/skills/ActiveSkillsFeature.h"
 #include "economy/stats/StatTreeFeature.h"
 #include "economy/upgrades/RestaurantUpgradesFeature.h"
+#include "framework/audio/GameAudioFeature.h"
+#include "framework/rateus/RateUsFeature.h"
 #include "generated/Contexts.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/time/DateTimeProvider.h"
@@ -51,7 +53,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<RestaurantUpgradesFeature>(contexts);                      // 21
     Add<StatsCalculateFeature>(contexts);                          // 22
     Add<RestaurantBuyFeature>(contexts, DateTimeProvider::UtcNow); // 23
-    // 24 GameAudioFeature
+    Add<GameAudioFeature>(contexts);                               // 24: the restaurant's music
     // 25 GiftBoxFeature
     // 26 StationFeature
     // 27 StationUpgradeFeature
@@ -68,7 +70,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     // 38 ShopFeature
     // 39 EventBadgeFeature
     // 40 RewardFeature
-    // 41 GameRateUsFeature
+    Add<GameRateUsFeature>(contexts); // 41: asks for a rating at fixed moments, records that the player rated
     // 42 GameUiFeature: the popup stack; puts the open index into AfterGame
     Add<ProgressTrackingFeature>(contexts, GameVersion); // 43
 }

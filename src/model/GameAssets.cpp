@@ -67,11 +67,13 @@ std::shared_ptr<Sprite> GameAssets::Sprite(std::string_view path)
 
 std::shared_ptr<AudioClip> GameAssets::Clip(Engine& engine, const AssetRef<AudioClip>& asset)
 {
-    if (auto found = _clips.find(asset.Path); found != _clips.end())
+    // A clip whose sound data was let go (music that has stopped) is read again when it is wanted again.
+    auto found = _clips.find(asset.Path);
+    if (found != _clips.end() && found->second->IsLoaded())
         return found->second;
     const std::string contents = Require(asset.Path, asset.NamedBy.empty() ? "The game" : asset.NamedBy);
     auto clip = engine.Get<Audio>().LoadClip(asset.Path, contents);
-    _clips.emplace(asset.Path, clip);
+    _clips.insert_or_assign(asset.Path, clip);
     return clip;
 }
 

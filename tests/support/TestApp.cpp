@@ -3,6 +3,9 @@
 #include "app/AppController.h"
 #include "app/Game.h"
 #include "app/SceneRoot.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Clipboard.h"
+#include "engine/io/Haptics.h"
 #include "engine/io/Links.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneObject.h"
@@ -60,6 +63,10 @@ TestApp::TestApp(std::unique_ptr<MemoryFileStore> assets, Vector2Int screen, boo
     _files = &static_cast<MemoryFileStore&>(_engine->Install<IFileStore>(std::make_unique<MemoryFileStore>()));
     _engine->Install(std::make_unique<SettingsStore>(*_files, _engine->Console()));
     _engine->Install<ILinks>(std::make_unique<LinkLog>());
+    // Silent sound that still keeps time, and vibrations that are only counted, as in a headless run.
+    _engine->Install(std::make_unique<Audio>(_engine->Console(), _engine->Time(), true));
+    _engine->Install<IHaptics>(std::make_unique<DesktopHaptics>());
+    _engine->Install<IClipboard>(std::make_unique<MemoryClipboard>());
     _assets = assets.get();
     _engine->Install(std::make_unique<GameAssets>(std::move(assets)));
     _engine->Install<IAdMediation>(std::make_unique<LocalAdMediation>(_engine->Console(), _engine->Time()));

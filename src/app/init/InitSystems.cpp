@@ -2,6 +2,7 @@
 
 #include "app/config/AuthoredConfigs.h"
 #include "app/config/ConfigLoading.h"
+#include "app/debug/DebugPages.h"
 #include "app/logging/LoggingSystems.h"
 #include "ecs/ReactiveSystem.h"
 #include "engine/io/SettingsStore.h"
@@ -142,7 +143,7 @@ InitSystems::InitSystems(Contexts& contexts) : Feature("InitSystems")
     Add<ConsentInitializeSystem>(contexts);
     Add<AdNetworkSettingsInitSystem>(contexts);
     Add<MediationInitSystem>(contexts);
-    // CheatInitSystem: opens the debug options in development builds
+    Add<CheatInitSystem>(contexts); // opens the debug options in development builds
     Add<InitCompleteSystem>(contexts);
     Add<InitEventSystems>(contexts);
 }

@@ -209,27 +209,36 @@ void RestaurantCheatExtensions::CheatMaxRestaurant(GameContext& game)
     CoinExtension::AddCurrencyAmount(game, CurrencyType::Gems, gems, "cheat");
 }
 
+RestaurantCheatContainer::RestaurantCheatContainer(Contexts& contexts) : AbstractCheatContainer(contexts)
+{
+    Integer(
+        "RestaurantId", 0, [this] { return RestaurantId(); }, [this](int value) { RestaurantId(value); });
+    Integer(
+        "CityId", 1, [this] { return CityId(); }, [this](int value) { CityId(value); });
+    Action("MaxRestaurant", 2, [this] { MaxRestaurant(); });
+}
+
 int RestaurantCheatContainer::RestaurantId() const
 {
-    return _contexts.game.hasRestaurantId() ? _contexts.game.restaurantId().Value : _restaurantId;
+    return gameContext().hasRestaurantId() ? gameContext().restaurantId().Value : _restaurantId;
 }
 
 void RestaurantCheatContainer::RestaurantId(int value)
 {
     _restaurantId = value;
-    RestaurantCheatExtensions::CheatEnterRestaurant(_contexts, value);
+    RestaurantCheatExtensions::CheatEnterRestaurant(contexts(), value);
 }
 
 void RestaurantCheatContainer::CityId(int value)
 {
     _cityId = value;
-    RestaurantCheatExtensions::CheatEnterRestaurant(_contexts, _contexts.game.restaurantId().Value +
-                                                                   value * RestaurantCheatExtensions::CityBaseID);
+    RestaurantCheatExtensions::CheatEnterRestaurant(contexts(), gameContext().restaurantId().Value +
+                                                                    value * RestaurantCheatExtensions::CityBaseID);
 }
 
 void RestaurantCheatContainer::MaxRestaurant()
 {
-    RestaurantCheatExtensions::CheatMaxRestaurant(_contexts.game);
+    RestaurantCheatExtensions::CheatMaxRestaurant(gameContext());
 }
 
 ProgressTrackingFeature::ProgressTrackingFeature(Contexts& contexts, std::string gameVersion)

@@ -2,6 +2,7 @@
 
 #include "ecs/Systems.h"
 #include "engine/tween/Tween.h"
+#include "framework/debug/CheatContainer.h"
 #include "model/DateTime.h"
 #include "model/services/TrackingData.h"
 
@@ -30,12 +31,13 @@ std::string FormatDate(DateTime date);
 } // namespace ProgressTrackingExtensions
 
 // The restaurant page of the debug options: jump to a restaurant of this city or another, or max out the live one.
-class RestaurantCheatContainer
+class RestaurantCheatContainer final : public AbstractCheatContainer
 {
 public:
     static constexpr const char* KCategoryName = "Restaurant";
 
-    explicit RestaurantCheatContainer(Contexts& contexts) : _contexts(contexts) {}
+    explicit RestaurantCheatContainer(Contexts& contexts);
+    std::string_view Category() const override { return KCategoryName; }
 
     int RestaurantId() const;
     // Jumps to this index of the live city, wrapped by the city's size.
@@ -46,7 +48,6 @@ public:
     void MaxRestaurant();
 
 private:
-    Contexts& _contexts;
     int _restaurantId = 0;
     int _cityId = 0;
 };

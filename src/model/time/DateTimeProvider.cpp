@@ -102,6 +102,22 @@ void DateTimeProvider::Use(const IClock& clock, const ITimeZone& zone)
     slots.ToUniversal = [&zone](DateTime value) { return Universal(zone, value); };
 }
 
+void DateTimeProvider::UseWithOffset(const IClock& clock, const ITimeZone& zone, TimeSpan offset)
+{
+    Slots& slots = TheSlots();
+    slots.Now = [&clock, &zone, offset] {
+        DateTime local = Local(zone, clock.Now());
+        local.Ticks += offset.Ticks;
+        return local;
+    };
+    slots.UtcNow = [&clock, offset] {
+        DateTime utc = DateTimeProvider::FromClock(clock.Now());
+        utc.Ticks += offset.Ticks;
+        return utc;
+    };
+    slots.ToUniversal = [&zone](DateTime value) { return Universal(zone, value); };
+}
+
 void DateTimeProvider::Reset()
 {
     SetDefaults(TheSlots());

@@ -29,6 +29,9 @@ public:
 
     // Reads the engine's clock and zone from now on. They must outlive the use, or be followed by Reset.
     static void Use(const IClock& clock, const ITimeZone& zone);
+    // Reads the engine's clock and zone moved on by the offset, which may be negative: the debug options' shifted
+    // clock. The offset is fixed in the functions now.
+    static void UseWithOffset(const IClock& clock, const ITimeZone& zone, TimeSpan offset);
     // Back to the machine's clock and zone.
     static void Reset();
 

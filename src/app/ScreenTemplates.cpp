@@ -1,0 +1,28 @@
+#include "app/ScreenTemplates.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Template.h"
+#include "framework/rateus/RateUsView.h"
+
+#include <string>
+
+namespace brindle
+{
+namespace
+{
+
+void Register(TemplateRegistry& templates, std::string_view name, TemplateFunction build)
+{
+    if (!templates.Contains(name))
+        templates.Register(std::string(name), std::move(build));
+}
+
+} // namespace
+
+void RegisterScreenTemplates(Engine& engine)
+{
+    TemplateRegistry& templates = engine.Templates();
+    Register(templates, RateUsView::TemplateName, BuildRateUsView);
+}
+
+} // namespace brindle

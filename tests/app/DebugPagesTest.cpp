@@ -1,0 +1,198 @@
+#include "app/debug/DebugPages.h"
+#include "engine/Engine.h"
+#include "engine/io/Clipboard.h"
+#include "engine/io/SettingsStore.h"
+#include "framework/debug/DebugOptions.h"
+#include "generated/Contexts.h"
+#include "model/time/DateTimeProvider.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace brindle
+{
+namespace
+{
+
+using testing::TestApp;
+
+constexpr std::int64_t Hour = 3600LL * TimeSpan::TicksPerSecond;
+
+// A development build started up to the application, whose debug options are open.
+class DebugGame
+{
+public:
+    DebugGame() : App(TestApp::ShippedAssets(), {540, 960}, true) { App.StartApplication(); }
+
+    DebugOptions& Options() { return *DebugOptions::Find(App.Engine()); }
+    template <class Page>
+    Page& Open(std::string_view entry)
+    {
+        EXPECT_TRUE(Options().Open(entry));
+        return dynamic_cast<Page&>(*Options().ActiveContainer());
+    }
+    void Set(std::string_view option, int value) { Options().ActiveContainer()->Find(option)->SetInteger(value); }
+    void Run(std::string_view action) { Options().ActiveContainer()->Find(action)->Run(); }
+    void Restart()
+    {
+        App.Stop();
+        App.StartApplication();
+    }
+
+    TestApp App;
+};
+
+TEST(DebugOptions, StartOnTheAppPageAndKeepEachPageOnceMade)
+{
+    DebugGame game;
+    DebugOptions& options = game.Options();
+    ASSERT_TRUE(options.IsInitialized());
+    EXPECT_TRUE(options.KeyboardCheatsEnabled());
+    auto* start = dynamic_cast<AppCheatContainer*>(options.ActiveContainer());
+    ASSERT_NE(start, nullptr);
+    start->Find("SlowTimeScale")->Run();
+
+    auto& time = game.Open<TimeCheatContainer>("Time");
+    game.Set("HourOffset", 3);
+    int notified = 0;
+    time.AddPropertyChanged([&notified](auto&, std::string_view) { ++notified; });
+    game.Open<AdCheatContainer>("Ads");
+    EXPECT_EQ(&game.Open<TimeCheatContainer>("Time"), &time);
+    EXPECT_EQ(time.HourOffset, 3);
+    EXPECT_EQ(notified, 0) << "its Init ran once, when it was made";
+
+    auto& app = game.Open<AppCheatContainer>("App");
+    EXPECT_EQ(&app, start) << "the start page is the App page";
+    EXPECT_FLOAT_EQ(app.TimeScale(), 0.1f);
+}
+
+TEST(DebugOptions, AreNotThereOutsideADevelopmentBuild)
+{
+    TestApp app;
+    app.StartApplication();
+    EXPECT_EQ(DebugOptions::Find(app.Engine()), nullptr);
+    EXPECT_FLOAT_EQ(app.Engine().Time().TimeScale(), 1.0f);
+}
+
+TEST(AppPage, ChangesTheTimeScaleAndSaysSo)
+{
+    DebugGame game;
+    auto& page = game.Open<AppCheatContainer>("App");
+    std::vector<std::string> changed;
+    page.AddPropertyChanged([&changed](auto&, std::string_view name) { changed.emplace_back(name); });
+    game.Run("SlowTimeScale");
+    EXPECT_FLOAT_EQ(page.Find("TimeScale")->GetNumber(), 0.1f);
+    EXPECT_FLOAT_EQ(game.App.Engine().Time().TimeScale(), 0.1f);
+    game.Run("FastTimeScale");
+    EXPECT_FLOAT_EQ(game.App.Engine().Time().TimeScale(), 5.0f);
+    EXPECT_EQ(changed, (std::vector<std::string>{"TimeScale", "TimeScale"}));
+}
+
+TEST(AppPage, CopiesTheDeviceDataInFiveLabelledLines)
+{
+    DebugGame game;
+    game.Open<AppCheatContainer>("App");
+    game.Run("CopyDeviceData");
+    const std::string text = game.App.Engine().Get<IClipboard>().Text();
+    EXPECT_EQ(text.rfind("Application Version : ", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+    EXPECT_NE(text.find(" \nOperating System: "), std::string::npos) << text;
+    EXPECT_NE(text.find("\nSystem Language: "), std::string::npos) << text;
+}
+
+TEST(TimePage, MovesTheGameClockAndLetsEndDatedTimersCatchUp)
+{
+    DebugGame game;
+    GameEntity& offer = game.App.Contexts().game.CreateEntity();
+    offer.AddEndDate(Dates::AddSeconds(DateTimeProvider::UtcNow(), 3 * 3600));
+    game.App.Frame();
+    const DateTime before = DateTimeProvider::UtcNow();
+
+    game.Open<TimeCheatContainer>("Time");
+    game.Set("HourOffset", 2);
+    EXPECT_NEAR(double((DateTimeProvider::UtcNow() - before).Ticks), double(2 * Hour), 1e7);
+    game.App.Frame();
+    ASSERT_TRUE(offer.hasTimer());
+    EXPECT_NEAR(offer.timer().Value, 3600, 1.0) << "set again from the shifted clock, as after a pause";
+}
+
+struct Stored
+{
+    std::int64_t Offset;
+    int Days, Hours, Minutes, Seconds;
+};
+
+// What a float in the settings brings back: it keeps 24 bits, so offsets come back a little short.
+TEST(TimePage, RestoresTheStoredOffsetAsItsFloatHoldsIt)
+{
+    const Stored cases[] = {
+        {Hour, 0, 0, 59, 59},
+        {365 * 24 * Hour, 364, 23, 59, 58},
+        {-2 * Hour, 0, -1, -59, -59},
+    };
+    for (const Stored& stored : cases)
+    {
+        SCOPED_TRACE(stored.Offset);
+        DebugGame game;
+        auto& page = game.Open<TimeCheatContainer>("Time");
+        page.DayOffset = int(stored.Offset / (24 * Hour));
+        page.HourOffset = int(stored.Offset / Hour % 24);
+        page.Apply();
+        game.Run("SaveToSettingsStore");
+        game.Restart();
+
+        auto& restored = game.Open<TimeCheatContainer>("Time");
+        EXPECT_EQ(restored.DayOffset, stored.Days);
+        EXPECT_EQ(restored.HourOffset, stored.Hours);
+        EXPECT_EQ(restored.MinuteOffset, stored.Minutes);
+        EXPECT_EQ(restored.SecondsOffset, stored.Seconds);
+        EXPECT_EQ(restored.YearOffset, 0);
+    }
+}
+
+TEST(TimePage, ClearingTheStoreKeepsTheYears)
+{
+    DebugGame game;
+    auto& page = game.Open<TimeCheatContainer>("Time");
+    game.Set("YearOffset", 1);
+    game.Run("SaveToSettingsStore");
+    game.Run("ClearFromSettingsStore");
+    EXPECT_FALSE(game.App.Settings().HasKey(TimeCheatContainer::SettingsKey));
+    EXPECT_EQ(page.YearOffset, 1);
+    EXPECT_EQ(page.DayOffset, 0);
+    EXPECT_EQ(page.Offset().Ticks, 365 * 24 * Hour);
+}
+
+TEST(TimePage, AnOffsetTooLongForASpanFailsAndKeepsTheClock)
+{
+    DebugGame game;
+    game.Open<TimeCheatContainer>("Time");
+    game.Set("DayOffset", 10);
+    const DateTime shifted = DateTimeProvider::UtcNow();
+    EXPECT_THROW(game.Set("YearOffset", 5'000'000), std::invalid_argument);
+    EXPECT_LT(double((DateTimeProvider::UtcNow() - shifted).Ticks), 1e7);
+}
+
+TEST(CheatTime, AppliesOnlyAPositiveStoredOffsetAtStart)
+{
+    for (const float stored : {-3600e7f, 3600e7f})
+    {
+        TestApp app(TestApp::ShippedAssets(), {540, 960}, true);
+        app.StartApplication();
+        app.Settings().SetFloat(TimeCheatContainer::SettingsKey, stored);
+        const DateTime before = DateTimeProvider::UtcNow();
+        CheatTimeInitSystem(app.Contexts()).Initialize();
+        const double moved = double((DateTimeProvider::UtcNow() - before).Ticks);
+        EXPECT_NEAR(moved, stored > 0 ? double(Hour) : 0.0, 1e5) << stored;
+        EXPECT_EQ(app.Engine().Console().Contains("YOU CHANGED YOUR TIME 00:59:59.9997952"), stored > 0);
+    }
+}
+
+TEST(SpanText, WritesSpansAsThePlatformDoes)
+{
+    EXPECT_EQ(DebugPages::SpanText(TimeSpan{Hour}), "01:00:00");
+    EXPECT_EQ(DebugPages::SpanText(TimeSpan{-(26 * Hour + 5 * TimeSpan::TicksPerSecond + 1)}), "-1.02:00:05.0000001");
+}
+
+} // namespace
+} // namespace brindle

@@ -1,0 +1,122 @@
+#include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/timers/RemainingSecondsFeature.h"
+#include "framework/timers/RemainingSecondsViewOld.h"
+#include "framework/timers/TimerFeature.h"
+#include "generated/Contexts.h"
+#include "generated/GameEventSystems.h"
+#include "model/Runtime.h"
+#include "support/FreshContexts.h"
+
+#include <gtest/gtest.h>
+
+namespace brindle
+{
+namespace
+{
+
+// The countdowns, the whole seconds after them and the Game context's change events, as the application orders them.
+class Countdowns
+{
+public:
+    Countdowns() : _engine(EngineOptions{.EchoConsole = false}), _binding(*_contexts, _engine)
+    {
+        _frame.Add<TimerFeature>(*_contexts);
+        _frame.Add<RemainingSecondsFeature>(*_contexts);
+        _frame.Add<GameEventSystems>(*_contexts);
+    }
+
+    GameContext& game() { return _contexts->game; }
+    Engine& engine() { return _engine; }
+
+    void Step(double dt = 0.25)
+    {
+        _engine.Time().BeginFrame(dt);
+        _frame.Execute();
+        _frame.Cleanup();
+    }
+
+private:
+    testing::FreshContexts _contexts;
+    Engine _engine;
+    EngineBinding _binding;
+    ecs::Feature _frame{"Frame"};
+};
+
+struct Heard final : Trackable, IRemainingSecondsListener
+{
+    std::vector<std::int64_t> Values;
+    void OnRemainingSeconds(GameEntity&, std::int64_t value) override { Values.push_back(value); }
+};
+
+TEST(RemainingSeconds, FollowTheCountdownOnceASecondAndGoWithItsEnd)
+{
+    Countdowns countdowns;
+    GameEntity& e = countdowns.game().CreateEntity();
+    e.isShowRemainingSeconds(true);
+    e.AddTimer(2.5);
+    Heard heard;
+    e.AddRemainingSecondsListener(Weak<IRemainingSecondsListener>(&heard));
+
+    for (int frame = 0; frame < 10; ++frame)
+        countdowns.Step();
+    // 2.25, 2.0, 1.75 ... 0.25 left: each whole second heard once, and 0 for the last part of a second.
+    EXPECT_EQ(heard.Values, (std::vector<std::int64_t>{2, 1, 0}));
+    EXPECT_FALSE(e.hasTimer());
+    EXPECT_FALSE(e.hasRemainingSeconds());
+}
+
+TEST(RemainingSeconds, ARestartedTimerKeepsItsSecondsAndALongFrameJumpsOnce)
+{
+    Countdowns countdowns;
+    GameEntity& e = countdowns.game().CreateEntity();
+    e.isShowRemainingSeconds(true);
+    e.AddTimer(60);
+    Heard heard;
+    e.AddRemainingSecondsListener(Weak<IRemainingSecondsListener>(&heard));
+    countdowns.Step();
+    EXPECT_EQ(e.remainingSeconds().Value, 59) << "the first value is the one left after the first lowering";
+
+    e.ReplaceTimer(120);
+    countdowns.Step();
+    ASSERT_TRUE(e.hasRemainingSeconds()) << "the removal that the replace fires does not count as the end";
+    EXPECT_EQ(e.remainingSeconds().Value, 119);
+    // A correction after a pause moves the countdown by many seconds at once: heard once.
+    e.timer().Value = 100.75;
+    countdowns.Step();
+    EXPECT_EQ(heard.Values, (std::vector<std::int64_t>{59, 119, 100}));
+
+    e.isShowRemainingSeconds(false);
+    for (int frame = 0; frame < 8; ++frame)
+        countdowns.Step();
+    EXPECT_EQ(e.remainingSeconds().Value, 100) << "no longer followed, it keeps its last value until the end";
+}
+
+TEST(RemainingSeconds, TheOldViewShowsTheTimeInItsColoursAndHidesWithoutSeconds)
+{
+    Countdowns countdowns;
+    SceneObject& canvas = countdowns.engine().Scene().Create("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& object = canvas.CreateChild("Countdown");
+    object.Add<RectTransform>();
+    auto& view = object.Add<RemainingSecondsViewOld>();
+    view.TimerText = object.Add<Text>();
+    view.Text = "Ends in {0}";
+    view.TextColor = Color::Hex(0x33304A);
+    view.TimeColor = Color::Hex(0xEF4B5B);
+
+    GameEntity& e = countdowns.game().CreateEntity();
+    e.isShowRemainingSeconds(true);
+    e.AddTimer(3726);
+    view.Init(e);
+    EXPECT_FALSE(object.ActiveSelf()) << "no seconds yet";
+    countdowns.Step();
+    EXPECT_TRUE(object.ActiveSelf());
+    EXPECT_EQ(view.TimerText->Value(), "<color=#33304A>Ends in <color=#EF4B5B>1h 2m</color></color>");
+}
+
+} // namespace
+} // namespace brindle
