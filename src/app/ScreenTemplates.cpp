@@ -1,5 +1,6 @@
 #include "app/ScreenTemplates.h"
 
+#include "economy/idle/IdleCashPopup.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
 #include "framework/rateus/RateUsView.h"
@@ -23,6 +24,7 @@ void RegisterScreenTemplates(Engine& engine)
 {
     TemplateRegistry& templates = engine.Templates();
     Register(templates, RateUsView::TemplateName, BuildRateUsView);
+    Register(templates, IdleCashPopup::TemplateName, BuildIdleCashPopup);
 }
 
 } // namespace brindle

@@ -171,14 +171,14 @@ class IdleCashPopupSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
     explicit IdleCashPopupSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::IdleCash().Added()), _ui(contexts.ui)
+        : ReactiveSystem(contexts.game, GameMatcher::IdleCash().Added()), _contexts(contexts)
     {}
 
 private:
     bool Filter(const GameEntity& e) const override { return e.hasIdleCash(); }
-    void Execute(std::span<GameEntity* const>) override { UiContextExtensions::OpenIdleCashPanel(_ui); }
+    void Execute(std::span<GameEntity* const>) override { UiContextExtensions::OpenIdleCashPanel(_contexts); }
 
-    UiContext& _ui;
+    Contexts& _contexts;
 };
 
 // A granted video multiplies the idle cash, in place so that nothing reacts to it as a new amount, and collects it.

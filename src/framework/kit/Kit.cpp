@@ -192,4 +192,31 @@ SimpleButton& Button(SceneObject& parent, std::string_view label, Tone tone)
     return button.Add<SimpleButton>();
 }
 
+Text& Figure(SceneObject& parent, std::string_view text, const Color& tint)
+{
+    SceneObject& object = Part(parent, "Figure");
+    object.Add<LayoutElement>().PreferredHeight = Size::Title + Size::Step * 2;
+    return Label(object, text, Size::Title, tint);
+}
+
+RectTransform& Bar(SceneObject& parent, Tone tone)
+{
+    SceneObject& bar = Part(parent, "Bar");
+    bar.Add<LayoutElement>().PreferredHeight = Size::Step * 4;
+    Fill(bar, Palette::Inset, Size::Step * 2);
+    SceneObject& fill = Part(bar, "Fill");
+    auto& rect = Rect(fill);
+    rect.FillParent();
+    Fill(fill, FaceColor(tone), Size::Step * 2).SetRaycastTarget(false);
+    SetBarFill(rect, 0.0f);
+    return rect;
+}
+
+void SetBarFill(RectTransform& fill, float fraction)
+{
+    fill.SetAnchors({0, 0}, {fraction < 0.0f ? 0.0f : fraction > 1.0f ? 1.0f : fraction, 1});
+    fill.SetOffsetMin({0, 0});
+    fill.SetOffsetMax({0, 0});
+}
+
 } // namespace brindle::kit

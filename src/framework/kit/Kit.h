@@ -11,6 +11,7 @@ class Engine;
 class SceneObject;
 class SimpleButton;
 class Text;
+class RectTransform;
 
 // The themed parts that every screen is built from. Each builds into the object it is given and hands back the part
 // that the caller fills or wires.
@@ -44,6 +45,12 @@ Text& Paragraph(SceneObject& parent, std::string_view text);
 SceneObject& Row(SceneObject& parent);
 // A button with a label, in the tone's colour, whose face sinks into its lip while pressed.
 SimpleButton& Button(SceneObject& parent, std::string_view label, Tone tone);
+
+// A large figure, an amount or a count, centred in its own line.
+Text& Figure(SceneObject& parent, std::string_view text, const Color& tint);
+// A bar of the tone's colour over an inset track; returns its fill, which SetBarFill sizes (0 to 1).
+RectTransform& Bar(SceneObject& parent, Tone tone);
+void SetBarFill(RectTransform& fill, float fraction);
 
 // Colours a text so that it keeps the colour once it is created (a text takes its style's colour then).
 void SetTextColour(Text& text, const Color& colour);

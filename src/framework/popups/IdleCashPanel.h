@@ -3,7 +3,7 @@
 namespace brindle
 {
 
-class UiContext;
+class Contexts;
 class UiEntity;
 
 namespace UiContextExtensions
@@ -11,8 +11,9 @@ namespace UiContextExtensions
 // The template name of the idle cash popup's unique view.
 inline constexpr const char* IdleCashPopup = "IdleCashPopup";
 
-// Opens the idle cash popup of the live restaurant, unless it is open already. Its entity goes with the restaurant.
-UiEntity& OpenIdleCashPanel(UiContext& context);
+// Opens the idle cash popup of the live restaurant, unless it is open already; its view is made with the entity
+// where the engine has its template. The entity goes with the restaurant.
+UiEntity& OpenIdleCashPanel(Contexts& contexts);
 } // namespace UiContextExtensions
 
 } // namespace brindle
