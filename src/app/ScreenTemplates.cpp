@@ -1,6 +1,7 @@
 #include "app/ScreenTemplates.h"
 
 #include "economy/idle/IdleCashPopup.h"
+#include "economy/skills/ActiveSkillsViews.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
 #include "framework/rateus/RateUsView.h"
@@ -25,6 +26,9 @@ void RegisterScreenTemplates(Engine& engine)
     TemplateRegistry& templates = engine.Templates();
     Register(templates, RateUsView::TemplateName, BuildRateUsView);
     Register(templates, IdleCashPopup::TemplateName, BuildIdleCashPopup);
+    Register(templates, ActiveSkillsPopupView::TemplateName, BuildActiveSkillsView);
+    Register(templates, ItemSkillEntry::TemplateName, BuildItemSkillView);
+    Register(templates, SkillSelectorView::TemplateName, BuildSkillSelectorView);
 }
 
 } // namespace brindle

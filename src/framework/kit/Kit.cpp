@@ -192,6 +192,26 @@ SimpleButton& Button(SceneObject& parent, std::string_view label, Tone tone)
     return button.Add<SimpleButton>();
 }
 
+SceneObject& Inset(SceneObject& parent, std::string_view name)
+{
+    SceneObject& box = Part(parent, name);
+    Fill(box, Palette::Inset, Size::ButtonCorner);
+    auto& column = box.Add<ColumnLayout>();
+    column.Padding = {Size::Step * 2, Size::Step * 2, Size::Step * 2, Size::Step * 2};
+    column.Spacing = Size::Step;
+    column.ChildAlignment = {0.5f, 1.0f};
+    column.ControlChildWidth = column.ControlChildHeight = column.ExpandChildWidth = true;
+    box.Add<ContentSizeFitter>().Vertical = ContentSizeFitter::Fit::PreferredSize;
+    return box;
+}
+
+Text& Heading(SceneObject& parent, std::string_view text)
+{
+    SceneObject& object = Part(parent, "Heading");
+    object.Add<LayoutElement>().PreferredHeight = Size::ButtonText + Size::Step;
+    return Label(object, text, Size::ButtonText, Palette::Ink);
+}
+
 Text& Figure(SceneObject& parent, std::string_view text, const Color& tint)
 {
     SceneObject& object = Part(parent, "Figure");

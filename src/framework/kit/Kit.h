@@ -46,6 +46,10 @@ SceneObject& Row(SceneObject& parent);
 // A button with a label, in the tone's colour, whose face sinks into its lip while pressed.
 SimpleButton& Button(SceneObject& parent, std::string_view label, Tone tone);
 
+// A box in the inset colour inside a panel, a column that grows with what is put in it.
+SceneObject& Inset(SceneObject& parent, std::string_view name);
+// The title of a part of a panel, in its own line.
+Text& Heading(SceneObject& parent, std::string_view text);
 // A large figure, an amount or a count, centred in its own line.
 Text& Figure(SceneObject& parent, std::string_view text, const Color& tint);
 // A bar of the tone's colour over an inset track; returns its fill, which SetBarFill sizes (0 to 1).

@@ -27,26 +27,28 @@ SceneObject* PopupParent(Contexts& contexts)
 
 } // namespace
 
-UiEntity& UiContextExtensions::OpenIdleCashPanel(Contexts& contexts)
+UiEntity& UiContextExtensions::GetOrCreateUniqueView(Contexts& contexts, std::string_view templateName)
 {
     UiContext& ui = contexts.ui;
-    UiEntity* panel = nullptr;
     for (UiEntity& e : ui.GetGroup(UiMatcher::AllOf(UiMatcher::UniqueView(), UiMatcher::ViewTemplateId())))
-        if (e.viewTemplateId().Value == IdleCashPopup)
-            panel = &e;
-    if (!panel)
-    {
-        panel = &ui.CreateEntity();
-        panel->isUniqueView(true);
-        Engine& engine = EngineOf(contexts);
-        if (engine.Templates().Contains(IdleCashPopup))
-            UiEntityExtensions::AddViewFromTemplate(contexts, *panel, Template(IdleCashPopup), PopupParent(contexts));
-        if (!panel->hasViewTemplateId())
-            panel->AddViewTemplateId(IdleCashPopup);
-    }
-    panel->isCleanupOnExit(true);
-    panel->isOpen(true);
-    return *panel;
+        if (e.viewTemplateId().Value == templateName)
+            return e;
+    UiEntity& view = ui.CreateEntity();
+    view.isUniqueView(true);
+    const std::string name(templateName);
+    if (EngineOf(contexts).Templates().Contains(name))
+        UiEntityExtensions::AddViewFromTemplate(contexts, view, Template(name), PopupParent(contexts));
+    if (!view.hasViewTemplateId())
+        view.AddViewTemplateId(name);
+    return view;
+}
+
+UiEntity& UiContextExtensions::OpenIdleCashPanel(Contexts& contexts)
+{
+    UiEntity& panel = GetOrCreateUniqueView(contexts, IdleCashPopup);
+    panel.isCleanupOnExit(true);
+    panel.isOpen(true);
+    return panel;
 }
 
 } // namespace brindle
