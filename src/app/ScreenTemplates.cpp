@@ -1,6 +1,7 @@
 #include "app/ScreenTemplates.h"
 
 #include "economy/idle/IdleCashPopup.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "economy/skills/ActiveSkillsViews.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
@@ -26,6 +27,9 @@ void RegisterScreenTemplates(Engine& engine)
     TemplateRegistry& templates = engine.Templates();
     Register(templates, RateUsView::TemplateName, BuildRateUsView);
     Register(templates, IdleCashPopup::TemplateName, BuildIdleCashPopup);
+    Register(templates, RestaurantBuyOverlayView::TemplateName, BuildRestaurantBuyOverlayView);
+    Register(templates, RestaurantBuyUiView::TemplateName, BuildRestaurantBuyUiView);
+    Register(templates, RestaurantOpenUiView::TemplateName, BuildRestaurantOpenUiView);
     Register(templates, ActiveSkillsPopupView::TemplateName, BuildActiveSkillsView);
     Register(templates, ItemSkillEntry::TemplateName, BuildItemSkillView);
     Register(templates, SkillSelectorView::TemplateName, BuildSkillSelectorView);

@@ -3,6 +3,7 @@
 #include "economy/balancing/Balancing.h"
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "economy/restaurantbuy/RestaurantUnlockSystems.h"
 #include "ecs/ReactiveSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -80,7 +81,9 @@ private:
         if (!_game.hasRestaurantId())
             return;
         _game.restaurantIdEntity()->isLocked(true);
-        CreateMainCanvasView(_contexts, "RestaurantOpenUiView");
+        GameEntity& panel = RestaurantExtensions::CreateRestaurantEntity(_game);
+        panel.isOpen(true);
+        RestaurantBuyExtensions::AddScreenView(_contexts, panel, RestaurantOpenUiView::TemplateName, 200);
         const int id = _game.restaurantId().Value;
         if (id != 0 && IdHelper::GetRestaurantIdx(id) == 0)
             CreateMainCanvasView(_contexts, "CityOpenUiView");
@@ -118,7 +121,7 @@ private:
     GameContext& _game;
 };
 
-// The overlay that covers the change of restaurant lives for the whole run, above the safe area.
+// The overlay that covers the change of restaurant lives for the whole run.
 class RestaurantBuyOverlaySystem final : public ecs::IInitializeSystem
 {
 public:
@@ -128,11 +131,8 @@ public:
     {
         GameEntity& overlay = _contexts.game.CreateEntity();
         overlay.isRestaurantBuyOverlayView(true);
-        overlay.AddAsset("RestaurantBuyOverlayView");
-        if (_contexts.ui.hasSafeAreaParent())
-            if (SceneObject* safeArea = _contexts.ui.safeAreaParent().Value.Get())
-                if (SceneObject* above = safeArea->Parent() ? safeArea->Parent()->Parent() : nullptr)
-                    overlay.AddParent(Weak<SceneObject>(above));
+        // Above every popup, so that it covers them too.
+        RestaurantBuyExtensions::AddScreenView(_contexts, overlay, RestaurantBuyOverlayView::TemplateName, 800);
     }
 
 private:
