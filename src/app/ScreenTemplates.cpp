@@ -3,6 +3,7 @@
 #include "economy/idle/IdleCashPopup.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "economy/skills/ActiveSkillsViews.h"
+#include "economy/upgrades/RestaurantUpgradesViews.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
 #include "framework/rateus/RateUsView.h"
@@ -27,6 +28,7 @@ void RegisterScreenTemplates(Engine& engine)
     TemplateRegistry& templates = engine.Templates();
     Register(templates, RateUsView::TemplateName, BuildRateUsView);
     Register(templates, IdleCashPopup::TemplateName, BuildIdleCashPopup);
+    Register(templates, RestaurantUpgradesView::TemplateName, BuildRestaurantUpgradesView);
     Register(templates, RestaurantBuyOverlayView::TemplateName, BuildRestaurantBuyOverlayView);
     Register(templates, RestaurantBuyUiView::TemplateName, BuildRestaurantBuyUiView);
     Register(templates, RestaurantOpenUiView::TemplateName, BuildRestaurantOpenUiView);
