@@ -229,9 +229,16 @@ void Scene::DestroyMarked()
 void Scene::DestroyAll()
 {
     // Until none are left: a destroyed hook may make new objects.
+    // Handles, since a destroyed hook may end another top-level object before its turn.
     for (int round = 0; round < MaxDestroyRounds && _root->ChildCount() > 0; ++round)
+    {
+        std::vector<Weak<SceneObject>> objects;
         for (SceneObject* object : _root->Children())
-            object->DestroyImmediate();
+            objects.emplace_back(object);
+        for (const Weak<SceneObject>& handle : objects)
+            if (SceneObject* object = handle.Get())
+                object->DestroyImmediate();
+    }
     _destroyObjects.clear();
     _destroyBehaviours.clear();
     _pending.clear();
