@@ -1,5 +1,7 @@
 #include "app/ScreenTemplates.h"
 
+#include "app/RestaurantScreen.h"
+
 #include "economy/idle/IdleCashPopup.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "economy/skills/ActiveSkillsViews.h"
@@ -27,6 +29,7 @@ void RegisterScreenTemplates(Engine& engine)
 {
     TemplateRegistry& templates = engine.Templates();
     Register(templates, RateUsView::TemplateName, BuildRateUsView);
+    Register(templates, RestaurantUiPanelView::TemplateName, BuildRestaurantUiView);
     Register(templates, IdleCashPopup::TemplateName, BuildIdleCashPopup);
     Register(templates, RestaurantUpgradesView::TemplateName, BuildRestaurantUpgradesView);
     Register(templates, RestaurantBuyOverlayView::TemplateName, BuildRestaurantBuyOverlayView);

@@ -99,8 +99,13 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         station.AddLevel(24);
         station.isMax(true);
         CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, offer.price().Value);
-        app.Frame();
-        RestaurantBuyExtensions::OpenBuyPanel(app.Contexts());
+        app.RunFor(0.2);
+        // The restaurant's panel offers the next restaurant, with its badge, and a real tap opens it.
+        SceneObject* next = app.Engine().Scene().Find("Screen100/SafeArea/RestaurantUiView/Actions/Row/Button Next");
+        ASSERT_TRUE(next && next->ActiveInHierarchy());
+        EXPECT_TRUE(next->Find("Badge")->ActiveInHierarchy());
+        Shoot(app, "restaurant-actions");
+        app.Tap(*next);
         app.RunFor(0.2);
         SceneObject* panel = Shown(app, "RestaurantBuyUiView");
         ASSERT_TRUE(panel);
