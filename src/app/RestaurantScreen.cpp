@@ -22,6 +22,7 @@ void RestaurantUiPanelView::Setup()
         Contexts& contexts = LinkedContexts();
         Buttons.Upgrades->Setup(contexts);
         Buttons.Skills->Setup(contexts);
+        Buttons.Boost->Setup(contexts);
         Buttons.Buy->Setup(contexts);
         Object().SetActive(true);
     }));
@@ -31,6 +32,7 @@ void RestaurantUiPanelView::Cleanup()
 {
     Buttons.Upgrades->Cleanup();
     Buttons.Skills->Cleanup();
+    Buttons.Boost->Cleanup();
     Buttons.Buy->Cleanup();
     GameEntityView::Cleanup();
 }

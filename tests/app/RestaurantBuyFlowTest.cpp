@@ -124,7 +124,15 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         ASSERT_TRUE(game.hasRestaurantId());
         EXPECT_EQ(game.restaurantId().Value, 1);
         EXPECT_FALSE(Shown(app, "RestaurantBuyOverlayView"));
-        ASSERT_TRUE(Shown(app, "RestaurantOpenUiView"));
+        SceneObject* welcome = Shown(app, "RestaurantOpenUiView");
+        ASSERT_TRUE(welcome);
+        welcome->Require<RestaurantOpenUiView>().OpenButton->Click();
+        app.RunFor(0.2);
+        // Past the chain's first restaurant the sales boost is offered from the start.
+        SceneObject* boost = app.Engine().Scene().Find("Screen100/SafeArea/RestaurantUiView/Actions/Row/Button Boost");
+        ASSERT_TRUE(boost && boost->ActiveInHierarchy());
+        EXPECT_NE(boost->Find("Face/Label")->Require<Text>().PlainText().find("Boost x2"), std::string::npos);
+        Shoot(app, "restaurant-actions-second");
         EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
     }
 }

@@ -1,16 +1,20 @@
 #include "economy/restaurantbuy/OpenButtons.h"
 
+#include "economy/currency/CoinExtension.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "economy/skills/ActiveSkillsViews.h"
 #include "economy/upgrades/RestaurantUpgradesViews.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/SimpleButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
+#include "framework/time/TimeExtensions.h"
 #include "generated/Contexts.h"
+#include "model/time/Dates.h"
 
 namespace brindle
 {
@@ -146,6 +150,91 @@ void ActiveSkillsOpenView::OnLockedRemoved(GameEntity&)
     Update();
 }
 
+void AdBoostView::Setup(Contexts& contexts)
+{
+    Cleanup();
+    _contexts = &contexts;
+    if (GameEntity* boost = contexts.game.adBoostEntity())
+    {
+        _boost = ecs::Retained<GameEntity>(*boost);
+        boost->AddLockedListener(Weak<ILockedListener>(this));
+        boost->AddLockedRemovedListener(Weak<ILockedRemovedListener>(this));
+        boost->AddApplyListener(Weak<IApplyListener>(this));
+        boost->AddApplyRemovedListener(Weak<IApplyRemovedListener>(this));
+        boost->AddRemainingSecondsListener(Weak<IRemainingSecondsListener>(this));
+        boost->AddMultiplierListener(Weak<IMultiplierListener>(this));
+    }
+    Button->RemoveAllListeners();
+    Button->AddClickListener([this] {
+        if (GameEntity* boost = _boost.Get(); boost && boost->IsEnabled() && !boost->isTryGetReward())
+            boost->isTryGetReward(true);
+    });
+    Update();
+}
+
+void AdBoostView::Update()
+{
+    const GameEntity* boost = _boost.Get();
+    const bool live = boost && boost->IsEnabled();
+    Object().SetActive(live && !boost->isLocked());
+    if (!live)
+        return;
+    if (boost->isApply())
+    {
+        const std::int64_t seconds = boost->hasRemainingSeconds() ? boost->remainingSeconds().Value : 0;
+        TimerLabel->SetText(seconds > 0 ? TimeExtensions::Format(Dates::FromSeconds(double(seconds)), 2) : "Boosted");
+    }
+    else
+        TimerLabel->SetText(CoinExtension::FormatRewardedTitle(
+            "Boost " + CoinExtension::FormatMultiplier(boost->multiplier().Value, MultiplierFormatType::XMultiplier, 2),
+            _contexts && _contexts->game.hasAdTickets()));
+}
+
+void AdBoostView::Cleanup()
+{
+    if (GameEntity* boost = _boost.Get(); boost && boost->IsEnabled())
+    {
+        if (boost->hasLockedListener())
+            boost->RemoveLockedListener(*this);
+        if (boost->hasLockedRemovedListener())
+            boost->RemoveLockedRemovedListener(*this);
+        if (boost->hasApplyListener())
+            boost->RemoveApplyListener(*this);
+        if (boost->hasApplyRemovedListener())
+            boost->RemoveApplyRemovedListener(*this);
+        if (boost->hasRemainingSecondsListener())
+            boost->RemoveRemainingSecondsListener(*this);
+        if (boost->hasMultiplierListener())
+            boost->RemoveMultiplierListener(*this);
+    }
+    _boost.Reset();
+}
+
+void AdBoostView::OnLocked(GameEntity&)
+{
+    Update();
+}
+void AdBoostView::OnLockedRemoved(GameEntity&)
+{
+    Update();
+}
+void AdBoostView::OnApply(GameEntity&)
+{
+    Update();
+}
+void AdBoostView::OnApplyRemoved(GameEntity&)
+{
+    Update();
+}
+void AdBoostView::OnRemainingSeconds(GameEntity&, std::int64_t)
+{
+    Update();
+}
+void AdBoostView::OnMultiplier(GameEntity&, double)
+{
+    Update();
+}
+
 namespace
 {
 
@@ -183,6 +272,8 @@ ProgressionButtons BuildProgressionButtons(SceneObject& row)
     buttons.Upgrades = &OpenButton<RestaurantUpgradesOpenView>(row, "Upgrades", kit::Tone::Info);
     buttons.Upgrades->Badge = Badge(buttons.Upgrades->Object());
     buttons.Skills = &OpenButton<ActiveSkillsOpenView>(row, "Skills", kit::Tone::Gems);
+    buttons.Boost = &OpenButton<AdBoostView>(row, "Boost", kit::Tone::Info);
+    buttons.Boost->TimerLabel = buttons.Boost->Object().Find("Face/Label")->Get<Text>();
     buttons.Buy = &OpenButton<RestaurantBuyOpenView>(row, "Next", kit::Tone::Go);
     buttons.Buy->Badge = Badge(buttons.Buy->Object());
     return buttons;

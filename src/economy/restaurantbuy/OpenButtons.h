@@ -13,6 +13,7 @@ namespace brindle
 class Contexts;
 class SceneObject;
 class SimpleButton;
+class Text;
 
 // A button of the restaurant's panel that opens one of the progression's panels. It shows while its feature entity
 // is not Locked, with a badge while that entity has Notification; the panel that holds it sets it up on entry.
@@ -80,11 +81,43 @@ private:
     std::vector<ecs::Retained<GameEntity>> _skills;
 };
 
+// The sales boost's button: "Boost x2" to watch for it, the time left while it runs. Shown while the boost is
+// offered here; a tap asks for the reward (a ticket, or a video).
+class AdBoostView final : public Behaviour,
+                          public ILockedListener,
+                          public ILockedRemovedListener,
+                          public IApplyListener,
+                          public IApplyRemovedListener,
+                          public IRemainingSecondsListener,
+                          public IMultiplierListener
+{
+public:
+    Weak<SimpleButton> Button;
+    Weak<Text> TimerLabel;
+
+    void Setup(Contexts& contexts);
+    void Cleanup();
+
+    void OnLocked(GameEntity& entity) override;
+    void OnLockedRemoved(GameEntity& entity) override;
+    void OnApply(GameEntity& entity) override;
+    void OnApplyRemoved(GameEntity& entity) override;
+    void OnRemainingSeconds(GameEntity& entity, std::int64_t value) override;
+    void OnMultiplier(GameEntity& entity, double value) override;
+
+private:
+    void Update();
+
+    Contexts* _contexts = nullptr;
+    ecs::Retained<GameEntity> _boost;
+};
+
 // The progression's buttons in a row of the restaurant's panel.
 struct ProgressionButtons
 {
     RestaurantUpgradesOpenView* Upgrades = nullptr;
     ActiveSkillsOpenView* Skills = nullptr;
+    AdBoostView* Boost = nullptr;
     RestaurantBuyOpenView* Buy = nullptr;
 };
 ProgressionButtons BuildProgressionButtons(SceneObject& row);
