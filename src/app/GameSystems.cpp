@@ -1,11 +1,20 @@
 #include "app/GameSystems.h"
 
+#include "app/Version.h"
+#include "economy/ads/AdBoostFeature.h"
+#include "economy/ads/AdTicketsFeature.h"
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/idle/IdleCashFeature.h"
+#include "economy/idle/OfflineFeature.h"
 #include "economy/level/LevelFeature.h"
+#include "economy/progress/ProgressTrackingFeature.h"
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
+#include "economy/restaurantbuy/RestaurantBuyFeature.h"
+#include "economy/skills/ActiveSkillsFeature.h"
 #include "economy/stats/StatTreeFeature.h"
+#include "economy/upgrades/RestaurantUpgradesFeature.h"
 #include "framework/audio/GameAudioFeature.h"
 #include "framework/camera/CameraFeature.h"
 #include "framework/popups/GameUiFeature.h"
@@ -40,14 +49,14 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<GameModeFeature>(contexts); //  4: game mode save and load, after the events it reads
     //  5: restaurant unlock, enter, exit, clean-up; puts clean-up and decorations into AfterGame
     Add<RestaurantFeature>(contexts, DateTimeProvider::UtcNow);
-    //  6 OfflineFeature: offline time
+    Add<OfflineFeature>(contexts); //  6: offline time
     //  7: cash and gems; puts sale, buy and price removal into BeforeGame, affordability and the sale boost into
     //  AfterGame
     Add<CurrencyFeature>(contexts);
     Add<LevelFeature>(contexts); //  8: puts level-up, upgrade and max level into BeforeGame, after the currency's
     //  9 CityFeature
-    Add<StatTreeFeature>(contexts); // 10
-    // 11 ActiveSkillsFeature
+    Add<StatTreeFeature>(contexts);     // 10
+    Add<ActiveSkillsFeature>(contexts); // 11
     // 12 CharacterFeature
     Add<GameCameraFeature>(contexts); // 13: scrolling the restaurant
     Add<BalancingFeature>(contexts);  // 14: puts the start-cash increase into AfterGame
@@ -59,12 +68,12 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<TopUiFeature>(contexts); // 17: the top bar over each restaurant entered
     // 18: before the customers, whose clean-up reads who boarded
     Add<TransportsFeature>(contexts);
-    // 19 AdTicketsFeature
-    // 20 AdBoostFeature
-    // 21 RestaurantUpgradesFeature
-    Add<StatsCalculateFeature>(contexts); // 22
-    // 23 RestaurantBuyFeature
-    Add<GameAudioFeature>(contexts);      // 24: the restaurant's music
+    Add<AdTicketsFeature>(contexts);                               // 19
+    Add<AdBoostFeature>(contexts);                                 // 20
+    Add<RestaurantUpgradesFeature>(contexts);                      // 21
+    Add<StatsCalculateFeature>(contexts);                          // 22
+    Add<RestaurantBuyFeature>(contexts, DateTimeProvider::UtcNow); // 23
+    Add<GameAudioFeature>(contexts);                               // 24: the restaurant's music
     Add<GiftBoxFeature>(contexts);        // 25: a tapped gift opens before the stations see the tap
     Add<StationFeature>(contexts);        // 26
     Add<StationUpgradeFeature>(contexts); // 27
@@ -77,13 +86,13 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<CustomerFeature>(contexts);       // 34
     Add<ItemFeature>(contexts);           // 35
     // 36 RewardedGiftFeature
-    // 37 IdleCashFeature
+    Add<IdleCashFeature>(contexts); // 37
     // 38 ShopFeature
     // 39 EventBadgeFeature
     // 40 RewardFeature
     Add<GameRateUsFeature>(contexts); // 41: asks for a rating at fixed moments, records that the player rated
     Add<GameUiFeature>(contexts);     // 42: the popup stack; puts the open index into AfterGame
-    // 43 ProgressTrackingFeature
+    Add<ProgressTrackingFeature>(contexts, GameVersion); // 43
 }
 
 } // namespace brindle

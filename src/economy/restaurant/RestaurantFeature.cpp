@@ -2,6 +2,8 @@
 
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "economy/restaurantbuy/RestaurantUnlockSystems.h"
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
 #include "model/GameConsole.h"
@@ -145,7 +147,9 @@ private:
 class RestaurantUiViewSystem final : public OnEnterRestaurantSystem
 {
 public:
-    RestaurantUiViewSystem(Contexts& contexts) : OnEnterRestaurantSystem(contexts), _ui(contexts.ui) {}
+    RestaurantUiViewSystem(Contexts& contexts)
+        : OnEnterRestaurantSystem(contexts), _contexts(contexts), _ui(contexts.ui)
+    {}
 
 private:
     void Enter(GameEntity&) override
@@ -156,8 +160,11 @@ private:
         panel.AddAsset("RestaurantUiView");
         panel.isCleanupOnExit(true);
         panel.isRestaurantUi(true);
+        // Until the main canvas and its loader of such views exist, the panel's view is made here.
+        RestaurantBuyExtensions::AddScreenView(_contexts, panel, "RestaurantUiView", 100);
     }
 
+    Contexts& _contexts;
     UiContext& _ui;
 };
 
@@ -179,6 +186,9 @@ private:
 RestaurantFeature::RestaurantFeature(Contexts& contexts, std::function<DateTime()> utcNow)
     : ecs::Feature("RestaurantFeature")
 {
+    // First, so that an unlock enters its restaurant through the entry systems below in the same frame.
+    Add<RestaurantUnlockSystem>(contexts);
+    Add<RestaurantUnlockTrackingSystem>(contexts);
     Add<ExitRestaurantSystem>(contexts);
     Add<RestaurantCleanupSystem>(contexts);
     contexts.app.afterGameBarrier().Value->Add<RestaurantCleanupSystem>(contexts);

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/core/Weak.h"
+#include "engine/scene/Behaviour.h"
+#include "generated/GameListeners.h"
+
+#include <functional>
+#include <vector>
+
+namespace brindle
+{
+
+class Contexts;
+class SceneObject;
+class SimpleButton;
+class Text;
+
+// A button of the restaurant's panel that opens one of the progression's panels. It shows while its feature entity
+// is not Locked, with a badge while that entity has Notification; the panel that holds it sets it up on entry.
+class FeatureOpenButton : public Behaviour,
+                          public ILockedListener,
+                          public ILockedRemovedListener,
+                          public INotificationListener,
+                          public INotificationRemovedListener
+{
+public:
+    Weak<SimpleButton> Button;
+    Weak<SceneObject> Badge;
+
+    void Setup(Contexts& contexts);
+    void Cleanup();
+
+    void OnLocked(GameEntity& entity) override;
+    void OnLockedRemoved(GameEntity& entity) override;
+    void OnNotification(GameEntity& entity) override;
+    void OnNotificationRemoved(GameEntity& entity) override;
+
+protected:
+    virtual GameEntity* FeatureEntity(Contexts& contexts) const = 0;
+    virtual void Open(Contexts& contexts) = 0;
+
+private:
+    void Update();
+
+    Contexts* _contexts = nullptr;
+    ecs::Retained<GameEntity> _feature;
+};
+
+// Opens the next restaurant's panel.
+class RestaurantBuyOpenView final : public FeatureOpenButton
+{
+protected:
+    GameEntity* FeatureEntity(Contexts& contexts) const override;
+    void Open(Contexts& contexts) override;
+};
+
+// Opens the upgrades list.
+class RestaurantUpgradesOpenView final : public FeatureOpenButton
+{
+protected:
+    GameEntity* FeatureEntity(Contexts& contexts) const override;
+    void Open(Contexts& contexts) override;
+};
+
+// Opens the skills popup; shown while at least one skill can be used here.
+class ActiveSkillsOpenView final : public Behaviour, public ILockedListener, public ILockedRemovedListener
+{
+public:
+    Weak<SimpleButton> Button;
+
+    void Setup(Contexts& contexts);
+    void Cleanup();
+
+    void OnLocked(GameEntity& entity) override;
+    void OnLockedRemoved(GameEntity& entity) override;
+
+private:
+    void Update();
+
+    Contexts* _contexts = nullptr;
+    std::vector<ecs::Retained<GameEntity>> _skills;
+};
+
+// The sales boost's button: "Boost x2" to watch for it, the time left while it runs. Shown while the boost is
+// offered here; a tap asks for the reward (a ticket, or a video).
+class AdBoostView final : public Behaviour,
+                          public ILockedListener,
+                          public ILockedRemovedListener,
+                          public IApplyListener,
+                          public IApplyRemovedListener,
+                          public IRemainingSecondsListener,
+                          public IMultiplierListener
+{
+public:
+    Weak<SimpleButton> Button;
+    Weak<Text> TimerLabel;
+
+    void Setup(Contexts& contexts);
+    void Cleanup();
+
+    void OnLocked(GameEntity& entity) override;
+    void OnLockedRemoved(GameEntity& entity) override;
+    void OnApply(GameEntity& entity) override;
+    void OnApplyRemoved(GameEntity& entity) override;
+    void OnRemainingSeconds(GameEntity& entity, std::int64_t value) override;
+    void OnMultiplier(GameEntity& entity, double value) override;
+
+private:
+    void Update();
+
+    Contexts* _contexts = nullptr;
+    ecs::Retained<GameEntity> _boost;
+};
+
+// The progression's buttons in a row of the restaurant's panel.
+struct ProgressionButtons
+{
+    RestaurantUpgradesOpenView* Upgrades = nullptr;
+    ActiveSkillsOpenView* Skills = nullptr;
+    AdBoostView* Boost = nullptr;
+    RestaurantBuyOpenView* Buy = nullptr;
+};
+ProgressionButtons BuildProgressionButtons(SceneObject& row);
+
+} // namespace brindle

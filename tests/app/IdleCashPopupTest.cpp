@@ -1,0 +1,98 @@
+#include "economy/idle/IdleCashPopup.h"
+#include "economy/currency/CoinExtension.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/GpuFixture.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/buttons/SimpleButton.h"
+#include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
+#include "support/TestApp.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+namespace brindle
+{
+namespace
+{
+
+using testing::TestApp;
+
+class IdleCashPopupLook : public testing::GpuTest
+{
+protected:
+    void Shoot(TestApp& app, const std::string& name)
+    {
+        const Vector2Int screen = app.Engine().Screen().Size;
+        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
+        GpuCache cache;
+        Batch2D batch(cache);
+        RenderTarget target(screen);
+        target.Bind();
+        glClearColor(0.56f, 0.83f, 0.91f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        batch.Begin({0, 0}, screen, true);
+        list.Submit(batch);
+        batch.End();
+        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
+    }
+
+    // An hour in the background with one station earning.
+    static SceneObject& Away(TestApp& app)
+    {
+        app.StartAndWaitForGame();
+        GameContext& game = app.Contexts().game;
+        GameEntity& station = RestaurantExtensions::CreateRestaurantEntity(game);
+        station.AddStationIdx(0);
+        station.AddItemType(0);
+        station.AddLevel(9);
+        app.Frame();
+        app.Engine().Pause();
+        app.Clock().Advance(3600);
+        app.Engine().Resume();
+        app.RunFor(0.5);
+        SceneObject* popup = app.Engine().Scene().Find("PopupScreen/SafeArea/IdleCashPopup");
+        if (!popup)
+            throw std::logic_error("No idle cash popup");
+        return *popup;
+    }
+};
+
+TEST_F(IdleCashPopupLook, ShowsTheEarningsOfTheHourAwayOnEverySize)
+{
+    for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{1080, 2340}})
+    {
+        TestApp app(TestApp::ShippedAssets(), screen);
+        SceneObject& popup = Away(app);
+        ASSERT_TRUE(popup.ActiveInHierarchy());
+        for (Text* text : popup.GetAllInChildren<Text>())
+            EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
+        Shoot(app, "idle-cash-popup");
+    }
+}
+
+TEST_F(IdleCashPopupLook, PaysOnceHoweverOftenItsButtonsAreTappedWhileItCloses)
+{
+    TestApp app;
+    SceneObject& popup = Away(app);
+    GameContext& game = app.Contexts().game;
+    const double cash = CoinExtension::GetCurrencyAmount(game, CurrencyType::Cash);
+    const double idle = game.idleCash().Value;
+    auto& view = popup.Require<IdleCashPopup>();
+    view.CollectButton->Click();
+    app.Frame();
+    view.CollectButton->Click();
+    view.CollectRewardedButton->Click();
+    app.RunFor(0.5);
+    EXPECT_DOUBLE_EQ(CoinExtension::GetCurrencyAmount(game, CurrencyType::Cash), cash + idle);
+    EXPECT_FALSE(popup.ActiveInHierarchy());
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+} // namespace
+} // namespace brindle
