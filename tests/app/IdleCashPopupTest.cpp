@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "model/RestaurantExtensions.h"
 #include "support/TestApp.h"
@@ -84,10 +84,10 @@ TEST_F(IdleCashPopupLook, PaysOnceHoweverOftenItsButtonsAreTappedWhileItCloses)
     const double cash = CoinExtension::GetCurrencyAmount(game, CurrencyType::Cash);
     const double idle = game.idleCash().Value;
     auto& view = popup.Require<IdleCashPopup>();
-    view.CollectButton->Click();
+    app.Tap(view.CollectButton->Object());
     app.Frame();
-    view.CollectButton->Click();
-    view.CollectRewardedButton->Click();
+    app.Tap(view.CollectButton->Object());
+    app.Tap(view.CollectRewardedButton->Object());
     app.RunFor(0.5);
     EXPECT_DOUBLE_EQ(CoinExtension::GetCurrencyAmount(game, CurrencyType::Cash), cash + idle);
     EXPECT_FALSE(popup.ActiveInHierarchy());

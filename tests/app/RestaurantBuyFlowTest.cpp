@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "model/RestaurantExtensions.h"
 #include "model/savegame/BrindlecourtSavegame.h"
@@ -85,7 +85,7 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         EXPECT_TRUE(game.restaurantIdEntity()->isLocked());
         CheckTexts(*opening);
         Shoot(app, "restaurant-opening");
-        opening->Require<RestaurantOpenUiView>().OpenButton->Click();
+        app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
         app.Frame();
         EXPECT_FALSE(game.restaurantIdEntity()->isLocked());
 
@@ -114,7 +114,7 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         CheckTexts(*panel);
         Shoot(app, "restaurant-buy-panel");
 
-        panel->Require<RestaurantBuyUiView>().BuyNextRestaurantButton->Click();
+        app.Tap(panel->Require<RestaurantBuyUiView>().BuyNextRestaurantButton->Object());
         app.RunFor(2.0);
         ASSERT_TRUE(Shown(app, "RestaurantBuyOverlayView"));
         EXPECT_FALSE(game.hasRestaurantId()) << "the old restaurant has gone under the cover";
@@ -126,7 +126,7 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         EXPECT_FALSE(Shown(app, "RestaurantBuyOverlayView"));
         SceneObject* welcome = Shown(app, "RestaurantOpenUiView");
         ASSERT_TRUE(welcome);
-        welcome->Require<RestaurantOpenUiView>().OpenButton->Click();
+        app.Tap(welcome->Require<RestaurantOpenUiView>().OpenButton->Object());
         app.RunFor(0.2);
         // Past the chain's first restaurant the sales boost is offered from the start.
         SceneObject* boost = app.Engine().Scene().Find("Screen100/SafeArea/RestaurantUiView/Actions/Row/Button Boost");

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "support/TestApp.h"
 

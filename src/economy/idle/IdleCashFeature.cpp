@@ -5,7 +5,7 @@
 #include "economy/stats/StatTreeExtensions.h"
 #include "ecs/ReactiveSystem.h"
 #include "engine/Engine.h"
-#include "framework/popups/IdleCashPanel.h"
+#include "framework/popups/PopupExtensions.h"
 #include "generated/Contexts.h"
 #include "model/GameConsole.h"
 #include "model/GameModeContextExtensions.h"

@@ -6,7 +6,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/buttons/SimpleButton.h"
+#include "engine/ui/UiImage.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "framework/time/TimeExtensions.h"
@@ -207,15 +208,8 @@ void BuildIdleCashPopup(SceneObject& root)
     view.DurationMultiplierLabel = kit::Paragraph(body, "");
     view.DurationMultiplierParent = view.DurationMultiplierLabel->Object();
     auto& row = kit::Row(body);
-    // Two buttons side by side in the panel's body.
-    const auto half = [](SimpleButton& button) -> SimpleButton& {
-        const float width = (kit::Size::PopupWidth - kit::Size::Step * 10) / 2;
-        button.Object().Require<LayoutElement>().PreferredWidth = width;
-        button.Object().Require<RectTransform>().SetSizeDelta({width, kit::Size::ButtonHeight});
-        return button;
-    };
-    view.CollectButton = half(kit::Button(row, "Collect", kit::Tone::Go));
-    view.CollectRewardedButton = half(kit::Button(row, "Collect x3", kit::Tone::Info));
+    view.CollectButton = kit::SmallButton(row, "Collect", kit::Tone::Go);
+    view.CollectRewardedButton = kit::SmallButton(row, "Collect x3", kit::Tone::Info);
     view.CollectRewardLabel = view.CollectRewardedButton->Object().Find("Face/Label")->Get<Text>();
 }
 

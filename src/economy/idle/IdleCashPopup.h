@@ -12,7 +12,7 @@ namespace brindle
 
 class UiImage;
 class SceneObject;
-class SimpleButton;
+class ViewButton;
 class Text;
 
 // The idle cash popup: what the restaurant earned while away, for how long of the most it can store, and the two ways
@@ -34,8 +34,8 @@ public:
     Weak<Text> IdleCashLabel;
     Weak<Text> IdleDurationLabel;
     Weak<UiImage> DurationProgressBar;
-    Weak<SimpleButton> CollectButton;
-    Weak<SimpleButton> CollectRewardedButton;
+    Weak<ViewButton> CollectButton;
+    Weak<ViewButton> CollectRewardedButton;
     Weak<Text> CollectRewardLabel;
     Weak<SceneObject> ValueMultiplierParent;
     Weak<Text> ValueMultiplierLabel;

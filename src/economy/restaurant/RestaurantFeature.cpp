@@ -4,6 +4,7 @@
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "economy/restaurantbuy/RestaurantUnlockSystems.h"
+#include "framework/views/EntityViewCreationService.h"
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
 #include "model/GameConsole.h"
@@ -143,29 +144,22 @@ private:
     }
 };
 
-// The restaurant's interface panel, made under the main canvas's safe area later in the frame.
+// The restaurant's interface panel, made at once under the main canvas's safe area.
 class RestaurantUiViewSystem final : public OnEnterRestaurantSystem
 {
 public:
-    RestaurantUiViewSystem(Contexts& contexts)
-        : OnEnterRestaurantSystem(contexts), _contexts(contexts), _ui(contexts.ui)
-    {}
+    RestaurantUiViewSystem(Contexts& contexts) : OnEnterRestaurantSystem(contexts), _contexts(contexts) {}
 
 private:
     void Enter(GameEntity&) override
     {
         GameEntity& panel = _game.CreateEntity();
-        if (_ui.hasSafeAreaParent())
-            panel.AddParent(_ui.safeAreaParent().Value);
-        panel.AddAsset("RestaurantUiView");
         panel.isCleanupOnExit(true);
         panel.isRestaurantUi(true);
-        // Until the main canvas and its loader of such views exist, the panel's view is made here.
-        RestaurantBuyExtensions::AddScreenView(_contexts, panel, "RestaurantUiView", 100);
+        EntityViewCreationService::AddMainCanvasView(_contexts, panel, "RestaurantUiView");
     }
 
     Contexts& _contexts;
-    UiContext& _ui;
 };
 
 // The box that the camera frames until the floor plan gives the restaurant's own.

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "framework/time/TimeExtensions.h"
@@ -241,7 +241,7 @@ namespace
 template <class View>
 View& OpenButton(SceneObject& row, std::string_view label, kit::Tone tone)
 {
-    SimpleButton& button = kit::Button(row, label, tone);
+    BeveledViewButton& button = kit::Button(row, label, tone);
     const float width = 300.0f;
     button.Object().Require<LayoutElement>().PreferredWidth = width;
     button.Object().Require<RectTransform>().SetSizeDelta({width, kit::Size::ButtonHeight});
@@ -250,18 +250,10 @@ View& OpenButton(SceneObject& row, std::string_view label, kit::Tone tone)
     return view;
 }
 
-// A round red dot in the button's upper right corner.
+// The kit's red badge in the button's corner, shown as a dot while the feature has news.
 SceneObject& Badge(SceneObject& button)
 {
-    SceneObject& badge = button.CreateChild("Badge");
-    auto& rect = badge.Add<RectTransform>();
-    rect.SetAnchors({1, 1}, {1, 1});
-    rect.SetSizeDelta({kit::Size::Step * 4, kit::Size::Step * 4});
-    auto& image = badge.Add<UiImage>();
-    image.SetRounded(kit::Size::Step * 2);
-    image.SetTint(kit::Palette::Warning);
-    image.SetRaycastTarget(false);
-    return badge;
+    return *kit::Badge(button).Object().Parent();
 }
 
 } // namespace

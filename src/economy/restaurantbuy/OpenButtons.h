@@ -12,7 +12,7 @@ namespace brindle
 
 class Contexts;
 class SceneObject;
-class SimpleButton;
+class ViewButton;
 class Text;
 
 // A button of the restaurant's panel that opens one of the progression's panels. It shows while its feature entity
@@ -24,7 +24,7 @@ class FeatureOpenButton : public Behaviour,
                           public INotificationRemovedListener
 {
 public:
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
     Weak<SceneObject> Badge;
 
     void Setup(Contexts& contexts);
@@ -66,7 +66,7 @@ protected:
 class ActiveSkillsOpenView final : public Behaviour, public ILockedListener, public ILockedRemovedListener
 {
 public:
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
 
     void Setup(Contexts& contexts);
     void Cleanup();
@@ -92,7 +92,7 @@ class AdBoostView final : public Behaviour,
                           public IMultiplierListener
 {
 public:
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
     Weak<Text> TimerLabel;
 
     void Setup(Contexts& contexts);

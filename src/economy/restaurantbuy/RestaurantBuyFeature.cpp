@@ -7,6 +7,7 @@
 #include "economy/restaurantbuy/RestaurantUnlockSystems.h"
 #include "ecs/ReactiveSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/views/EntityViewCreationService.h"
 #include "generated/Contexts.h"
 #include "model/GameModeContextExtensions.h"
 #include "model/RestaurantExtensions.h"
@@ -30,18 +31,6 @@ constexpr int PreviewLevel = 14;
 GameEntity* Feature(GameContext& game)
 {
     return game.restaurantBuyFeatureEntity();
-}
-
-// A legacy view under the main canvas, made later in the frame, that goes with the restaurant.
-GameEntity& CreateMainCanvasView(Contexts& contexts, const char* asset)
-{
-    GameEntity& view = contexts.game.CreateEntity();
-    if (contexts.ui.hasSafeAreaParent())
-        view.AddParent(contexts.ui.safeAreaParent().Value);
-    view.AddAsset(asset);
-    view.isCleanupOnExit(true);
-    view.isOpen(true);
-    return view;
 }
 
 // A restaurant's first visit hands out the chests that the previous restaurant of its city promised.
@@ -83,10 +72,14 @@ private:
         _game.restaurantIdEntity()->isLocked(true);
         GameEntity& panel = RestaurantExtensions::CreateRestaurantEntity(_game);
         panel.isOpen(true);
-        RestaurantBuyExtensions::AddScreenView(_contexts, panel, RestaurantOpenUiView::TemplateName, 200);
+        EntityViewCreationService::AddMainCanvasView(_contexts, panel, std::string(RestaurantOpenUiView::TemplateName));
         const int id = _game.restaurantId().Value;
-        if (id != 0 && IdHelper::GetRestaurantIdx(id) == 0)
-            CreateMainCanvasView(_contexts, "CityOpenUiView");
+        if (id != 0 && IdHelper::GetRestaurantIdx(id) == 0 && _contexts.ui.hasSafeAreaParent())
+        {
+            GameEntity& city = EntityViewCreationService::CreateMainCanvasViewOld(_contexts, "CityOpenUiView");
+            city.isCleanupOnExit(true);
+            city.isOpen(true);
+        }
         if (GameEntity* camera = _game.cameraBoundsEntity())
         {
             const Bounds bounds = camera->cameraBounds().Value;
@@ -131,8 +124,9 @@ public:
     {
         GameEntity& overlay = _contexts.game.CreateEntity();
         overlay.isRestaurantBuyOverlayView(true);
-        // Above every popup, so that it covers them too.
-        RestaurantBuyExtensions::AddScreenView(_contexts, overlay, RestaurantBuyOverlayView::TemplateName, 800);
+        // It rises above every popup as it covers the change.
+        EntityViewCreationService::AddMainCanvasView(_contexts, overlay,
+                                                     std::string(RestaurantBuyOverlayView::TemplateName));
     }
 
 private:

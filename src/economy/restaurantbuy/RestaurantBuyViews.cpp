@@ -11,10 +11,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/audio/AudioHelper.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/helpers/UiRectExtensions.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
+#include "framework/views/EntityViewCreationService.h"
 #include "framework/views/EntityViewProxy.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
@@ -33,30 +34,6 @@
 namespace brindle
 {
 
-void RestaurantBuyExtensions::AddScreenView(Contexts& contexts, GameEntity& entity, std::string_view templateName,
-                                            int sortOrder)
-{
-    Engine& engine = EngineOf(contexts);
-    const std::string name(templateName);
-    if (!engine.Templates().Contains(name))
-        return;
-    SceneObject* parent = contexts.ui.hasSafeAreaParent() ? contexts.ui.safeAreaParent().Value.Get() : nullptr;
-    if (!parent)
-    {
-        const std::string screen = fmt::format("Screen{}", sortOrder);
-        parent = engine.Scene().Find(screen + "/SafeArea");
-        if (!parent)
-            parent = &kit::Screen(engine, screen, sortOrder);
-    }
-    // A Game entity's view is placed in the world: in the interface it fills its parent instead.
-    SceneObject* view = GameEntityExtensions::AddViewFromTemplate(contexts, entity, Template(name), parent);
-    if (!view)
-        return;
-    UiRectExtensions::ResetPositionAndScale(*view);
-    if (auto* rect = view->Get<RectTransform>())
-        rect->FillParent();
-}
-
 void RestaurantBuyExtensions::OpenBuyPanel(Contexts& contexts)
 {
     GameEntity* panel = contexts.game.restaurantBuyUiEntity();
@@ -64,7 +41,7 @@ void RestaurantBuyExtensions::OpenBuyPanel(Contexts& contexts)
     {
         panel = &RestaurantExtensions::CreateRestaurantEntity(contexts.game);
         panel->isRestaurantBuyUi(true);
-        AddScreenView(contexts, *panel, RestaurantBuyUiView::TemplateName, 200);
+        EntityViewCreationService::AddMainCanvasView(contexts, *panel, std::string(RestaurantBuyUiView::TemplateName));
     }
     panel->isOpen(true);
 }

@@ -14,7 +14,7 @@ class CanvasGroup;
 class Contexts;
 class UiImage;
 class SceneObject;
-class SimpleButton;
+class ViewButton;
 class Text;
 
 // The full-screen cover of a change of restaurant. When the player confirms a purchase it fades in, leaves the
@@ -52,7 +52,7 @@ class RestaurantBuyUiView final : public GameEntityView,
 public:
     static constexpr std::string_view TemplateName = "RestaurantBuyUiView";
 
-    Weak<SimpleButton> BuyNextRestaurantButton;
+    Weak<ViewButton> BuyNextRestaurantButton;
     Weak<Text> PriceLabel;
     Weak<Text> MaxFirstText;
     Weak<SceneObject> UpgradeInfo;
@@ -60,7 +60,7 @@ public:
     Weak<Text> CurrentRestaurantName;
     Weak<Text> NextRestaurantName;
     Weak<Text> Rewards;
-    Weak<SimpleButton> CloseButton;
+    Weak<ViewButton> CloseButton;
 
     void OnOpen(GameEntity& entity) override;
     void OnPrice(GameEntity& entity, double value) override;
@@ -82,7 +82,7 @@ class RestaurantOpenUiView final : public GameEntityView
 public:
     static constexpr std::string_view TemplateName = "RestaurantOpenUiView";
 
-    Weak<SimpleButton> OpenButton;
+    Weak<ViewButton> OpenButton;
     Weak<Text> RestaurantNameLabel;
 
 protected:
@@ -96,9 +96,6 @@ namespace RestaurantBuyExtensions
 {
 // Opens the buy panel of the live restaurant, made on first use in the visit.
 void OpenBuyPanel(Contexts& contexts);
-// A view of the live restaurant's interface for the entity, on the main canvas or, before there is one, on a screen of
-// its own at this order; nothing where the engine lacks the template.
-void AddScreenView(Contexts& contexts, GameEntity& entity, std::string_view templateName, int sortOrder);
 } // namespace RestaurantBuyExtensions
 
 void BuildRestaurantBuyOverlayView(SceneObject& root);

@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/audio/AudioHelper.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
+#include "framework/canvas/UiContextExtensions.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
-#include "framework/popups/IdleCashPanel.h"
 #include "framework/views/EntityViewProxy.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
@@ -47,13 +47,13 @@ std::string TitleOf(ActiveSkillType type)
 }
 
 // The face of a kit button, which carries its colour.
-UiImage* FaceOf(SimpleButton& button)
+UiImage* FaceOf(ViewButton& button)
 {
     SceneObject* face = button.Object().Find("Face");
     return face ? face->Get<UiImage>() : nullptr;
 }
 
-void SetButtonLook(SimpleButton& button, bool enabled, kit::Tone tone)
+void SetButtonLook(ViewButton& button, bool enabled, kit::Tone tone)
 {
     button.SetInteractable(enabled);
     if (UiImage* face = FaceOf(button))
@@ -64,7 +64,8 @@ void SetButtonLook(SimpleButton& button, bool enabled, kit::Tone tone)
 
 void ActiveSkillsPopupExtensions::OpenSkillMenu(Contexts& contexts)
 {
-    UiEntity& popup = UiContextExtensions::GetOrCreateUniqueView(contexts, ActiveSkillsPopupView::TemplateName);
+    UiEntity& popup =
+        UiContextExtensions::GetOrCreateUniqueView(contexts, std::string(ActiveSkillsPopupView::TemplateName));
     popup.isCleanupOnExit(true);
     popup.isOpen(true);
     AudioHelper::ButtonUp(contexts);
@@ -73,7 +74,8 @@ void ActiveSkillsPopupExtensions::OpenSkillMenu(Contexts& contexts)
 void ActiveSkillsPopupExtensions::OpenSkillSelector(Contexts& contexts, GameEntity& skill)
 {
     AudioHelper::ButtonUp(contexts);
-    UiEntity& selector = UiContextExtensions::GetOrCreateUniqueView(contexts, SkillSelectorView::TemplateName);
+    UiEntity& selector =
+        UiContextExtensions::GetOrCreateUniqueView(contexts, std::string(SkillSelectorView::TemplateName));
     selector.ReplaceAssignedSkill(GameEntityRef(skill));
     selector.isCleanupOnExit(true);
     selector.isOpen(true);
@@ -281,15 +283,15 @@ void SkillSelectorView::OnOpen(UiEntity&)
         if (!_skillEntryViews.contains(k))
         {
             const ItemConfig& dish = RestaurantConfigExtensions::GetItemConfig(game, k);
-            SimpleButton& button = kit::Button(*ItemParent, dish.Name, kit::Tone::Go);
+            BeveledViewButton& button = kit::Button(*ItemParent, dish.Name, kit::Tone::Go);
             button.AddClickListener([this, k] {
                 AudioHelper::ButtonUp(LinkedContexts());
                 OnSelected(k);
             });
-            _skillEntryViews[k] = Weak<SimpleButton>(&button);
+            _skillEntryViews[k] = Weak<ViewButton>(&button);
         }
         const GameEntity* station = ContextsExtensions::GetEntityWithStationIdx(game, k);
-        if (SimpleButton* button = _skillEntryViews[k].Get())
+        if (ViewButton* button = _skillEntryViews[k].Get())
         {
             const bool open = station && !station->isLocked();
             button->SetInteractable(open);
@@ -338,14 +340,8 @@ void BuildItemSkillView(SceneObject& root)
     view.Title = kit::Heading(box, "");
     view.Description = kit::Paragraph(box, "");
     auto& row = kit::Row(box);
-    const auto half = [](SimpleButton& button) -> SimpleButton& {
-        const float width = (kit::Size::PopupWidth - kit::Size::Step * 16) / 2;
-        button.Object().Require<LayoutElement>().PreferredWidth = width;
-        button.Object().Require<RectTransform>().SetSizeDelta({width, kit::Size::ButtonHeight});
-        return button;
-    };
-    view.SelectButton = half(kit::Button(row, "Dish", kit::Tone::Info));
-    view.Button = half(kit::Button(row, "Start", kit::Tone::Go));
+    view.SelectButton = kit::SmallButton(row, "Dish", kit::Tone::Info);
+    view.Button = kit::SmallButton(row, "Start", kit::Tone::Go);
     view.ButtonLabel = view.Button->Object().Find("Face/Label")->Get<Text>();
 }
 

@@ -14,7 +14,7 @@ namespace brindle
 
 class Contexts;
 class SceneObject;
-class SimpleButton;
+class ViewButton;
 class Text;
 
 // The skills popup: one entry for each skill of the restaurant, made on its first opening. The entries' entities
@@ -25,7 +25,7 @@ public:
     static constexpr std::string_view TemplateName = "ActiveSkillsView";
 
     Weak<SceneObject> EntryParent;
-    Weak<SimpleButton> CloseButton;
+    Weak<ViewButton> CloseButton;
 
     void OnOpen(UiEntity& entity) override;
     void OnOpenRemoved(UiEntity& entity) override;
@@ -52,9 +52,9 @@ public:
 
     Weak<Text> Title;
     Weak<Text> Description;
-    Weak<SimpleButton> Button;
+    Weak<ViewButton> Button;
     Weak<Text> ButtonLabel;
-    Weak<SimpleButton> SelectButton;
+    Weak<ViewButton> SelectButton;
 
     void OnIndex(GameEntity& entity, int value) override;
     void OnIndexRemoved(GameEntity& entity) override;
@@ -93,7 +93,7 @@ protected:
 private:
     void OnSelected(int dish);
 
-    std::map<int, Weak<SimpleButton>> _skillEntryViews;
+    std::map<int, Weak<ViewButton>> _skillEntryViews;
 };
 
 namespace ActiveSkillsPopupExtensions

@@ -11,9 +11,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/audio/AudioHelper.h"
-#include "framework/buttons/SimpleButton.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
+#include "framework/views/EntityViewCreationService.h"
 #include "framework/views/EntityViewProxy.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
@@ -103,7 +104,8 @@ void RestaurantUpgradesExtensions::OpenUpgrades(Contexts& contexts)
     {
         list = &RestaurantExtensions::CreateRestaurantEntity(contexts.game);
         list->isRestaurantUpgradeView(true);
-        RestaurantBuyExtensions::AddScreenView(contexts, *list, RestaurantUpgradesView::TemplateName, 200);
+        EntityViewCreationService::AddMainCanvasView(contexts, *list,
+                                                     std::string(RestaurantUpgradesView::TemplateName));
     }
     list->isOpen(true);
 }

@@ -15,7 +15,7 @@ namespace brindle
 class Contexts;
 class RectTransform;
 class SceneObject;
-class SimpleButton;
+class ViewButton;
 class Text;
 
 // One upgrade in the list: what it is, what it does, and a button with its price that asks to buy it.
@@ -27,7 +27,7 @@ class RestaurantUpgradeEntry final : public Behaviour,
 public:
     Weak<Text> Title;
     Weak<Text> Description;
-    Weak<SimpleButton> BuyButton;
+    Weak<ViewButton> BuyButton;
     Weak<Text> PriceLabel;
 
     void Setup(Contexts& contexts, GameEntity& upgrade, std::function<void(RestaurantUpgradeEntry&)> onApply);
@@ -56,7 +56,7 @@ public:
 
     Weak<Text> CompleteText;
     Weak<RectTransform> Content;
-    Weak<SimpleButton> CloseButton;
+    Weak<ViewButton> CloseButton;
 
     void OnOpen(GameEntity& entity) override;
     void OnComplete(GameEntity& entity) override;
