@@ -53,7 +53,7 @@ TEST_F(ActiveSkillsPopupLook, ListsEverySkillOnceAndItsTextsFitEverySize)
         ActiveSkillsPopupExtensions::OpenSkillMenu(app.Contexts());
         app.RunFor(0.2);
         EXPECT_EQ(Entries(app), 3);
-        SceneObject* popup = app.Engine().Scene().Find("PopupScreen/SafeArea/ActiveSkillsView");
+        SceneObject* popup = app.Contexts().ui.safeAreaParent().Value->Find("ActiveSkillsView");
         ASSERT_TRUE(popup && popup->ActiveInHierarchy());
         for (Text* text : popup->GetAllInChildren<Text>())
             EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();

@@ -56,7 +56,7 @@ protected:
         app.Clock().Advance(3600);
         app.Engine().Resume();
         app.RunFor(0.5);
-        SceneObject* popup = app.Engine().Scene().Find("PopupScreen/SafeArea/IdleCashPopup");
+        SceneObject* popup = app.Contexts().ui.safeAreaParent().Value->Find("IdleCashPopup");
         if (!popup)
             throw std::logic_error("No idle cash popup");
         return *popup;

@@ -56,11 +56,8 @@ protected:
 
     static SceneObject* Shown(TestApp& app, std::string_view name)
     {
-        for (const int order : {200, 800})
-            if (SceneObject* object = app.Engine().Scene().Find(fmt::format("Screen{}/SafeArea/{}", order, name)))
-                if (object->ActiveInHierarchy())
-                    return object;
-        return nullptr;
+        SceneObject* object = app.Contexts().ui.safeAreaParent().Value->Find(std::string(name));
+        return object && object->ActiveInHierarchy() ? object : nullptr;
     }
 
     static void CheckTexts(SceneObject& view)
@@ -101,7 +98,7 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, offer.price().Value);
         app.RunFor(0.2);
         // The restaurant's panel offers the next restaurant, with its badge, and a real tap opens it.
-        SceneObject* next = app.Engine().Scene().Find("Screen100/SafeArea/RestaurantUiView/Actions/Row/Button Next");
+        SceneObject* next = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView/Actions/Row/Button Next");
         ASSERT_TRUE(next && next->ActiveInHierarchy());
         EXPECT_TRUE(next->Find("Badge")->ActiveInHierarchy());
         Shoot(app, "restaurant-actions");
@@ -129,7 +126,8 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         app.Tap(welcome->Require<RestaurantOpenUiView>().OpenButton->Object());
         app.RunFor(0.2);
         // Past the chain's first restaurant the sales boost is offered from the start.
-        SceneObject* boost = app.Engine().Scene().Find("Screen100/SafeArea/RestaurantUiView/Actions/Row/Button Boost");
+        SceneObject* boost =
+            app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView/Actions/Row/Button Boost");
         ASSERT_TRUE(boost && boost->ActiveInHierarchy());
         EXPECT_NE(boost->Find("Face/Label")->Require<Text>().PlainText().find("Boost x2"), std::string::npos);
         Shoot(app, "restaurant-actions-second");

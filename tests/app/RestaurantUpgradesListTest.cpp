@@ -59,7 +59,7 @@ protected:
     {
         RestaurantUpgradesExtensions::OpenUpgrades(app.Contexts());
         app.RunFor(0.2);
-        SceneObject* list = app.Engine().Scene().Find("Screen200/SafeArea/RestaurantUpgradesView");
+        SceneObject* list = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUpgradesView");
         if (!list || !list->ActiveInHierarchy())
             throw std::logic_error("The upgrades list is not showing");
         return list->Require<RestaurantUpgradesView>();

@@ -43,9 +43,12 @@ public:
     std::int64_t Stored() { return Record().IdleSavegame->StoredIdleDuration; }
     bool PopupOpen()
     {
-        for (UiEntity& e : contexts().ui.GetGroup(UiMatcher::AllOf(UiMatcher::UniqueView(), UiMatcher::Open())))
+        // Open, or first in the popup queue, which opens it as soon as the game's interface runs.
+        UiContext& ui = contexts().ui;
+        for (UiEntity& e : ui.GetGroup(UiMatcher::AllOf(UiMatcher::UniqueView(), UiMatcher::ViewTemplateId())))
             if (e.viewTemplateId().Value == "IdleCashPopup")
-                return true;
+                return e.isOpen() || (ui.hasPopupStack() && !ui.popupStack().Value.empty() &&
+                                      ui.popupStack().Value.front().Entity() == &e);
         return false;
     }
 };

@@ -56,7 +56,10 @@ TEST(RestaurantEntry, ANewGameEntersTheFirstRestaurantWithItsStartingCashAlready
         EXPECT_TRUE(e.isCleanupOnExit());
         views.push_back(e.asset().Value + (e.isRestaurantUi() ? " (panel)" : ""));
     }
-    EXPECT_EQ(views, (std::vector<std::string>{"RestaurantUiView (panel)", "SaleParticlesView"}));
+    EXPECT_EQ(views, (std::vector<std::string>{"SaleParticlesView"}));
+    // The restaurant's panel has its view made on the main canvas, and goes with the visit.
+    ASSERT_TRUE(game.game().restaurantUiEntity());
+    EXPECT_TRUE(game.game().restaurantUiEntity()->isCleanupOnExit());
 }
 
 TEST(RestaurantEntry, ARelaunchKeepsTheSavedCash)

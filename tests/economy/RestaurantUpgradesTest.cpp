@@ -23,7 +23,8 @@ std::shared_ptr<TestWorld> UpgradeWorld()
         world->Files[std::string("restaurants/") + name + ".json"] =
             std::string(R"({"RestaurantName": ")") + name +
             R"(", "Items": ["items/Dish0", "items/Dish1", "items/Dish2"], "MaxStationLevel": 20,
-                "Layout": "layouts/x", "RestaurantUpgradeConfig": "upgrades/Table"})";
+                "Layout": "layouts/)" +
+            name + R"(", "RestaurantUpgradeConfig": "upgrades/Table"})";
     world->Files["items/Dish0.json"] = R"({"Name": "Dish 0", "ProfitUpgrades": ["Sweeter", "Richer"]})";
     world->Files["upgrades/Table.json"] = R"({
         "CarCountUpgrades": [{"Title": "Cars", "Price": 100, "Count": 2}],

@@ -6,6 +6,7 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
 #include "economy/idle/IdleCashFeature.h"
+#include "economy/idle/IdleCashPopup.h"
 #include "economy/idle/OfflineFeature.h"
 #include "economy/level/LevelFeature.h"
 #include "economy/progress/ProgressTrackingFeature.h"
@@ -15,8 +16,11 @@
 #include "economy/skills/ActiveSkillsFeature.h"
 #include "economy/stats/StatTreeFeature.h"
 #include "economy/upgrades/RestaurantUpgradesFeature.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/timers/DateTimerFeature.h"
 #include "framework/timers/TimerFeature.h"
+#include "framework/views/EntityViews.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/config/EventConfig.h"
 #include "model/config/IActiveSkillConfig.h"
@@ -104,6 +108,12 @@ EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::sh
         event->Restaurant = {"restaurants/" + ref.Name.substr(ref.Name.find('/') + 1), ref.Name};
         _assets->Keep<EventConfig>(ref.Name, event);
     }
+
+    // The popups that the economy opens itself go under a safe area, as on the main canvas.
+    SceneObject& safeArea = _engine.Scene().Create("SafeArea");
+    safeArea.Add<RectTransform>();
+    _contexts->ui.SetSafeAreaParent(Weak<SceneObject>(&safeArea));
+    RegisterTemplate(_engine, IdleCashPopup::TemplateName, BuildIdleCashPopup);
 
     _contexts->app.SetBeforeGameBarrier(_before);
     _contexts->app.SetAfterGameBarrier(_after);
