@@ -47,10 +47,11 @@ protected:
     {
         app.StartAndWaitForGame();
         GameContext& game = app.Contexts().game;
-        GameEntity& station = RestaurantExtensions::CreateRestaurantEntity(game);
-        station.AddStationIdx(0);
-        station.AddItemType(0);
-        station.AddLevel(9);
+        // The floor plan's first station, bought and raised.
+        GameEntity* station = ContextsExtensions::GetEntityWithStationIdx(game, 0);
+        if (!station)
+            throw std::logic_error("The restaurant has no first station");
+        station->ReplaceLevel(9);
         app.Frame();
         app.Engine().Pause();
         app.Clock().Advance(3600);

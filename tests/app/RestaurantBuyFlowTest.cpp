@@ -89,12 +89,12 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         // Every station at its top, and the price in the till.
         GameEntity& offer = *game.restaurantBuyFeatureEntity();
         offer.isLocked(false);
-        GameEntity& station = RestaurantExtensions::CreateRestaurantEntity(game);
-        station.AddStationIdx(0);
-        station.AddItemType(0);
-        station.AddMaxLevel(24);
-        station.AddLevel(24);
-        station.isMax(true);
+        for (GameEntity& station :
+             game.GetGroup(GameMatcher::AllOf(GameMatcher::StationIdx(), GameMatcher::MaxLevel())))
+        {
+            station.ReplaceLevel(station.maxLevel().Value);
+            station.isMax(true);
+        }
         CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, offer.price().Value);
         app.RunFor(0.2);
         // The restaurant's panel offers the next restaurant, with its badge, and a real tap opens it.

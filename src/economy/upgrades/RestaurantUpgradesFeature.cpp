@@ -2,7 +2,7 @@
 
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "ecs/ReactiveSystem.h"
-#include "framework/tutorial/SpotLightExtensions.h"
+#include "framework/tutorial/TutorialViews.h"
 #include "generated/Contexts.h"
 #include "model/GameConsole.h"
 #include "model/GameModeContextExtensions.h"
@@ -479,7 +479,7 @@ private:
     {
         GameContext& game = _contexts.game;
         FeatureEntity(game)->isTutorial(true);
-        GameEntity& spotlight = SpotLightExtensions::GetSpotlight(game, _contexts.ui);
+        GameEntity& spotlight = SpotLightExtensions::GetSpotlight(_contexts);
         spotlight.isActive(true);
         spotlight.isInvisible(false);
         // Started is complete: a player who leaves before buying is not asked again.
@@ -535,7 +535,7 @@ private:
     {
         GameContext& game = _contexts.game;
         const GameEntity* list = game.restaurantUpgradeViewEntity();
-        GameEntity& spotlight = SpotLightExtensions::GetSpotlight(game, _contexts.ui);
+        GameEntity& spotlight = SpotLightExtensions::GetSpotlight(_contexts);
         spotlight.isActive(FeatureEntity(game)->isTutorial() && (!list || !list->isOpen()));
         spotlight.isInvisible(false);
     }
