@@ -13,6 +13,7 @@
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "framework/time/TimeExtensions.h"
+#include "framework/tutorial/TutorialViews.h"
 #include "generated/Contexts.h"
 #include "model/time/Dates.h"
 
@@ -30,6 +31,7 @@ void FeatureOpenButton::Setup(Contexts& contexts)
         feature->AddLockedRemovedListener(Weak<ILockedRemovedListener>(this));
         feature->AddNotificationListener(Weak<INotificationListener>(this));
         feature->AddNotificationRemovedListener(Weak<INotificationRemovedListener>(this));
+        Listen(*feature);
     }
     Button->RemoveAllListeners();
     Button->AddClickListener([this] {
@@ -60,6 +62,7 @@ void FeatureOpenButton::Cleanup()
             feature->RemoveNotificationListener(*this);
         if (feature->hasNotificationRemovedListener())
             feature->RemoveNotificationRemovedListener(*this);
+        Unlisten(*feature);
     }
     _feature.Reset();
 }
@@ -99,6 +102,25 @@ GameEntity* RestaurantUpgradesOpenView::FeatureEntity(Contexts& contexts) const
 void RestaurantUpgradesOpenView::Open(Contexts& contexts)
 {
     RestaurantUpgradesExtensions::OpenUpgrades(contexts);
+}
+
+void RestaurantUpgradesOpenView::Listen(GameEntity& feature)
+{
+    feature.AddTutorialListener(Weak<ITutorialListener>(this));
+    if (feature.isTutorial())
+        OnTutorial(feature);
+}
+
+void RestaurantUpgradesOpenView::Unlisten(GameEntity& feature)
+{
+    if (feature.hasTutorialListener())
+        feature.RemoveTutorialListener(*this);
+}
+
+void RestaurantUpgradesOpenView::OnTutorial(GameEntity&)
+{
+    if (Contexts* contexts = LinkedContexts())
+        SpotLightExtensions::GetSpotlight(*contexts).ReplaceTransform(Weak<SceneObject>(&Object()));
 }
 
 void ActiveSkillsOpenView::Setup(Contexts& contexts)

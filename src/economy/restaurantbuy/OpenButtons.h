@@ -38,6 +38,10 @@ public:
 protected:
     virtual GameEntity* FeatureEntity(Contexts& contexts) const = 0;
     virtual void Open(Contexts& contexts) = 0;
+    // Called with the feature entity once it is heard, and again as the button lets it go.
+    virtual void Listen(GameEntity&) {}
+    virtual void Unlisten(GameEntity&) {}
+    Contexts* LinkedContexts() const { return _contexts; }
 
 private:
     void Update();
@@ -54,12 +58,17 @@ protected:
     void Open(Contexts& contexts) override;
 };
 
-// Opens the upgrades list.
-class RestaurantUpgradesOpenView final : public FeatureOpenButton
+// Opens the upgrades list. While the first purchase is being taught, the tutorial's spotlight shines on it.
+class RestaurantUpgradesOpenView final : public FeatureOpenButton, public ITutorialListener
 {
+public:
+    void OnTutorial(GameEntity& entity) override;
+
 protected:
     GameEntity* FeatureEntity(Contexts& contexts) const override;
     void Open(Contexts& contexts) override;
+    void Listen(GameEntity& feature) override;
+    void Unlisten(GameEntity& feature) override;
 };
 
 // Opens the skills popup; shown while at least one skill can be used here.

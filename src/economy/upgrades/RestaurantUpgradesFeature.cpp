@@ -467,7 +467,8 @@ private:
     bool Filter(const GameEntity& e) const override
     {
         GameContext& game = _contexts.game;
-        if (!e.isRestaurantUpgrade() || !FeatureEntity(game) ||
+        // Only while its button shows: the spotlight shines on it.
+        if (!e.isRestaurantUpgrade() || !FeatureEntity(game) || FeatureEntity(game)->isLocked() ||
             !GameModeContextExtensions::IsGameMode(game, GameMode::Normal) || !game.hasGameSavegame())
             return false;
         const auto& record = game.gameSavegame().Value->RestaurantUpgradesSavegame;
