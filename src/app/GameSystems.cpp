@@ -1,13 +1,22 @@
 #include "app/GameSystems.h"
 
+#include "app/Version.h"
 #include "characters/CharacterFeature.h"
 #include "characters/chests/ChestExtensions.h"
+#include "economy/ads/AdBoostFeature.h"
+#include "economy/ads/AdTicketsFeature.h"
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/idle/IdleCashFeature.h"
+#include "economy/idle/OfflineFeature.h"
 #include "economy/level/LevelFeature.h"
+#include "economy/progress/ProgressTrackingFeature.h"
 #include "economy/restaurant/RestaurantFeature.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
+#include "economy/restaurantbuy/RestaurantBuyFeature.h"
+#include "economy/skills/ActiveSkillsFeature.h"
 #include "economy/stats/StatTreeFeature.h"
+#include "economy/upgrades/RestaurantUpgradesFeature.h"
 #include "framework/audio/GameAudioFeature.h"
 #include "framework/camera/CameraFeature.h"
 #include "framework/popups/GameUiFeature.h"
@@ -46,17 +55,17 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<GameModeFeature>(contexts); //  4: game mode save and load, after the events it reads
     //  5: restaurant unlock, enter, exit, clean-up; puts clean-up and decorations into AfterGame
     Add<RestaurantFeature>(contexts, DateTimeProvider::UtcNow);
-    //  6 OfflineFeature: offline time
+    Add<OfflineFeature>(contexts); //  6: offline time
     //  7: cash and gems; puts sale, buy and price removal into BeforeGame, affordability and the sale boost into
     //  AfterGame
     Add<CurrencyFeature>(contexts);
     Add<LevelFeature>(contexts); //  8: puts level-up, upgrade and max level into BeforeGame, after the currency's
     //  9 CityFeature
-    Add<StatTreeFeature>(contexts); // 10
-    // 11 ActiveSkillsFeature
-    Add<CharacterFeature>(contexts);  // 12: after the stat tree and skills, so that equipment counts in this frame
-    Add<GameCameraFeature>(contexts); // 13: scrolling the restaurant
-    Add<BalancingFeature>(contexts);  // 14: puts the start-cash increase into AfterGame
+    Add<StatTreeFeature>(contexts);     // 10
+    Add<ActiveSkillsFeature>(contexts); // 11
+    Add<CharacterFeature>(contexts);    // 12: after the stat tree and skills, so that equipment counts in this frame
+    Add<GameCameraFeature>(contexts);   // 13: scrolling the restaurant
+    Add<BalancingFeature>(contexts);    // 14: puts the start-cash increase into AfterGame
     // 15: the areas' workers, locks, sub-areas and rails, kept in the restaurant's record
     Add<AreaFeature>(contexts, [&game = contexts.game]() -> RestaurantSavegame& {
         return RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(game);
@@ -65,12 +74,12 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<TopUiFeature>(contexts); // 17: the top bar over each restaurant entered
     // 18: before the customers, whose clean-up reads who boarded
     Add<TransportsFeature>(contexts);
-    // 19 AdTicketsFeature
-    // 20 AdBoostFeature
-    // 21 RestaurantUpgradesFeature
-    Add<StatsCalculateFeature>(contexts); // 22
-    // 23 RestaurantBuyFeature
-    Add<GameAudioFeature>(contexts);      // 24: the restaurant's music
+    Add<AdTicketsFeature>(contexts);                               // 19
+    Add<AdBoostFeature>(contexts);                                 // 20
+    Add<RestaurantUpgradesFeature>(contexts);                      // 21
+    Add<StatsCalculateFeature>(contexts);                          // 22
+    Add<RestaurantBuyFeature>(contexts, DateTimeProvider::UtcNow); // 23
+    Add<GameAudioFeature>(contexts);                               // 24: the restaurant's music
     Add<GiftBoxFeature>(contexts);        // 25: a tapped gift opens before the stations see the tap
     Add<StationFeature>(contexts);        // 26
     Add<StationUpgradeFeature>(contexts); // 27
@@ -83,7 +92,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<CustomerFeature>(contexts);       // 34
     Add<ItemFeature>(contexts);           // 35
     // 36 RewardedGiftFeature
-    // 37 IdleCashFeature
+    Add<IdleCashFeature>(contexts);   // 37
     Add<ShopFeature>(contexts);       // 38: before the rewards, which grant what it sells in the same frame
     Add<EventBadgeFeature>(contexts); // 39
     // 40: after the shop and the badges, so that a purchase's result, its claims and the grants share a frame
@@ -92,7 +101,7 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     });
     Add<GameRateUsFeature>(contexts); // 41: asks for a rating at fixed moments, records that the player rated
     Add<GameUiFeature>(contexts);     // 42: the popup stack; puts the open index into AfterGame
-    // 43 ProgressTrackingFeature
+    Add<ProgressTrackingFeature>(contexts, GameVersion); // 43
 }
 
 } // namespace brindle

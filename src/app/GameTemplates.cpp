@@ -1,8 +1,12 @@
 #include "app/GameTemplates.h"
 
-#include "app/RestaurantUiView.h"
+#include "app/RestaurantScreen.h"
 #include "app/TopUiTemplate.h"
 #include "economy/currency/SaleParticlesView.h"
+#include "economy/idle/IdleCashPopup.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "economy/skills/ActiveSkillsViews.h"
+#include "economy/upgrades/RestaurantUpgradesViews.h"
 #include "framework/authoring/VideoFingerView.h"
 #include "framework/citymap/CityMap.h"
 #include "framework/rateus/RateUsView.h"
@@ -16,7 +20,15 @@ namespace brindle
 
 void RegisterGameTemplates(Engine& engine)
 {
-    RegisterTemplate(engine, RestaurantUiView::TemplateName, BuildRestaurantUiView);
+    RegisterTemplate(engine, RestaurantUiPanelView::TemplateName, BuildRestaurantUiView);
+    RegisterTemplate(engine, IdleCashPopup::TemplateName, BuildIdleCashPopup);
+    RegisterTemplate(engine, RestaurantUpgradesView::TemplateName, BuildRestaurantUpgradesView);
+    RegisterTemplate(engine, RestaurantBuyOverlayView::TemplateName, BuildRestaurantBuyOverlayView);
+    RegisterTemplate(engine, RestaurantBuyUiView::TemplateName, BuildRestaurantBuyUiView);
+    RegisterTemplate(engine, RestaurantOpenUiView::TemplateName, BuildRestaurantOpenUiView);
+    RegisterTemplate(engine, ActiveSkillsPopupView::TemplateName, BuildActiveSkillsView);
+    RegisterTemplate(engine, ItemSkillEntry::TemplateName, BuildItemSkillView);
+    RegisterTemplate(engine, SkillSelectorView::TemplateName, BuildSkillSelectorView);
     RegisterTemplate(engine, SaleParticlesView::TemplateName, BuildSaleParticlesView);
     RegisterTemplate(engine, RateUsView::TemplateName, BuildRateUsView);
     RegisterTemplate(engine, SpotLightView::TemplateName, BuildSpotLightView);

@@ -6,6 +6,7 @@
 #include "model/RestaurantExtensions.h"
 #include "model/config/CityConfig.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/config/RestaurantUpgradeConfig.h"
 #include "model/config/TransportConfig.h"
 #include "model/config/WorkerConfig.h"
 #include "support/EconomyGame.h"
@@ -55,7 +56,10 @@ TEST(RestaurantEntry, ANewGameEntersTheFirstRestaurantWithItsStartingCashAlready
         EXPECT_TRUE(e.isCleanupOnExit());
         views.push_back(e.asset().Value + (e.isRestaurantUi() ? " (panel)" : ""));
     }
-    EXPECT_EQ(views, (std::vector<std::string>{"RestaurantUiView (panel)", "SaleParticlesView"}));
+    EXPECT_EQ(views, (std::vector<std::string>{"SaleParticlesView"}));
+    // The restaurant's panel has its view made on the main canvas, and goes with the visit.
+    ASSERT_TRUE(game.game().restaurantUiEntity());
+    EXPECT_TRUE(game.game().restaurantUiEntity()->isCleanupOnExit());
 }
 
 TEST(RestaurantEntry, ARelaunchKeepsTheSavedCash)
@@ -297,8 +301,20 @@ TEST(RestaurantConfigs, TheFirstRestaurantCanBePlayedFromItsStartingCash)
     EXPECT_FALSE(assets.Get(first.Items[0]).Name.empty());
     // The floor plan is the world's to author.
     EXPECT_EQ(first.Layout.Name, "layouts/BrindleCorner.plan");
-    // No upgrade list yet, so nothing can be bought before the first station with the starting 6.
-    EXPECT_TRUE(first.RestaurantUpgradeConfig.Name.empty());
+    // No upgrade is as cheap as the starting 6, which are for the first station.
+    const RestaurantUpgradeConfig& upgrades = assets.Get(first.RestaurantUpgradeConfig);
+    double cheapest = 1e300;
+    for (const auto& row : upgrades.CustomerCountUpgrades)
+        cheapest = std::min(cheapest, row.Price);
+    for (const auto& row : upgrades.WorkerCountUpgrades)
+        cheapest = std::min(cheapest, row.Price);
+    for (const auto& list : upgrades.StationUpgrades.StationProfitUpgrades)
+        for (const auto& row : list)
+            cheapest = std::min(cheapest, row.Price);
+    for (const auto& list : upgrades.StationUpgrades.StationCookSpeedUpgrades)
+        for (const auto& row : list)
+            cheapest = std::min(cheapest, row.Price);
+    EXPECT_GT(cheapest, 6.0);
 }
 
 TEST(RestaurantConfigs, AnAuthoringMistakeNamesTheFileAndTheKey)

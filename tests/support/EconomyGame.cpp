@@ -1,15 +1,33 @@
 #include "support/EconomyGame.h"
 
+#include "economy/ads/AdBoostFeature.h"
+#include "economy/ads/AdTicketsFeature.h"
 #include "economy/balancing/BalancingFeature.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/idle/IdleCashFeature.h"
+#include "economy/idle/IdleCashPopup.h"
+#include "economy/idle/OfflineFeature.h"
 #include "economy/level/LevelFeature.h"
+#include "economy/progress/ProgressTrackingFeature.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "economy/restaurant/RestaurantFeature.h"
+#include "economy/restaurantbuy/RestaurantBuyFeature.h"
+#include "economy/skills/ActiveSkillsFeature.h"
 #include "economy/stats/StatTreeFeature.h"
+#include "economy/upgrades/RestaurantUpgradesFeature.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/timers/DateTimerFeature.h"
+#include "framework/timers/TimerFeature.h"
+#include "framework/views/EntityViews.h"
 #include "liveops/gamemode/GameModeFeature.h"
 #include "model/config/EventConfig.h"
+#include "model/config/IActiveSkillConfig.h"
+#include "model/config/IAdBoostConfig.h"
+#include "model/config/IIdleConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
+#include "model/time/DateTimeProvider.h"
 
 #include <fmt/format.h>
 
@@ -91,6 +109,12 @@ EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::sh
         _assets->Keep<EventConfig>(ref.Name, event);
     }
 
+    // The popups that the economy opens itself go under a safe area, as on the main canvas.
+    SceneObject& safeArea = _engine.Scene().Create("SafeArea");
+    safeArea.Add<RectTransform>();
+    _contexts->ui.SetSafeAreaParent(Weak<SceneObject>(&safeArea));
+    RegisterTemplate(_engine, IdleCashPopup::TemplateName, BuildIdleCashPopup);
+
     _contexts->app.SetBeforeGameBarrier(_before);
     _contexts->app.SetAfterGameBarrier(_after);
     _contexts->app.SetSavegameSyncBarrier(_sync);
@@ -99,6 +123,7 @@ EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::sh
     game().SetRestaurantRewardsConfig(std::make_shared<TestRewards>(std::vector<RestaurantRewardsData>{
         {.StationCountMax = 2, .SmallChests = 1}, {.StationCountMax = 4, .SmallChests = 3}}));
     _cleanup = std::make_unique<GameCleanupSystems>(*_contexts);
+    _frame.Add(_timers);
     _frame.Add(*_before);
     _frame.Add(_features);
     _frame.Add(*_after);
@@ -132,6 +157,90 @@ void EconomyGame::AddEconomy()
     AddFeature<StatTreeFeature>();
     AddFeature<BalancingFeature>();
     AddFeature<StatsCalculateFeature>();
+}
+
+namespace
+{
+
+class TestIdleConfig final : public IIdleConfig
+{
+public:
+    int MinIdleDuration() const override { return 60; }
+    int MaxIdleDuration() const override { return 7200; }
+    float IdleMultiplier() const override { return 0.25f; }
+    float IdleRewardedMultiplier() const override { return 3.0f; }
+    const std::vector<std::string>& PushNotificationMessages() const override { return _messages; }
+    int PushNotificationCooldown() const override { return 14400; }
+
+private:
+    std::vector<std::string> _messages{"Come back"};
+};
+
+class TestAdBoostConfig final : public IAdBoostConfig
+{
+public:
+    float Multiplier() const override { return 2.0f; }
+    double BoostDuration() const override { return 1800.0; }
+    double MaxBoostDuration() const override { return 4000.0; }
+};
+
+class TestActiveSkillConfig final : public IActiveSkillConfig
+{
+public:
+    const std::vector<ActiveSkillData>& ActiveSkills() const override { return _skills; }
+
+private:
+    std::vector<ActiveSkillData> _skills{
+        {.Type = ActiveSkillType::StationSuperSpeed, .BaseDuration = 60, .BaseCooldown = 300, .Multiplier = 2},
+        {.Type = ActiveSkillType::StationOrderBoost, .BaseDuration = 60, .BaseCooldown = 300, .Multiplier = 0.5},
+        {.Type = ActiveSkillType::StationCostReduction, .BaseDuration = 60, .BaseCooldown = 0, .Multiplier = 0.3}};
+};
+
+} // namespace
+
+void EconomyGame::AddProgression()
+{
+    DateTimeProvider::SetUtcNow([clock = _clock] {
+        return DateTime{DateTime::UnixEpochTicks + clock->Now().time_since_epoch().count() * 10000, DateTimeKind::Utc};
+    });
+    if (!game().hasIdleConfig())
+        game().SetIdleConfig(std::make_shared<TestIdleConfig>());
+    if (!game().hasAdBoostConfig())
+        game().SetAdBoostConfig(std::make_shared<TestAdBoostConfig>());
+    if (!game().hasActiveSkillConfig())
+        game().SetActiveSkillConfig(std::make_shared<TestActiveSkillConfig>());
+    _timers.Add<DateTimerFeature>(*_contexts);
+    _timers.Add<TimerFeature>(*_contexts);
+    const auto utcNow = [] { return DateTimeProvider::UtcNow(); };
+    AddFeature<GameModeFeature>();
+    AddFeature<RestaurantFeature>(utcNow);
+    AddFeature<OfflineFeature>();
+    AddFeature<CurrencyFeature>();
+    AddFeature<LevelFeature>();
+    AddFeature<StatTreeFeature>();
+    AddFeature<ActiveSkillsFeature>();
+    AddFeature<BalancingFeature>();
+    AddFeature<AdTicketsFeature>();
+    AddFeature<AdBoostFeature>();
+    AddFeature<RestaurantUpgradesFeature>();
+    AddFeature<StatsCalculateFeature>();
+    AddFeature<RestaurantBuyFeature>(utcNow);
+    AddFeature<IdleCashFeature>();
+    AddFeature<ProgressTrackingFeature>("1.2.3");
+}
+
+void EconomyGame::Frame(double seconds)
+{
+    _clock->Advance(seconds);
+    _engine.Time().BeginFrame(seconds);
+    Step();
+    _engine.Tweens().Update(_engine.Time().DeltaTime(), _engine.Time().UnscaledDeltaTime());
+}
+
+void EconomyGame::Run(double seconds)
+{
+    for (; seconds > 1e-9; seconds -= 0.25)
+        Frame(std::min(seconds, 0.25));
 }
 
 void EconomyGame::Initialize()

@@ -80,6 +80,16 @@ public:
     // The economy's features in the order of the game's list: game mode, restaurant, currency, level, stat tree,
     // balancing and the stats calculation. The game mode is the savegame's.
     void AddEconomy();
+    // Every feature of the economy in the game's order, progression included (offline time, skills, ad tickets and
+    // boost, upgrades, the next restaurant's purchase, idle cash, progress reports), with the countdowns of end dates
+    // and timers running before them and the game's clock on the test's. The configurations are small test ones
+    // unless set before.
+    void AddProgression();
+    Engine& engine() { return _engine; }
+    // A frame that took this long, on the clock as in the countdowns and tweens.
+    void Frame(double seconds = 1.0 / 60.0);
+    // Frames of a quarter second until this much time has passed.
+    void Run(double seconds);
 
     void Initialize();
     // One frame: the before-game barrier, the features, the after-game barrier, then cleanup, the savegame's sync
@@ -105,6 +115,7 @@ private:
     std::shared_ptr<Barrier> _before = std::make_shared<Barrier>("BeforeGame");
     std::shared_ptr<Barrier> _after = std::make_shared<Barrier>("AfterGame");
     std::shared_ptr<Barrier> _sync = std::make_shared<Barrier>("SavegameSyncBarrier");
+    ecs::Feature _timers{"Timers"};
     ecs::Feature _features{"GameSystems"};
     std::unique_ptr<GameCleanupSystems> _cleanup;
     ecs::Feature _frame{"Frame"};

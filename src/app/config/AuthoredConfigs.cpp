@@ -220,6 +220,25 @@ AuthoredEventFeatureConfig::AuthoredEventFeatureConfig(ConfigReader& reader)
       _pushNoteText(reader.String("PushNoteText"))
 {}
 
+AuthoredActiveSkillConfig::AuthoredActiveSkillConfig(ConfigReader& reader)
+    : _activeSkills(reader.Records<ActiveSkillData>("ActiveSkills", [](ConfigReader& skill) {
+          return ActiveSkillData{
+              .Type = ActiveSkillType(
+                  skill.Choice("Type", {{"StationSuperSpeed", int(ActiveSkillType::StationSuperSpeed)},
+                                        {"StationOrderBoost", int(ActiveSkillType::StationOrderBoost)},
+                                        {"StationCostReduction", int(ActiveSkillType::StationCostReduction)}})),
+              .EffectIcon = skill.Asset<Sprite>("EffectIcon"),
+              .ActiveBackgroundIcon = skill.Asset<Sprite>("ActiveBackgroundIcon"),
+              .DisabledBackgroundIcon = skill.Asset<Sprite>("DisabledBackgroundIcon"),
+              .TextColor = skill.Colour("TextColor"),
+              .BaseDuration = skill.Double("BaseDuration"),
+              .BaseCooldown = skill.Double("BaseCooldown"),
+              .Multiplier = skill.Double("Multiplier"),
+              .Description = skill.String("Description"),
+          };
+      }))
+{}
+
 AuthoredAdBoostConfig::AuthoredAdBoostConfig(ConfigReader& reader)
     : _multiplier(reader.Float("Multiplier")),
       _boostDuration(reader.Double("BoostDuration")),

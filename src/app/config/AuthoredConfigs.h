@@ -271,7 +271,12 @@ class AuthoredActiveSkillConfig final : public IActiveSkillConfig
 {
 public:
     static constexpr std::string_view AssetName = "ActiveSkillConfig";
-    explicit AuthoredActiveSkillConfig(ConfigReader&) {}
+    explicit AuthoredActiveSkillConfig(ConfigReader& reader);
+
+    const std::vector<ActiveSkillData>& ActiveSkills() const override { return _activeSkills; }
+
+private:
+    std::vector<ActiveSkillData> _activeSkills;
 };
 
 class AuthoredStationConfig final : public IStationConfig

@@ -1,6 +1,7 @@
 #include "app/debug/DebugPages.h"
 
 #include "app/Version.h"
+#include "economy/progress/ProgressTrackingFeature.h"
 #include "engine/Engine.h"
 #include "engine/host/Device.h"
 #include "engine/input/Input.h"
@@ -313,8 +314,10 @@ void CheatInitSystem::Initialize()
     Contexts& contexts = _contexts;
     DebugOptions& options = InstallDebugPanel(EngineOf(contexts));
     options.Reset();
-    // Currency (1), Restaurant (2), Shop (5), Event (11), Stats (140) and Character (160) join this list with the
+    // Currency (1), Shop (5), Event (11), Stats (140) and Character (160) join this list with the
     // features whose pages they are.
+    options.AddEntry<RestaurantCheatContainer>(
+        "Restaurant", 2, [&contexts] { return std::make_unique<RestaurantCheatContainer>(contexts); });
     options.AddEntry<AppCheatContainer>("App", 100,
                                         [&contexts] { return std::make_unique<AppCheatContainer>(contexts); });
     options.AddEntry<TimeCheatContainer>("Time", 101,

@@ -138,7 +138,8 @@ private:
     GameContext& _game;
 };
 
-// Keeps the live restaurant's record in step with its cash.
+// Keeps the live restaurant's record in step with its cash. A restaurant that has been sold for the next one keeps
+// its cash to itself: the record is the next restaurant's by then.
 class CashSavegameSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
@@ -154,7 +155,8 @@ private:
 
     void Execute(GameEntity& e) override
     {
-        RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(_game).CashAmount = e.amount().Value;
+        if (RestaurantSavegameExtensions::IsLiveRestaurantSavegame(_game))
+            RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(_game).CashAmount = e.amount().Value;
     }
 
     GameContext& _game;
@@ -212,7 +214,8 @@ public:
     {
         if (!_app.isSavegameWrite() || !_game.hasGameSavegame())
             return;
-        if (GameEntity* cash = ContextsExtensions::GetEntityWithCurrency(_game, CurrencyType::Cash))
+        GameEntity* cash = ContextsExtensions::GetEntityWithCurrency(_game, CurrencyType::Cash);
+        if (cash && RestaurantSavegameExtensions::IsLiveRestaurantSavegame(_game))
             RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(_game).CashAmount = cash->amount().Value;
         if (GameEntity* gems = ContextsExtensions::GetEntityWithCurrency(_game, CurrencyType::Gems))
             _game.gameSavegame().Value->CurrencySavegame->GemAmount = gems->amount().Value;

@@ -2,6 +2,7 @@
 
 #include "model/config/ConfigAssets.h"
 #include "model/config/EquipmentItemConfig.h"
+#include "model/config/RestaurantUpgradeConfig.h"
 #include "model/config/TransportConfig.h"
 #include "model/config/WorkerConfig.h"
 
@@ -37,6 +38,46 @@ public:
         }
         if (!_json.is_object())
             throw std::runtime_error(fmt::format("{}: not a JSON object", path));
+    }
+
+    // A record nested in a file, named in messages by where it stands.
+    Keys(Json json, std::string path) : _path(std::move(path)), _json(std::move(json))
+    {
+        if (!_json.is_object())
+            throw std::runtime_error(fmt::format("{}: not a JSON object", _path));
+    }
+
+    // An array of records, each read by read and checked like a file; absent, it is empty.
+    template <class T>
+    std::vector<T> Records(const char* key, const std::function<T(Keys&)>& read)
+    {
+        std::vector<T> records;
+        if (!_json.contains(key))
+            return records;
+        _taken.insert(key);
+        const Json& array = _json.at(key);
+        if (!array.is_array())
+            throw std::runtime_error(fmt::format("{}: {} has a value of the wrong kind", _path, key));
+        for (std::size_t i = 0; i < array.size(); ++i)
+        {
+            Keys item(array[i], fmt::format("{}: {}[{}]", _path, key, i));
+            records.push_back(read(item));
+            item.Done();
+        }
+        return records;
+    }
+
+    // A nested object read by read; absent, the default record.
+    template <class T>
+    T Record(const char* key, const std::function<T(Keys&)>& read)
+    {
+        if (!_json.contains(key))
+            return T{};
+        _taken.insert(key);
+        Keys item(_json.at(key), fmt::format("{}: {}", _path, key));
+        T record = read(item);
+        item.Done();
+        return record;
     }
 
     template <class T>
@@ -179,6 +220,25 @@ std::vector<Color> ReadColours(const std::vector<std::string>& texts, const std:
     return colours;
 }
 
+template <class T>
+T ReadUpgrade(Keys& keys)
+{
+    T row;
+    row.Title = keys.Required<std::string>("Title");
+    row.Price = keys.Required<double>("Price");
+    return row;
+}
+
+// Inner lists of one station each.
+template <class T>
+std::vector<ListContainer<T>> ReadStationLists(Keys& keys, const char* key, const std::function<T(Keys&)>& read)
+{
+    std::vector<ListContainer<T>> lists;
+    for (auto& rows : keys.Records<std::vector<T>>(key, [&](Keys& list) { return list.Records<T>("Rows", read); }))
+        lists.emplace_back(std::make_shared<std::vector<T>>(std::move(rows)));
+    return lists;
+}
+
 } // namespace
 
 std::shared_ptr<const WorkerConfig> RestaurantConfigReader::ReadWorker(const std::string& text, const std::string& path)
@@ -275,10 +335,96 @@ std::shared_ptr<const TransportConfig> RestaurantConfigReader::ReadTransport(con
     return transport;
 }
 
+std::shared_ptr<const RestaurantUpgradeConfig> RestaurantConfigReader::ReadUpgrades(const std::string& text,
+                                                                                    const std::string& path)
+{
+    Keys keys(text, path);
+    auto config = std::make_shared<RestaurantUpgradeConfig>();
+    config->StationUpgrades = keys.Record<StationUpgradesConfig>("StationUpgrades", [](Keys& station) {
+        StationUpgradesConfig lists;
+        lists.StationProfitUpgrades =
+            ReadStationLists<StationProfitUpgradeData>(station, "StationProfitUpgrades", [](Keys& row) {
+                return StationProfitUpgradeData{.Multiplier = row.Required<float>("Multiplier"),
+                                                .Price = row.Required<double>("Price")};
+            });
+        lists.StationCookSpeedUpgrades =
+            ReadStationLists<StationCookSpeedUpgradeData>(station, "StationCookSpeedUpgrades", [](Keys& row) {
+                return StationCookSpeedUpgradeData{.IncreaseFactor = row.Required<float>("IncreaseFactor"),
+                                                   .Price = row.Required<double>("Price")};
+            });
+        return lists;
+    });
+    config->WorkerCountUpgrades = keys.Records<WorkerCountUpgradeData>("WorkerCountUpgrades", [](Keys& row) {
+        auto data = ReadUpgrade<WorkerCountUpgradeData>(row);
+        data.AreaIdx = row.Required<int>("AreaIdx");
+        data.Count = row.Required<int>("Count");
+        return data;
+    });
+    config->WorkerSpeedUpgrades = keys.Records<WorkerSpeedUpgradeData>("WorkerSpeedUpgrades", [](Keys& row) {
+        auto data = ReadUpgrade<WorkerSpeedUpgradeData>(row);
+        data.AreaIdx = row.Required<int>("AreaIdx");
+        data.SpeedIncrease = row.Required<float>("SpeedIncrease");
+        return data;
+    });
+    config->CustomerCountUpgrades = keys.Records<CustomerCountUpgradeData>("CustomerCountUpgrades", [](Keys& row) {
+        auto data = ReadUpgrade<CustomerCountUpgradeData>(row);
+        data.Count = row.Required<int>("Count");
+        return data;
+    });
+    config->CarCountUpgrades = keys.Records<CarCountUpgradeData>("CarCountUpgrades", [](Keys& row) {
+        auto data = ReadUpgrade<CarCountUpgradeData>(row);
+        data.Count = row.Required<int>("Count");
+        return data;
+    });
+    config->SpaceShipUpgradeData = keys.Records<SpaceShipUpgradeData>("SpaceShipUpgradeData", [](Keys& row) {
+        auto data = ReadUpgrade<SpaceShipUpgradeData>(row);
+        data.SlotIndex = row.Required<int>("SlotIndex");
+        return data;
+    });
+    config->TableCountUpgradeData = keys.Records<TableCountUpgradeData>("TableCountUpgradeData", [](Keys& row) {
+        auto data = ReadUpgrade<TableCountUpgradeData>(row);
+        data.CustomerCount = row.Required<int>("CustomerCount");
+        return data;
+    });
+    config->AllItemProfitUpgrades = keys.Records<AllItemsProfitUpgradeData>("AllItemProfitUpgrades", [](Keys& row) {
+        auto data = ReadUpgrade<AllItemsProfitUpgradeData>(row);
+        data.Multiplier = row.Required<float>("Multiplier");
+        return data;
+    });
+    config->TransportSlotUnlockData = keys.Records<TransportSlotUnlockData>("TransportSlotUnlockData", [](Keys& row) {
+        auto data = ReadUpgrade<TransportSlotUnlockData>(row);
+        data.SlotIndex = row.Required<int>("SlotIndex");
+        return data;
+    });
+    config->SubAreaUnlockUpgradeData =
+        keys.Records<SubAreaUnlockUpgradeData>("SubAreaUnlockUpgradeData", [](Keys& row) {
+            auto data = ReadUpgrade<SubAreaUnlockUpgradeData>(row);
+            data.AreaIdx = row.Optional<int>("AreaIdx", 0);
+            data.SubAreaIds = row.Required<std::vector<int>>("SubAreaIds");
+            return data;
+        });
+    config->MineCartSpeedUpgradeData =
+        keys.Records<MineCartSpeedUpgradeData>("MineCartSpeedUpgradeData", [](Keys& row) {
+            auto data = ReadUpgrade<MineCartSpeedUpgradeData>(row);
+            data.SpeedIncrease = row.Required<float>("SpeedIncrease");
+            return data;
+        });
+    config->WorkerCookingSpeedUpgradeData =
+        keys.Records<WorkerCookingSpeedUpgradeData>("WorkerCookingSpeedUpgradeData", [](Keys& row) {
+            auto data = ReadUpgrade<WorkerCookingSpeedUpgradeData>(row);
+            data.AreaIdx = row.Required<int>("AreaIdx");
+            data.SpeedIncrease = row.Required<float>("SpeedIncrease");
+            return data;
+        });
+    keys.Done();
+    return config;
+}
+
 void RestaurantConfigReader::Register(ConfigAssets& assets)
 {
     assets.SetReader<TransportConfig>(ReadTransport);
     assets.SetReader<WorkerConfig>(ReadWorker);
+    assets.SetReader<RestaurantUpgradeConfig>(ReadUpgrades);
     assets.SetReader<RestaurantConfig>(ReadRestaurant);
     assets.SetReader<ItemConfig>(ReadItem);
     assets.SetReader<CityConfig>(ReadCity);

@@ -24,6 +24,9 @@ std::shared_ptr<const CityConfig> ReadCity(const std::string& text, const std::s
 std::shared_ptr<const WorkerConfig> ReadWorker(const std::string& text, const std::string& path);
 std::shared_ptr<const TransportConfig> ReadTransport(const std::string& text, const std::string& path);
 // Lets the assets read them all.
+// A restaurant's upgrade tables. Every table may be left out; the station lists are objects of "Rows".
+std::shared_ptr<const RestaurantUpgradeConfig> ReadUpgrades(const std::string& text, const std::string& path);
+
 void Register(ConfigAssets& assets);
 } // namespace RestaurantConfigReader
 

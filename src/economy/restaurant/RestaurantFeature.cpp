@@ -2,6 +2,9 @@
 
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "economy/restaurantbuy/RestaurantUnlockSystems.h"
+#include "framework/views/EntityViewCreationService.h"
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
 #include "model/GameConsole.h"
@@ -142,24 +145,22 @@ private:
     }
 };
 
-// The restaurant's interface panel, made under the main canvas's safe area later in the frame.
+// The restaurant's interface panel, made at once under the main canvas's safe area.
 class RestaurantUiViewSystem final : public OnEnterRestaurantSystem
 {
 public:
-    RestaurantUiViewSystem(Contexts& contexts) : OnEnterRestaurantSystem(contexts), _ui(contexts.ui) {}
+    RestaurantUiViewSystem(Contexts& contexts) : OnEnterRestaurantSystem(contexts), _contexts(contexts) {}
 
 private:
     void Enter(GameEntity&) override
     {
         GameEntity& panel = _game.CreateEntity();
-        if (_ui.hasSafeAreaParent())
-            panel.AddParent(_ui.safeAreaParent().Value);
-        panel.AddAsset("RestaurantUiView");
         panel.isCleanupOnExit(true);
         panel.isRestaurantUi(true);
+        EntityViewCreationService::AddMainCanvasView(_contexts, panel, "RestaurantUiView");
     }
 
-    UiContext& _ui;
+    Contexts& _contexts;
 };
 
 // The box that the camera frames until the floor plan gives the restaurant's own.
@@ -180,6 +181,9 @@ private:
 RestaurantFeature::RestaurantFeature(Contexts& contexts, std::function<DateTime()> utcNow)
     : ecs::Feature("RestaurantFeature")
 {
+    // First, so that an unlock enters its restaurant through the entry systems below in the same frame.
+    Add<RestaurantUnlockSystem>(contexts);
+    Add<RestaurantUnlockTrackingSystem>(contexts);
     Add<ExitRestaurantSystem>(contexts);
     Add<RestaurantCleanupSystem>(contexts);
     contexts.app.afterGameBarrier().Value->Add<RestaurantCleanupSystem>(contexts);

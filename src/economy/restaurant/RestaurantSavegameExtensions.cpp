@@ -29,6 +29,12 @@ RestaurantSavegame& RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(G
     return *savegame.RestaurantSavegame;
 }
 
+bool RestaurantSavegameExtensions::IsLiveRestaurantSavegame(GameContext& context)
+{
+    return context.hasRestaurantId() &&
+           GetCurrentRestaurantSavegame(context).RestaurantId == context.restaurantId().Value;
+}
+
 std::optional<std::string> RestaurantSavegameExtensions::FindUnknownRestaurant(const IWorldConfig& world,
                                                                                ConfigAssets& assets,
                                                                                const BrindlecourtSavegame& savegame)

@@ -320,9 +320,9 @@ BeveledViewButton& CloseButton(SceneObject& parent)
     return view;
 }
 
-SceneObject& Inset(SceneObject& parent)
+SceneObject& Inset(SceneObject& parent, std::string_view name)
 {
-    SceneObject& inset = Part(parent, "Inset");
+    SceneObject& inset = Part(parent, name);
     Fill(inset, Palette::Inset, Size::ButtonCorner);
     auto& column = inset.Add<ColumnLayout>();
     column.Padding = {Size::Step * 3, Size::Step * 3, Size::Step * 3, Size::Step * 3};
@@ -511,6 +511,25 @@ BeveledViewButton& IconButton(SceneObject& parent, std::string_view name, std::s
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     return view;
+}
+
+Text& Heading(SceneObject& parent, std::string_view text)
+{
+    SceneObject& object = Part(parent, "Heading");
+    object.Add<LayoutElement>().PreferredHeight = Size::ButtonText + Size::Step;
+    return Label(object, text, Size::ButtonText, Palette::Ink);
+}
+
+Text& Figure(SceneObject& parent, std::string_view text, const Color& tint)
+{
+    SceneObject& object = Part(parent, "Figure");
+    object.Add<LayoutElement>().PreferredHeight = Size::Title + Size::Step * 2;
+    return Label(object, text, Size::Title, tint);
+}
+
+void SetBarFill(UiImage& fill, float fraction)
+{
+    fill.SetFillAmount(fraction < 0.0f ? 0.0f : fraction > 1.0f ? 1.0f : fraction);
 }
 
 } // namespace brindle::kit

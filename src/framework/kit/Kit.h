@@ -72,7 +72,7 @@ Text& Title(SceneObject& parent, std::string_view text);
 // A row that centres what is put in it.
 SceneObject& Row(SceneObject& parent);
 // A sunken box in the panel, a column for what belongs together.
-SceneObject& Inset(SceneObject& parent);
+SceneObject& Inset(SceneObject& parent, std::string_view name = "Inset");
 // A button with a label, in the tone's colour, whose face sinks into its lip while pressed, with the button sounds.
 BeveledViewButton& Button(SceneObject& parent, std::string_view label, Tone tone);
 // A round button with a cross.
@@ -99,6 +99,13 @@ ColoredToggle& ColoredSwitch(SceneObject& slot, BeveledViewButton*& button);
 BeveledViewButton& SmallButton(SceneObject& parent, std::string_view label, Tone tone);
 // A round button showing an interface symbol (an SVG under assets/), in the tone's colour; size is its diameter.
 BeveledViewButton& IconButton(SceneObject& parent, std::string_view name, std::string_view icon, Tone tone, float size);
+
+// The title of a part of a panel, in its own line.
+Text& Heading(SceneObject& parent, std::string_view text);
+// A large figure, an amount or a count, centred in its own line.
+Text& Figure(SceneObject& parent, std::string_view text, const Color& tint);
+// Sets a bar's fill to a fraction, held to 0..1.
+void SetBarFill(UiImage& fill, float fraction);
 
 // Colours a text so that it keeps the colour once it is created (a text takes its style's colour then).
 void SetTextColour(Text& text, const Color& colour);

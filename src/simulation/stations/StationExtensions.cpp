@@ -42,14 +42,6 @@ GameEntity& StationExtensions::CreateStationSlot(Contexts& contexts, GameEntity&
     return slot;
 }
 
-bool StationExtensions::StationReachedLevel(GameContext& context, int stationIdx, int level)
-{
-    GameEntity* station = ContextsExtensions::GetEntityWithStationIdx(context, stationIdx);
-    if (!station)
-        throw std::runtime_error("No station " + std::to_string(stationIdx));
-    return station->hasLevel() && station->level().Value >= level;
-}
-
 bool StationExtensions::AllStationsUnlocked(GameContext& context)
 {
     for (GameEntity* station : Stations(context).GetEntities(Scratch()))
@@ -64,18 +56,6 @@ bool StationExtensions::AllStationsMaxed(GameContext& context)
         if (!station->isMax())
             return false;
     return true;
-}
-
-GameEntity& StationExtensions::HighestStation(GameContext& context)
-{
-    auto& group = context.GetGroup(GameMatcher::AllOf(GameMatcher::ItemType(), GameMatcher::StationIdx()));
-    GameEntity* highest = nullptr;
-    for (GameEntity* station : group.GetEntities(Scratch()))
-        if (!highest || station->itemType().Value > highest->itemType().Value)
-            highest = station;
-    if (!highest)
-        throw std::runtime_error("The restaurant has no station");
-    return *highest;
 }
 
 int StationExtensions::HighestUnlockedStation(GameContext& context)

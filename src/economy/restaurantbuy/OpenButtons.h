@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/core/Weak.h"
+#include "engine/scene/Behaviour.h"
+#include "generated/GameListeners.h"
+
+#include <functional>
+#include <vector>
+
+namespace brindle
+{
+
+class Contexts;
+class SceneObject;
+class ViewButton;
+class Text;
+
+// A button of the restaurant's panel that opens one of the progression's panels. It shows while its feature entity
+// is not Locked, with a badge while that entity has Notification; the panel that holds it sets it up on entry.
+class FeatureOpenButton : public Behaviour,
+                          public ILockedListener,
+                          public ILockedRemovedListener,
+                          public INotificationListener,
+                          public INotificationRemovedListener
+{
+public:
+    Weak<ViewButton> Button;
+    Weak<SceneObject> Badge;
+
+    void Setup(Contexts& contexts);
+    void Cleanup();
+
+    void OnLocked(GameEntity& entity) override;
+    void OnLockedRemoved(GameEntity& entity) override;
+    void OnNotification(GameEntity& entity) override;
+    void OnNotificationRemoved(GameEntity& entity) override;
+
+protected:
+    virtual GameEntity* FeatureEntity(Contexts& contexts) const = 0;
+    virtual void Open(Contexts& contexts) = 0;
+    // Called with the feature entity once it is heard, and again as the button lets it go.
+    virtual void Listen(GameEntity&) {}
+    virtual void Unlisten(GameEntity&) {}
+    Contexts* LinkedContexts() const { return _contexts; }
+
+private:
+    void Update();
+
+    Contexts* _contexts = nullptr;
+    ecs::Retained<GameEntity> _feature;
+};
+
+// Opens the next restaurant's panel.
+class RestaurantBuyOpenView final : public FeatureOpenButton
+{
+protected:
+    GameEntity* FeatureEntity(Contexts& contexts) const override;
+    void Open(Contexts& contexts) override;
+};
+
+// Opens the upgrades list. While the first purchase is being taught, the tutorial's spotlight shines on it.
+class RestaurantUpgradesOpenView final : public FeatureOpenButton, public ITutorialListener
+{
+public:
+    void OnTutorial(GameEntity& entity) override;
+
+protected:
+    GameEntity* FeatureEntity(Contexts& contexts) const override;
+    void Open(Contexts& contexts) override;
+    void Listen(GameEntity& feature) override;
+    void Unlisten(GameEntity& feature) override;
+};
+
+// Opens the skills popup; shown while at least one skill can be used here.
+class ActiveSkillsOpenView final : public Behaviour, public ILockedListener, public ILockedRemovedListener
+{
+public:
+    Weak<ViewButton> Button;
+
+    void Setup(Contexts& contexts);
+    void Cleanup();
+
+    void OnLocked(GameEntity& entity) override;
+    void OnLockedRemoved(GameEntity& entity) override;
+
+private:
+    void Update();
+
+    Contexts* _contexts = nullptr;
+    std::vector<ecs::Retained<GameEntity>> _skills;
+};
+
+// The sales boost's button: "Boost x2" to watch for it, the time left while it runs. Shown while the boost is
+// offered here; a tap asks for the reward (a ticket, or a video).
+class AdBoostView final : public Behaviour,
+                          public ILockedListener,
+                          public ILockedRemovedListener,
+                          public IApplyListener,
+                          public IApplyRemovedListener,
+                          public IRemainingSecondsListener,
+                          public IMultiplierListener
+{
+public:
+    Weak<ViewButton> Button;
+    Weak<Text> TimerLabel;
+
+    void Setup(Contexts& contexts);
+    void Cleanup();
+
+    void OnLocked(GameEntity& entity) override;
+    void OnLockedRemoved(GameEntity& entity) override;
+    void OnApply(GameEntity& entity) override;
+    void OnApplyRemoved(GameEntity& entity) override;
+    void OnRemainingSeconds(GameEntity& entity, std::int64_t value) override;
+    void OnMultiplier(GameEntity& entity, double value) override;
+
+private:
+    void Update();
+
+    Contexts* _contexts = nullptr;
+    ecs::Retained<GameEntity> _boost;
+};
+
+// The progression's buttons in a row of the restaurant's panel.
+struct ProgressionButtons
+{
+    RestaurantUpgradesOpenView* Upgrades = nullptr;
+    ActiveSkillsOpenView* Skills = nullptr;
+    AdBoostView* Boost = nullptr;
+    RestaurantBuyOpenView* Buy = nullptr;
+};
+ProgressionButtons BuildProgressionButtons(SceneObject& row);
+
+} // namespace brindle

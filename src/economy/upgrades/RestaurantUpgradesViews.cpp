@@ -1,0 +1,345 @@
+#include "economy/upgrades/RestaurantUpgradesViews.h"
+
+#include "economy/currency/CoinExtension.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "framework/audio/AudioHelper.h"
+#include "framework/buttons/ViewButton.h"
+#include "framework/kit/Kit.h"
+#include "framework/kit/Theme.h"
+#include "framework/views/EntityViewCreationService.h"
+#include "framework/views/EntityViewProxy.h"
+#include "generated/Contexts.h"
+#include "model/GameAssets.h"
+#include "model/RestaurantExtensions.h"
+#include "model/Runtime.h"
+#include "model/config/IAudioConfig.h"
+#include "model/config/RestaurantConfig.h"
+#include "model/config/WorkerConfig.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace brindle
+{
+
+namespace
+{
+
+std::string Plural(int count, const std::string& word)
+{
+    return fmt::format("+{} {}{}", count, word, count == 1 ? "" : "s");
+}
+
+const WorkerConfig* WorkersOf(const GameEntity& upgrade)
+{
+    const GameEntity* area = upgrade.assignedArea().Value.Entity();
+    return area && area->hasWorkerConfig() ? area->workerConfig().Value.get() : nullptr;
+}
+
+} // namespace
+
+std::string RestaurantUpgradesExtensions::Describe(Contexts& contexts, const GameEntity& upgrade)
+{
+    GameContext& game = contexts.game;
+    if (upgrade.hasStatId())
+    {
+        const StatId id = upgrade.statId().Value;
+        if (id.StatType == StatType::StationCookingSpeedMultiplier && id.LayerType == StatLayerType::Station)
+        {
+            const ItemConfig& dish = RestaurantConfigExtensions::GetItemConfig(game, id.LayerIdx);
+            if (dish.IsHarvestable)
+                return dish.Name + " " + (dish.IsPlural ? "are growing" : "grows") + " faster";
+            return dish.Name + " " + "cooked faster";
+        }
+        if (id.StatType == StatType::ItemProfit && id.LayerType == StatLayerType::Station)
+            return RestaurantConfigExtensions::GetItemConfig(game, id.LayerIdx).Name + " profit " +
+                   CoinExtension::FormatMultiplier(upgrade.multiplier().Value, MultiplierFormatType::XMultiplier, 2) +
+                   " ";
+        if (id.LayerType == StatLayerType::Restaurant)
+            return "All profits " +
+                   CoinExtension::FormatMultiplier(upgrade.multiplier().Value, MultiplierFormatType::XMultiplier, 2);
+    }
+    if (upgrade.isCustomerUpgrade() && upgrade.hasUpgradeCount() && upgrade.isCar())
+        return Plural(upgrade.upgradeCount().Value, "car");
+    if (upgrade.hasUpgradeCount() && upgrade.isPedestrian() && upgrade.isCustomerUpgrade())
+        return Plural(upgrade.upgradeCount().Value, "customer");
+    if (upgrade.hasUpgradeCount() && upgrade.isTableUpgrade())
+        return Plural(upgrade.upgradeCount().Value, "customer");
+    if (upgrade.hasAssignedArea() && upgrade.hasUpgradeCount())
+    {
+        const WorkerConfig* workers = WorkersOf(upgrade);
+        const int count = upgrade.upgradeCount().Value;
+        return fmt::format("+{} {}", count,
+                           workers ? (count == 1 ? workers->Name : workers->NamePlural)
+                                   : (count == 1 ? "cook" : "cooks"));
+    }
+    if (upgrade.hasAssignedArea() && upgrade.hasSpeed())
+    {
+        const WorkerConfig* workers = WorkersOf(upgrade);
+        return (workers ? workers->NamePlural : std::string("Cooks")) + " walk faster";
+    }
+    if (upgrade.isTransportSlotUnlock() && upgrade.hasIndex())
+        return "+1 docking place for visitors";
+    if (upgrade.hasSubAreaUnlockUpgrade())
+        return "+1 rail line";
+    if (upgrade.isMineCartSpeedUpgrade() && upgrade.hasSpeed())
+        return "Minecarts travel faster";
+    if (upgrade.hasStatId() && upgrade.statId().Value.StatType == StatType::StationCookingSpeedMultiplier)
+        return "Miners are faster at mining";
+    return "";
+}
+
+void RestaurantUpgradesExtensions::OpenUpgrades(Contexts& contexts)
+{
+    GameEntity* list = contexts.game.restaurantUpgradeViewEntity();
+    if (!list)
+    {
+        list = &RestaurantExtensions::CreateRestaurantEntity(contexts.game);
+        list->isRestaurantUpgradeView(true);
+        EntityViewCreationService::AddMainCanvasView(contexts, *list,
+                                                     std::string(RestaurantUpgradesView::TemplateName));
+    }
+    list->isOpen(true);
+}
+
+void RestaurantUpgradeEntry::Setup(Contexts& contexts, GameEntity& upgrade,
+                                   std::function<void(RestaurantUpgradeEntry&)> onApply)
+{
+    Cleanup();
+    _contexts = &contexts;
+    _upgrade = ecs::Retained<GameEntity>(upgrade);
+    _onApply = std::move(onApply);
+    Title->SetText(upgrade.hasTitle() ? upgrade.title().Value : "");
+    Description->SetText(RestaurantUpgradesExtensions::Describe(contexts, upgrade));
+    upgrade.AddApplyListener(Weak<IApplyListener>(this));
+    upgrade.AddAffordableListener(Weak<IAffordableListener>(this));
+    upgrade.AddAffordableRemovedListener(Weak<IAffordableRemovedListener>(this));
+    BuyButton->AddClickListener([this] {
+        if (GameEntity* wanted = Upgrade(); wanted && wanted->isAffordable())
+            wanted->isTryBuy(true);
+    });
+    UpdateButton();
+}
+
+GameEntity* RestaurantUpgradeEntry::Upgrade() const
+{
+    GameEntity* upgrade = _upgrade.Get();
+    return upgrade && upgrade->IsEnabled() ? upgrade : nullptr;
+}
+
+void RestaurantUpgradeEntry::UpdateButton()
+{
+    GameEntity* upgrade = Upgrade();
+    const bool affordable = upgrade && upgrade->isAffordable();
+    if (upgrade && upgrade->hasPrice())
+        PriceLabel->SetText(CoinExtension::FormatCost(upgrade->price().Value, true, CurrencyType::Cash));
+    kit::SetTextColour(*PriceLabel, affordable ? kit::Palette::White : kit::Palette::Warning);
+    BuyButton->SetInteractable(affordable);
+    if (SceneObject* face = BuyButton->Object().Find("Face"))
+        face->Require<UiImage>().SetTint(affordable ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
+}
+
+void RestaurantUpgradeEntry::OnApply(GameEntity&)
+{
+    Contexts* contexts = _contexts;
+    auto onApply = _onApply;
+    Cleanup();
+    if (contexts && contexts->game.hasAudioConfig())
+    {
+        brindle::Engine& engine = EngineOf(*contexts);
+        if (GameAssets* assets = engine.Find<GameAssets>())
+            if (auto clip = assets->Clip(engine, contexts->game.audioConfig().Value->GlobalUpgradeBuySfx()))
+                AudioHelper::PlayClip(*contexts, clip);
+    }
+    if (onApply)
+        onApply(*this);
+}
+
+void RestaurantUpgradeEntry::OnAffordable(GameEntity&)
+{
+    UpdateButton();
+}
+
+void RestaurantUpgradeEntry::OnAffordableRemoved(GameEntity&)
+{
+    UpdateButton();
+}
+
+void RestaurantUpgradeEntry::Cleanup()
+{
+    if (GameEntity* upgrade = Upgrade())
+    {
+        if (upgrade->hasApplyListener())
+            upgrade->RemoveApplyListener(*this);
+        if (upgrade->hasAffordableListener())
+            upgrade->RemoveAffordableListener(*this);
+        if (upgrade->hasAffordableRemovedListener())
+            upgrade->RemoveAffordableRemovedListener(*this);
+    }
+    if (BuyButton)
+        BuyButton->RemoveAllListeners();
+    _upgrade.Reset();
+    _onApply = nullptr;
+}
+
+void RestaurantUpgradesView::Setup()
+{
+    Object().SetActive(false);
+    Entity().AddGameOpenListener(Weak<IGameOpenListener>(this));
+    CloseButton->AddClickListener([this] {
+        Entity().isOpen(false);
+        Object().SetActive(false);
+    });
+    if (GameEntity* feature = LinkedContexts().game.restaurantUpgradeFeatureEntity())
+        feature->AddCompleteListener(Weak<ICompleteListener>(this));
+    UpdateCompleteState();
+    UpdateAvailableUpgrades();
+    if (Entity().isOpen())
+        OnOpen(Entity());
+}
+
+void RestaurantUpgradesView::OnOpen(GameEntity&)
+{
+    Object().SetAsLastSibling();
+    Object().SetActive(true);
+    Content->SetAnchoredPosition({0, 0});
+}
+
+void RestaurantUpgradesView::OnComplete(GameEntity&)
+{
+    UpdateCompleteState();
+}
+
+void RestaurantUpgradesView::UpdateCompleteState()
+{
+    const GameEntity* feature = LinkedContexts().game.restaurantUpgradeFeatureEntity();
+    CompleteText->Object().SetActive(feature && feature->isComplete());
+}
+
+RestaurantUpgradeEntry& RestaurantUpgradesView::CreateEntry(GameEntity& upgrade)
+{
+    RestaurantUpgradeEntry* row = nullptr;
+    while (!row && !_pool.empty())
+    {
+        row = _pool.back().Get();
+        _pool.pop_back();
+    }
+    if (!row)
+    {
+        SceneObject& object = Content->Object().CreateChild("Row");
+        object.Add<RectTransform>();
+        auto& column = object.Add<ColumnLayout>();
+        column.ControlChildWidth = column.ControlChildHeight = column.ExpandChildWidth = true;
+        SceneObject& box = kit::Inset(object, "Upgrade");
+        row = &object.Add<RestaurantUpgradeEntry>();
+        row->Title = kit::Heading(box, "");
+        row->Description = kit::Paragraph(box, "");
+        auto& buttons = kit::Row(box);
+        row->BuyButton = kit::Button(buttons, "0", kit::Tone::Go);
+        row->PriceLabel = row->BuyButton->Object().Find("Face/Label")->Get<Text>();
+    }
+    row->Object().SetActive(true);
+    row->Object().SetAsLastSibling();
+    row->Setup(LinkedContexts(), upgrade, [this](RestaurantUpgradeEntry& applied) { OnApplied(applied); });
+    _rows.push_back(Weak<RestaurantUpgradeEntry>(row));
+    _maxUpgradeIdx = std::max(_maxUpgradeIdx, upgrade.restaurantUpgradeIdx().Value);
+    return *row;
+}
+
+void RestaurantUpgradesView::UpdateAvailableUpgrades()
+{
+    for (auto& row : _rows)
+        if (RestaurantUpgradeEntry* entry = row.Get())
+        {
+            entry->Cleanup();
+            entry->Object().SetActive(false);
+            _pool.push_back(row);
+        }
+    _rows.clear();
+    _maxUpgradeIdx = 0;
+    std::vector<GameEntity*> open;
+    for (GameEntity& upgrade : LinkedContexts().game.GetGroup(
+             GameMatcher::AllOf(GameMatcher::RestaurantUpgradeIdx()).NoneOf(GameMatcher::Apply())))
+        open.push_back(&upgrade);
+    std::sort(open.begin(), open.end(), [](const GameEntity* a, const GameEntity* b) {
+        return a->restaurantUpgradeIdx().Value < b->restaurantUpgradeIdx().Value;
+    });
+    for (std::size_t i = 0; i < open.size() && i < std::size_t(ShownRows); ++i)
+        CreateEntry(*open[i]);
+}
+
+void RestaurantUpgradesView::OnApplied(RestaurantUpgradeEntry& row)
+{
+    row.Object().SetActive(false);
+    _pool.push_back(Weak<RestaurantUpgradeEntry>(&row));
+    std::erase_if(_rows, [&row](const Weak<RestaurantUpgradeEntry>& shown) { return shown.Get() == &row; });
+    GameEntity* next = nullptr;
+    for (GameEntity& upgrade : LinkedContexts().game.GetGroup(
+             GameMatcher::AllOf(GameMatcher::RestaurantUpgradeIdx()).NoneOf(GameMatcher::Apply())))
+    {
+        const int number = upgrade.restaurantUpgradeIdx().Value;
+        if (number > _maxUpgradeIdx && (!next || number < next->restaurantUpgradeIdx().Value))
+            next = &upgrade;
+    }
+    if (next)
+        CreateEntry(*next);
+}
+
+std::vector<int> RestaurantUpgradesView::ShownNumbers() const
+{
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& row : _rows)
+        if (RestaurantUpgradeEntry* entry = row.Get(); entry && entry->Upgrade())
+            shown.push_back({entry->Object().SiblingIndex(), entry->Upgrade()->restaurantUpgradeIdx().Value});
+    std::sort(shown.begin(), shown.end());
+    std::vector<int> numbers;
+    for (const auto& [sibling, number] : shown)
+        numbers.push_back(number);
+    return numbers;
+}
+
+void RestaurantUpgradesView::Cleanup()
+{
+    for (auto& row : _rows)
+        if (RestaurantUpgradeEntry* entry = row.Get())
+            entry->Cleanup();
+    _rows.clear();
+    GameEntityView::Cleanup();
+}
+
+void BuildRestaurantUpgradesView(SceneObject& root)
+{
+    root.Add<GameEntityViewProxy>();
+    auto& view = root.Add<RestaurantUpgradesView>();
+    auto& body = kit::Popup(root, "Upgrades");
+    view.CompleteText = kit::Paragraph(body, "Everything here is yours. On to the next restaurant!");
+
+    SceneObject& viewport = body.CreateChild("Viewport");
+    viewport.Add<RectTransform>();
+    viewport.Add<LayoutElement>().PreferredHeight = 1000.0f;
+    viewport.Add<UiImage>().SetTint(kit::Palette::Panel);
+    viewport.Add<RectMask>();
+    SceneObject& content = viewport.CreateChild("Content");
+    auto& rect = content.Add<RectTransform>();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    auto& column = content.Add<ColumnLayout>();
+    column.Spacing = kit::Size::Step * 2;
+    column.ControlChildWidth = column.ControlChildHeight = column.ExpandChildWidth = true;
+    content.Add<ContentSizeFitter>().Vertical = ContentSizeFitter::Fit::PreferredSize;
+    view.Content = rect;
+    viewport.Add<ScrollView>().Content = rect;
+
+    auto& row = kit::Row(body);
+    view.CloseButton = kit::Button(row, "Close", kit::Tone::Plain);
+}
+
+} // namespace brindle

@@ -1,0 +1,33 @@
+#include "model/StationExtensions.h"
+
+#include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
+
+namespace brindle
+{
+
+GameEntity* StationExtensions::HighestStation(GameContext& context)
+{
+    GameEntity* highest = nullptr;
+    for (GameEntity& station : context.GetGroup(GameMatcher::AllOf(GameMatcher::StationIdx(), GameMatcher::ItemType())))
+        if (!highest || station.itemType().Value > highest->itemType().Value)
+            highest = &station;
+    return highest;
+}
+
+bool StationExtensions::StationReachedLevel(GameContext& context, int stationIdx, int level)
+{
+    const GameEntity* station = ContextsExtensions::GetEntityWithStationIdx(context, stationIdx);
+    return station && station->hasLevel() && station->level().Value >= level;
+}
+
+GameEntity& GameContextExtensions::CreateChest(GameContext& context, int chestType, bool openImmediately)
+{
+    GameEntity& chest = RestaurantExtensions::CreateRestaurantEntity(context);
+    chest.isEquipmentChest(true);
+    chest.AddEquipmentChestType(chestType);
+    chest.isLocked(!openImmediately);
+    return chest;
+}
+
+} // namespace brindle

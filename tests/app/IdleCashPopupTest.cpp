@@ -1,0 +1,99 @@
+#include "economy/idle/IdleCashPopup.h"
+#include "economy/currency/CoinExtension.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/GpuFixture.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/buttons/ViewButton.h"
+#include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
+#include "support/TestApp.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+namespace brindle
+{
+namespace
+{
+
+using testing::TestApp;
+
+class IdleCashPopupLook : public testing::GpuTest
+{
+protected:
+    void Shoot(TestApp& app, const std::string& name)
+    {
+        const Vector2Int screen = app.Engine().Screen().Size;
+        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
+        GpuCache cache;
+        Batch2D batch(cache);
+        RenderTarget target(screen);
+        target.Bind();
+        glClearColor(0.56f, 0.83f, 0.91f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        batch.Begin({0, 0}, screen, true);
+        list.Submit(batch);
+        batch.End();
+        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
+    }
+
+    // An hour in the background with one station earning.
+    static SceneObject& Away(TestApp& app)
+    {
+        app.StartAndWaitForGame();
+        GameContext& game = app.Contexts().game;
+        // The floor plan's first station, bought and raised.
+        GameEntity* station = ContextsExtensions::GetEntityWithStationIdx(game, 0);
+        if (!station)
+            throw std::logic_error("The restaurant has no first station");
+        station->ReplaceLevel(9);
+        app.Frame();
+        app.Engine().Pause();
+        app.Clock().Advance(3600);
+        app.Engine().Resume();
+        app.RunFor(0.5);
+        SceneObject* popup = app.Contexts().ui.safeAreaParent().Value->Find("IdleCashPopup");
+        if (!popup)
+            throw std::logic_error("No idle cash popup");
+        return *popup;
+    }
+};
+
+TEST_F(IdleCashPopupLook, ShowsTheEarningsOfTheHourAwayOnEverySize)
+{
+    for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{1080, 2340}})
+    {
+        TestApp app(TestApp::ShippedAssets(), screen);
+        SceneObject& popup = Away(app);
+        ASSERT_TRUE(popup.ActiveInHierarchy());
+        for (Text* text : popup.GetAllInChildren<Text>())
+            EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
+        Shoot(app, "idle-cash-popup");
+    }
+}
+
+TEST_F(IdleCashPopupLook, PaysOnceHoweverOftenItsButtonsAreTappedWhileItCloses)
+{
+    TestApp app;
+    SceneObject& popup = Away(app);
+    GameContext& game = app.Contexts().game;
+    const double cash = CoinExtension::GetCurrencyAmount(game, CurrencyType::Cash);
+    const double idle = game.idleCash().Value;
+    auto& view = popup.Require<IdleCashPopup>();
+    app.Tap(view.CollectButton->Object());
+    app.Frame();
+    app.Tap(view.CollectButton->Object());
+    app.Tap(view.CollectRewardedButton->Object());
+    app.RunFor(0.5);
+    EXPECT_DOUBLE_EQ(CoinExtension::GetCurrencyAmount(game, CurrencyType::Cash), cash + idle);
+    EXPECT_FALSE(popup.ActiveInHierarchy());
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+} // namespace
+} // namespace brindle

@@ -1,0 +1,139 @@
+#include "economy/currency/CoinExtension.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "engine/io/FileStore.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/GpuFixture.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/buttons/ViewButton.h"
+#include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
+#include "model/savegame/BrindlecourtSavegame.h"
+#include "support/TestApp.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+namespace brindle
+{
+namespace
+{
+
+using testing::TestApp;
+
+// The shipped city with a second restaurant, the first one's floor plan and dish under another name.
+std::unique_ptr<MemoryFileStore> TwoRestaurants()
+{
+    auto assets = TestApp::ShippedAssets();
+    assets->Write("cities/KettleBay.json",
+                  R"({"Name": "Kettle Bay", "Restaurants": ["restaurants/BrindleCorner", "restaurants/Second"]})");
+    assets->Write("restaurants/Second.json", R"({"RestaurantName": "Harbour Grill", "Items": ["items/Pancakes"],
+        "MaxStationLevel": 25, "Layout": "layouts/BrindleCorner.plan"})");
+    return assets;
+}
+
+class RestaurantBuyFlow : public testing::GpuTest
+{
+protected:
+    void Shoot(TestApp& app, const std::string& name)
+    {
+        const Vector2Int screen = app.Engine().Screen().Size;
+        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
+        GpuCache cache;
+        Batch2D batch(cache);
+        RenderTarget target(screen);
+        target.Bind();
+        glClearColor(0.56f, 0.83f, 0.91f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        batch.Begin({0, 0}, screen, true);
+        list.Submit(batch);
+        batch.End();
+        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
+    }
+
+    static SceneObject* Shown(TestApp& app, std::string_view name)
+    {
+        SceneObject* object = app.Contexts().ui.safeAreaParent().Value->Find(std::string(name));
+        return object && object->ActiveInHierarchy() ? object : nullptr;
+    }
+
+    static void CheckTexts(SceneObject& view)
+    {
+        for (Text* text : view.GetAllInChildren<Text>())
+            EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
+    }
+};
+
+TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByThePlayer)
+{
+    for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{1080, 2340}})
+    {
+        TestApp app(TwoRestaurants(), screen);
+        app.StartAndWaitForGame();
+        GameContext& game = app.Contexts().game;
+        ASSERT_EQ(game.restaurantId().Value, 0);
+
+        // A new game's first visit waits for the player to open the restaurant.
+        SceneObject* opening = Shown(app, "RestaurantOpenUiView");
+        ASSERT_TRUE(opening);
+        EXPECT_TRUE(game.restaurantIdEntity()->isLocked());
+        CheckTexts(*opening);
+        Shoot(app, "restaurant-opening");
+        app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
+        app.Frame();
+        EXPECT_FALSE(game.restaurantIdEntity()->isLocked());
+
+        // Every station at its top, and the price in the till.
+        GameEntity& offer = *game.restaurantBuyFeatureEntity();
+        offer.isLocked(false);
+        for (GameEntity& station :
+             game.GetGroup(GameMatcher::AllOf(GameMatcher::StationIdx(), GameMatcher::MaxLevel())))
+        {
+            station.ReplaceLevel(station.maxLevel().Value);
+            station.isMax(true);
+        }
+        CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, offer.price().Value);
+        app.RunFor(0.2);
+        // The restaurant's panel offers the next restaurant, with its badge, and a real tap opens it.
+        SceneObject* next = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView/Actions/Row/Button Next");
+        ASSERT_TRUE(next && next->ActiveInHierarchy());
+        EXPECT_TRUE(next->Find("Badge")->ActiveInHierarchy());
+        Shoot(app, "restaurant-actions");
+        app.Tap(*next);
+        app.RunFor(0.2);
+        SceneObject* panel = Shown(app, "RestaurantBuyUiView");
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(game.restaurantIdEntity()->isMax());
+        EXPECT_TRUE(panel->Require<RestaurantBuyUiView>().BuyNextRestaurantButton->IsInteractable());
+        CheckTexts(*panel);
+        Shoot(app, "restaurant-buy-panel");
+
+        app.Tap(panel->Require<RestaurantBuyUiView>().BuyNextRestaurantButton->Object());
+        app.RunFor(2.0);
+        ASSERT_TRUE(Shown(app, "RestaurantBuyOverlayView"));
+        EXPECT_FALSE(game.hasRestaurantId()) << "the old restaurant has gone under the cover";
+        EXPECT_EQ(game.gameSavegame().Value->RestaurantSavegame->RestaurantId, 1);
+        Shoot(app, "restaurant-buy-overlay");
+        app.RunFor(4.0);
+        ASSERT_TRUE(game.hasRestaurantId());
+        EXPECT_EQ(game.restaurantId().Value, 1);
+        EXPECT_FALSE(Shown(app, "RestaurantBuyOverlayView"));
+        SceneObject* welcome = Shown(app, "RestaurantOpenUiView");
+        ASSERT_TRUE(welcome);
+        app.Tap(welcome->Require<RestaurantOpenUiView>().OpenButton->Object());
+        app.RunFor(0.2);
+        // Past the chain's first restaurant the sales boost is offered from the start.
+        SceneObject* boost =
+            app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView/Actions/Row/Button Boost");
+        ASSERT_TRUE(boost && boost->ActiveInHierarchy());
+        EXPECT_NE(boost->Find("Face/Label")->Require<Text>().PlainText().find("Boost x2"), std::string::npos);
+        Shoot(app, "restaurant-actions-second");
+        EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+    }
+}
+
+} // namespace
+} // namespace brindle
