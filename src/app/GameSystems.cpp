@@ -28,6 +28,7 @@
 #include "liveops/gamemode/GameModeFeature.h"
 #include "liveops/rewards/RewardFeature.h"
 #include "liveops/shop/ShopFeature.h"
+#include "model/StationExtensions.h"
 #include "model/time/DateTimeProvider.h"
 #include "simulation/customers/CustomerFeature.h"
 #include "simulation/customers/CustomerSlotFeature.h"

@@ -2,6 +2,7 @@
 #include "characters/chests/CharacterChestFeature.h"
 #include "characters/chests/ChestExtensions.h"
 #include "characters/equipment/EquipmentExtensions.h"
+#include "model/StationExtensions.h"
 #include "model/UniqueIndices.h"
 #include "model/savegame/CharacterSavegame.h"
 

@@ -2,6 +2,7 @@
 #include "characters/chests/ChestExtensions.h"
 #include "characters/equipment/EquipmentExtensions.h"
 #include "characters/upgrades/ItemUpgradesFeature.h"
+#include "model/StationExtensions.h"
 #include "model/savegame/CharacterSavegame.h"
 
 #include <gtest/gtest.h>

@@ -85,7 +85,6 @@ public:
     // and timers running before them and the game's clock on the test's. The configurations are small test ones
     // unless set before.
     void AddProgression();
-    Engine& engine() { return _engine; }
     // A frame that took this long, on the clock as in the countdowns and tweens.
     void Frame(double seconds = 1.0 / 60.0);
     // Frames of a quarter second until this much time has passed.

@@ -9,6 +9,7 @@
 #include "model/RestaurantExtensions.h"
 #include "model/RestaurantSystems.h"
 #include "model/Runtime.h"
+#include "model/StationExtensions.h"
 #include "model/UniqueIndices.h"
 #include "model/config/IEquipmentChestConfig.h"
 #include "model/config/IEquipmentConfig.h"
@@ -318,19 +319,9 @@ private:
 
 } // namespace
 
-GameEntity& GameContextExtensions::CreateChest(GameContext& context, int id, bool openImmediately)
-{
-    return CreateEquipmentChest(context, id, openImmediately);
-}
-
 GameEntity& GameContextExtensions::CreateEquipmentChest(GameContext& context, int id, bool openImmediately)
 {
-    GameEntity& chest = RestaurantExtensions::CreateRestaurantEntity(context);
-    chest.isEquipmentChest(true);
-    chest.isLocked(true);
-    chest.isLocked(!openImmediately);
-    chest.AddEquipmentChestType(id);
-    return chest;
+    return CreateChest(context, id, openImmediately);
 }
 
 EquipmentChestSavegame& GameContextExtensions::GetEquipmentChestSavegame(GameContext& context, int chestType)

@@ -12,8 +12,7 @@ struct EquipmentChestSavegame;
 
 namespace GameContextExtensions
 {
-// Grants a chest of the type: stored, or opened at once. The one way chests come into the game.
-GameEntity& CreateChest(GameContext& context, int id, bool openImmediately);
+// Grants a chest of the type, stored or opened at once, as CreateChest (model/StationExtensions.h) does.
 GameEntity& CreateEquipmentChest(GameContext& context, int id, bool openImmediately);
 // The record of the chest type, added when there is none yet.
 EquipmentChestSavegame& GetEquipmentChestSavegame(GameContext& context, int chestType);
