@@ -25,8 +25,10 @@ GameEntity& GameContextExtensions::CreateChest(GameContext& context, int chestTy
 {
     GameEntity& chest = RestaurantExtensions::CreateRestaurantEntity(context);
     chest.isEquipmentChest(true);
-    chest.AddEquipmentChestType(chestType);
+    // Locked first, so that a chest opened at once is unlocked as a stored one is, and opens the same way.
+    chest.isLocked(true);
     chest.isLocked(!openImmediately);
+    chest.AddEquipmentChestType(chestType);
     return chest;
 }
 
