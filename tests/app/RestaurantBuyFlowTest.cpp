@@ -72,7 +72,7 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
     for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{1080, 2340}})
     {
         TestApp app(TwoRestaurants(), screen);
-        app.StartAndWaitForGame();
+        app.StartAndWaitForGame(false);
         GameContext& game = app.Contexts().game;
         ASSERT_EQ(game.restaurantId().Value, 0);
 

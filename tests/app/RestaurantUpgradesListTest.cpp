@@ -75,7 +75,7 @@ TEST_F(UpgradesList, ShowsTheShippedUpgradesOnEverySize)
         CoinExtension::ReplaceCurrencyAmount(app.Contexts().game, CurrencyType::Cash, 130);
         app.Frame();
         RestaurantUpgradesView& view = Open(app);
-        EXPECT_EQ(view.ShownNumbers().size(), 14u);
+        EXPECT_EQ(view.ShownNumbers().size(), 16u);
         for (Text* text : view.Object().GetAllInChildren<Text>())
             EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
         Shoot(app, "restaurant-upgrades");

@@ -19,6 +19,7 @@ using testing::TestWorld;
 std::shared_ptr<TestWorld> UpgradeWorld()
 {
     auto world = std::make_shared<TestWorld>(std::vector<int>{3}, 3, 3);
+    world->Tables = 1;
     for (const char* name : {"City0-0", "City0-1"})
         world->Files[std::string("restaurants/") + name + ".json"] =
             std::string(R"({"RestaurantName": ")") + name +

@@ -100,7 +100,9 @@ EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::sh
         if (path.starts_with("restaurants/"))
         {
             const std::string name = path.substr(12, path.size() - 12 - 5);
-            _assets->Keep<RestaurantLayoutConfig>("layouts/" + name, std::make_shared<RestaurantLayoutConfig>());
+            auto layout = std::make_shared<RestaurantLayoutConfig>();
+            layout->Tables.resize(std::size_t(_world->Tables));
+            _assets->Keep<RestaurantLayoutConfig>("layouts/" + name, std::move(layout));
         }
     for (const LazyRef<EventConfig>& ref : _world->Events())
     {

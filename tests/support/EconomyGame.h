@@ -32,6 +32,8 @@ public:
     // The authored files by path, and how often each was read.
     std::map<std::string, std::string> Files;
     std::map<std::string, int> Reads;
+    // How many tables each restaurant's bare floor has, for upgrade tables that add some.
+    int Tables = 0;
 
 private:
     std::vector<LazyRef<CityConfig>> _cities;

@@ -3,6 +3,7 @@
 #include "app/AppController.h"
 #include "app/Game.h"
 #include "app/SceneRoot.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Clipboard.h"
 #include "engine/io/Haptics.h"
@@ -10,6 +11,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/buttons/ViewButton.h"
 #include "model/GameAssets.h"
 #include "platform/ads/AdMediation.h"
 
@@ -167,7 +169,7 @@ void TestApp::AcceptConsent()
     RunFor(0.5);
 }
 
-void TestApp::StartAndWaitForGame()
+void TestApp::StartAndWaitForGame(bool openFirstVisit)
 {
     Start();
     Frame();
@@ -175,6 +177,18 @@ void TestApp::StartAndWaitForGame()
         AcceptConsent();
     if (!RunUntil([&] { return !Visible("LoadingScreen/Screen"); }, 30.0))
         throw std::runtime_error("The loading screen did not go within 30 s");
+    // A first visit opens behind its grand-opening panel, which the player taps away.
+    if (!openFirstVisit)
+        return;
+    Frame();
+    for (SceneObject* top : Engine().Scene().TopLevel())
+        if (auto* panel = top->GetInChildren<RestaurantOpenUiView>())
+            if (ViewButton* open = panel->OpenButton.Get())
+            {
+                Tap(open->Object());
+                Frame();
+                break;
+            }
 }
 
 void TestApp::StartApplication()

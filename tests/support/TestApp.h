@@ -65,7 +65,8 @@ public:
     // Taps Accept on the consent popup and waits for its closing animation.
     void AcceptConsent();
     // Starts, accepts the consent if asked and runs until the loading screen has gone.
-    void StartAndWaitForGame();
+    // Taps away a first visit's grand-opening panel unless asked to leave it.
+    void StartAndWaitForGame(bool openFirstVisit = true);
     // Starts with the consent stored and runs until the application has taken over, before the gate opens.
     void StartApplication();
 
