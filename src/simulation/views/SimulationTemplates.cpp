@@ -109,6 +109,13 @@ void BuildStationSlot(Engine& engine, SceneObject& root, const std::string& styl
     boosted->SetFloat("_Emission", 0.3f);
     view.MachineMaterials[1] = boosted;
     root.CreateChild("ItemParent").Add<ItemParentBehaviour>();
+    // A bought station's first machine comes wrapped: the box wiggles until it is tapped, then the machine pops out.
+    auto& gift = root.Add<GiftView>();
+    gift.GiftVisual = models.Place(root, "scenery/GiftBox");
+    gift.GiftContent = parent;
+    ParticleSystem& burst = Coins(root, {0.0f, 0.0f, -0.6f});
+    burst.Bursts = {{0.0f, 14}};
+    gift.Burst = burst;
 }
 
 // Where passengers ride, as children of the transport's visual.

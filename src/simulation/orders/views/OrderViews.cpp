@@ -292,21 +292,33 @@ void BuildOrderView(Engine& engine, SceneObject& root)
 {
     ModelLibrary& models = ModelLibrary::Of(engine);
     auto& view = root.Add<OrderView>();
-    // The bubble floats over the customer's head, tilted back to face the camera.
+    // The bubble floats over the customer's head, facing the camera; the dish's icon is laid on it.
     SceneObject& bubble = root.CreateChild("Bubble");
     bubble.SetLocalPosition({0.0f, 0.0f, -1.9f});
+    // Leaning back as the station signs do, so that the camera looking down reads it.
     SceneObject& face = bubble.CreateChild("Face");
     face.SetLocalRotation(Euler(Vector3{60.0f, 0.0f, 0.0f}));
-    models.Place(face, "stations/Bubble");
+    face.SetLocalScale(Vector3{1.5f});
+    models.Place(face, "orders/OrderBubble");
     SceneObject& plate = models.Place(face, "stations/IconPlate");
-    plate.SetLocalPosition({0.0f, 0.0f, -0.02f});
-    plate.SetLocalScale(Vector3{0.8f});
+    plate.SetLocalPosition({0.0f, -0.09f, 0.0f});
+    plate.SetLocalScale(Vector3{0.6f});
     view.IconRenderer = plate.GetInChildren<MeshRenderer>();
-    auto pip = std::make_shared<Mesh>(shapes::Sphere(Vector3{0.09f}, Color::Hex(0xE0584C), 12));
+    // A short stack of the dish in case it has no icon of its own.
+    auto stack = std::make_shared<Mesh>(shapes::Cylinder({0.22f, 0.22f, 0.05f}, 0.02f, Color::Hex(0xE0A24E), 16));
+    for (int i = 0; i < 2; ++i)
+    {
+        SceneObject& layer = face.CreateChild("Stack" + std::to_string(i));
+        layer.SetLocalPosition({0.0f, -0.12f, 0.04f - 0.06f * float(i)});
+        layer.SetLocalRotation(Euler(Vector3{90.0f, 0.0f, 0.0f}));
+        layer.Add<MeshRenderer>(stack, models.World());
+    }
+    // How many are still to come: one pip each, under the bubble.
+    auto pip = std::make_shared<Mesh>(shapes::Sphere(Vector3{0.1f}, Color::Hex(0xF2784B), 12));
     for (int i = 0; i < 3; ++i)
     {
         SceneObject& dot = face.CreateChild("Pip" + std::to_string(i));
-        dot.SetLocalPosition({-0.14f + 0.14f * float(i), 0.0f, 0.32f});
+        dot.SetLocalPosition({-0.14f + 0.14f * float(i), -0.08f, 0.36f});
         dot.Add<MeshRenderer>(pip, models.World());
         view.Pips[i] = dot;
     }
