@@ -135,10 +135,10 @@ TEST_F(Upgrades, ABoughtWorkerArrivesWrappedAndComesBackUnwrapped)
 
 TEST_F(Upgrades, TablesAreTakenInOrderWrappedWhenBoughtAndOpenWithTheirCustomersWhenReapplied)
 {
-    GameEntity& table0 = game.game().CreateEntity();
-    table0.AddTableId(0);
-    table0.isLocked(true);
     game.Begin();
+    // The floor's one table, locked until an upgrade brings it.
+    GameEntity& table0 = *ContextsExtensions::GetEntityWithTableId(game.game(), 0);
+    ASSERT_TRUE(table0.isLocked());
     Buy(game, *Catalogue(game.game())[4]);
     EXPECT_TRUE(table0.isGift());
     EXPECT_EQ(table0.upgradeCount().Value, 3);
@@ -146,7 +146,8 @@ TEST_F(Upgrades, TablesAreTakenInOrderWrappedWhenBoughtAndOpenWithTheirCustomers
 
     table0.isGift(false);
     game.Travel(1);
-    EXPECT_FALSE(table0.isLocked());
+    // The next visit makes the floor's table again, and the bought upgrade opens it.
+    EXPECT_FALSE(ContextsExtensions::GetEntityWithTableId(game.game(), 0)->isLocked());
     EXPECT_EQ(game.game().tableUnlockCount().Value, 0);
     EXPECT_EQ(Count(game.game(), GameMatcher::AllOf(GameMatcher::SpawnRequest(), GameMatcher::Pedestrian())), 3);
 }

@@ -101,7 +101,7 @@ EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::sh
         {
             const std::string name = path.substr(12, path.size() - 12 - 5);
             auto layout = std::make_shared<RestaurantLayoutConfig>();
-            layout->Tables.resize(std::size_t(_world->Tables));
+            layout->Tables.resize(std::size_t(_world->Tables), TableData{.Template = "BareTable"});
             _assets->Keep<RestaurantLayoutConfig>("layouts/" + name, std::move(layout));
         }
     for (const LazyRef<EventConfig>& ref : _world->Events())
@@ -116,6 +116,9 @@ EconomyGame::EconomyGame(std::shared_ptr<BrindlecourtSavegame> savegame, std::sh
     safeArea.Add<RectTransform>();
     _contexts->ui.SetSafeAreaParent(Weak<SceneObject>(&safeArea));
     RegisterTemplate(_engine, IdleCashPopup::TemplateName, BuildIdleCashPopup);
+    // The bare floors' tables and their gift boxes show nothing.
+    RegisterTemplate(_engine, "BareTable", [](SceneObject&) {});
+    RegisterTemplate(_engine, "Gift", [](SceneObject&) {});
 
     _contexts->app.SetBeforeGameBarrier(_before);
     _contexts->app.SetAfterGameBarrier(_after);
