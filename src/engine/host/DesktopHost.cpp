@@ -88,7 +88,7 @@ UtcTime SystemNow()
 
 } // namespace
 
-std::filesystem::path FindAssetFolder(const std::optional<std::filesystem::path>& given)
+std::filesystem::path FindAssetFolder(const std::optional<std::filesystem::path>& given, const std::string& program)
 {
     if (given)
     {
@@ -102,15 +102,24 @@ std::filesystem::path FindAssetFolder(const std::optional<std::filesystem::path>
         base = found;
         SDL_free(found);
     }
-    // Beside the program when installed; a few folders up from a build folder inside the source tree.
-    std::filesystem::path folder = base.lexically_normal();
+    return FindAssetFolderFrom(base, program);
+}
+
+std::filesystem::path FindAssetFolderFrom(const std::filesystem::path& programFolder, const std::string& program)
+{
+    std::filesystem::path folder = programFolder.lexically_normal();
     if (!folder.has_filename())
         folder = folder.parent_path();
+    // Installed: first, so that an unrelated assets/ folder above bin/ is never taken for ours.
+    const std::filesystem::path installed = folder.parent_path() / "share" / program / "assets";
+    if (!program.empty() && std::filesystem::is_directory(installed))
+        return installed;
+    // Beside the program, or a few folders up from a build folder inside the source tree.
     for (int up = 0; up <= 3 && !folder.empty(); ++up, folder = folder.parent_path())
         if (std::filesystem::is_directory(folder / "assets"))
             return folder / "assets";
-    throw std::runtime_error(
-        fmt::format("The asset folder is missing: none at {}; name one with --assets DIR", (base / "assets").string()));
+    throw std::runtime_error(fmt::format("The asset folder is missing: none at {}; name one with --assets DIR",
+                                         (programFolder / "assets").string()));
 }
 
 struct DesktopHost::Session
@@ -179,7 +188,7 @@ int DesktopHost::Run(int argc, const char* const* argv, const Start& start)
     {
         Session session;
         HostPaths paths;
-        paths.Assets = FindAssetFolder(_assetFolder);
+        paths.Assets = FindAssetFolder(_assetFolder, _options.Program);
         paths.Data = ChooseDataDirectory(_dataFolder, _options.Organisation, _options.Title);
         session.Lock = std::make_unique<DataDirectoryLock>(paths.Data);
 

@@ -39,9 +39,13 @@ struct HostPaths
     std::filesystem::path Data;
 };
 
-// The asset folder: the one given, else `assets/` beside the program or a few folders above it (a build folder inside
-// the source tree). Throws std::runtime_error with one line that says where it looked.
-std::filesystem::path FindAssetFolder(const std::optional<std::filesystem::path>& given);
+// The asset folder: the one given, else an installed `share/PROGRAM/assets` beside the program's folder, else `assets/`
+// beside the program or a few folders above it (a build folder inside the source tree). Throws std::runtime_error
+// with one line that says where it looked.
+std::filesystem::path FindAssetFolder(const std::optional<std::filesystem::path>& given,
+                                      const std::string& program = {});
+// The same search from the folder that holds the program.
+std::filesystem::path FindAssetFolderFrom(const std::filesystem::path& programFolder, const std::string& program);
 
 // Runs the engine in a desktop window: options, data folder, window and drawing context, the services, and the
 // frame loop with its pauses. Minimising pauses and restoring resumes; closing, SIGINT and SIGTERM pause and quit;

@@ -285,5 +285,22 @@ TEST_F(DesktopHostTest, AnswersHelpAndBadArgumentsWithoutOpeningAnything)
     EXPECT_FALSE(std::filesystem::exists(Folder / "data"));
 }
 
+TEST(AssetFolder, PrefersTheInstalledFolderThenLooksBesideAndAboveTheProgram)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path prefix = folder.Path / "home" / "local";
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(folder.Path / "home" / "assets");
+    // An assets folder two floors up is only a build tree's until the game is installed.
+    EXPECT_EQ(FindAssetFolderFrom(prefix / "bin", "game"), folder.Path / "home" / "assets");
+
+    std::filesystem::create_directories(prefix / "share" / "game" / "assets");
+    EXPECT_EQ(FindAssetFolderFrom(prefix / "bin/", "game"), prefix / "share" / "game" / "assets");
+    EXPECT_EQ(FindAssetFolderFrom(prefix / "bin", "other"), folder.Path / "home" / "assets");
+
+    std::filesystem::remove_all(folder.Path / "home" / "assets");
+    EXPECT_THROW(FindAssetFolderFrom(prefix / "bin", "other"), std::runtime_error);
+}
+
 } // namespace
 } // namespace brindle
