@@ -136,16 +136,16 @@ UiEntity& UiContextExtensions::OpenCharacterCustomizationUiView(UiContext& ui)
 void BuildColorPickerEntry(SceneObject& root)
 {
     auto& rect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
-    rect.SetSizeDelta({132, 132});
+    rect.SetSizeDelta({120, 120});
     auto& entry = root.Add<ColorPickerEntry>();
     SceneObject& outline = root.CreateChild("Outline");
     outline.Add<RectTransform>().FillParent();
-    entry.Outline = Plate(outline, kit::Palette::Header, 66);
-    SceneObject& ring = Placed(root, "Ring", 0.5f, 0.5f, 112, 112);
-    Plate(ring, kit::Palette::Panel, 56);
-    SceneObject& swatch = Placed(root, "Swatch", 0.5f, 0.5f, 96, 96);
+    entry.Outline = Plate(outline, kit::Palette::Header, 60);
+    SceneObject& ring = Placed(root, "Ring", 0.5f, 0.5f, 102, 102);
+    Plate(ring, kit::Palette::Panel, 51);
+    SceneObject& swatch = Placed(root, "Swatch", 0.5f, 0.5f, 88, 88);
     auto& image = swatch.Add<UiImage>();
-    image.SetRounded(48);
+    image.SetRounded(44);
     entry.Image = image;
     entry.Toggle = swatch.Add<Toggle>();
 }
@@ -187,12 +187,12 @@ void BuildCharacterCustomizationUiView(SceneObject& root)
     kit::Heading(body, "Skin");
     SceneObject& swatches = body.CreateChild("Swatches");
     swatches.Add<RectTransform>();
-    swatches.Add<LayoutElement>().PreferredHeight = 132 * 2 + kit::Size::Step * 2;
+    swatches.Add<LayoutElement>().PreferredHeight = 120 * 2 + kit::Size::Step * 2;
     auto& grid = swatches.Add<GridLayout>();
-    grid.CellSize = {132, 132};
-    grid.Spacing = kit::Size::Step * 2;
+    grid.CellSize = {120, 120};
+    grid.Spacing = kit::Size::Step;
     grid.RowSpacing = kit::Size::Step * 2;
-    grid.Columns = 5;
+    grid.Columns = 6;
     grid.ChildAlignment = {0.5f, 0.5f};
     auto& picker = swatches.Add<ColorPicker>();
     picker.ColorPickerGroup = swatches.Add<ToggleGroup>();

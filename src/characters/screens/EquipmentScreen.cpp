@@ -226,6 +226,12 @@ void CharacterEquipmentInventoryUiView::OnOpenRemoved(UiEntity&)
         camera->Object().SetActive(false);
 }
 
+void CharacterEquipmentInventoryUiView::OnUpdate()
+{
+    if (IsBound())
+        ShowName();
+}
+
 void CharacterEquipmentInventoryUiView::ShowName()
 {
     GameContext& game = LinkedContexts().game;
@@ -234,7 +240,8 @@ void CharacterEquipmentInventoryUiView::ShowName()
         name = player->name().Value;
     else if (game.hasGameSavegame())
         name = game.gameSavegame().Value->CharacterSavegame->PlayerCharacterName;
-    PlayerName->SetText(name);
+    if (PlayerName->Value() != name)
+        PlayerName->SetText(name);
 }
 
 void CharacterEquipmentInventoryUiView::SetTab(AttachmentCategory category)
@@ -613,6 +620,9 @@ void WearEquipmentItemButtonUiView::Toggle()
                     other->isEquipped(false);
             item->isEquipped(true);
         }
+        // The cook's look follows by itself; with no cook in a restaurant the preview is dressed here.
+        if (GameEntity* preview = game.characterPreviewTagEntity(); preview && !game.playerCharacterEntity())
+            CharacterPreviewExtensions::Dress(LinkedContexts(), *preview);
     }
     Entity().isOpen(false);
 }
@@ -888,7 +898,7 @@ void CharacterPreviewExtensions::Dress(Contexts& contexts, GameEntity& preview)
     const IEquipmentConfig& config = EquipmentConfigExtensions::Get(game);
     GameEntityExtensions::SetDefaultEquipment(preview, config.Config().PlayerDefaults);
     for (GameEntity* item : GameContextExtensions::GetEquipmentItems(game))
-        if (item->isEquipped() || item->equipmentItemSavegame().Value->IsEquipped)
+        if (item->isEquipped())
         {
             const std::string& id = item->characterEquipmentItemId().Value;
             GameEntityExtensions::AddAttachment(preview, id, EquipmentConfigExtensions::GetItemConfig(id));
@@ -1095,7 +1105,7 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
     previewRect.FillParent();
     previewRect.SetOffsetMin({212, 0});
     Plate(previewBox, kit::Palette::Inset, kit::Size::PanelCorner);
-    SceneObject& floor = Placed(previewBox, "Floor", 0.5f, 0.0f, 360, 70, 0, 60);
+    SceneObject& floor = Placed(previewBox, "Floor", 0.5f, 0.0f, 300, 56, 0, 100);
     Plate(floor, kit::LipColor(kit::Tone::Plain).WithAlpha(0.45f), 35);
     SceneObject& picture = previewBox.CreateChild("Picture");
     auto& pictureRect = picture.Add<RectTransform>();
@@ -1107,11 +1117,11 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
     Label(hint, "Drag to turn", kit::Size::SmallestText, kit::LipColor(kit::Tone::Plain));
     // The preview's own camera, from the side at its middle's height.
     SceneObject& cameraObject = root.Scene().Create("Character Preview Camera");
-    cameraObject.SetPosition(PreviewStand + Vector3{0.0f, -PreviewCameraDistance, -0.62f});
+    cameraObject.SetPosition(PreviewStand + Vector3{0.0f, -PreviewCameraDistance, -0.8f});
     cameraObject.SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     auto& camera = cameraObject.Add<Camera>();
     camera.Orthographic = true;
-    camera.OrthographicSize = 0.85f;
+    camera.OrthographicSize = 1.0f;
     camera.NearClip = 0.5f;
     camera.FarClip = PreviewCameraDistance * 2.0f;
     camera.Background = kit::Palette::Inset.WithAlpha(0.0f);

@@ -103,6 +103,8 @@ public:
 
 protected:
     void Setup() override;
+    // Keeps the name in step while the screen shows, renamed from its customization panel.
+    void OnUpdate() override;
 
 private:
     void ShowName();

@@ -36,6 +36,9 @@ using namespace CharacterScreenParts;
 namespace
 {
 
+// The lip under a disabled button's face.
+constexpr Color DisabledLip = Color::Hex(0x8F8A9C);
+
 std::string WithAmount(std::string text, const std::string& amount)
 {
     if (const auto at = text.find("{0}"); at != std::string::npos)
@@ -57,6 +60,10 @@ void EquipmentItemUpgradeUiView::Setup()
         _buttonImage = face->Get<UiImage>();
     if (UiImage* image = _buttonImage.Get())
         _defaultButtonColor = image->Tint();
+    if (SceneObject* lip = UpgradeButton->Object().Find("Lip"))
+        _lipImage = lip->Get<UiImage>();
+    if (UiImage* lip = _lipImage.Get())
+        _defaultLipColor = lip->Tint();
     if (!_wired)
     {
         UpgradeButton->AddClickListener([this] {
@@ -183,6 +190,8 @@ void EquipmentItemUpgradeUiView::UpdateButton()
         kit::SetTextColour(*UpgradeLabel, Color{1.0f, 1.0f, 1.0f, 1.0f});
         if (image)
             image->SetTint(kit::Palette::Disabled);
+        if (UiImage* lip = _lipImage.Get())
+            lip->SetTint(DisabledLip);
         UpgradeButton->SetInteractable(false);
         return;
     }
@@ -190,6 +199,8 @@ void EquipmentItemUpgradeUiView::UpdateButton()
     kit::SetTextColour(*UpgradeLabel, _defaultColor);
     if (image)
         image->SetTint(_defaultButtonColor);
+    if (UiImage* lip = _lipImage.Get())
+        lip->SetTint(_defaultLipColor);
     UpgradeButton->SetInteractable(true);
 }
 
@@ -350,6 +361,9 @@ void BuildEquipmentItemUpgradeUiView(SceneObject& root)
     view.PreviewXpSlider = preview;
     UiImage& current = kit::Bar(bars, kit::Tone::Go);
     current.Object().Parent()->Require<RectTransform>().FillParent();
+    // Only its fill: the preview's shows through where it would reach.
+    if (UiImage* track = current.Object().Parent()->Get<UiImage>())
+        track->SetAlpha(0.0f);
     view.CurrentXpSlider = current;
     SceneObject& xp = bars.CreateChild("Value");
     xp.Add<RectTransform>().FillParent();

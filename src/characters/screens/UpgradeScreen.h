@@ -62,6 +62,8 @@ private:
 
     GameEntityRef _gameEntity;
     Weak<UiImage> _buttonImage;
+    Weak<UiImage> _lipImage;
+    Color _defaultLipColor;
     Color _defaultButtonColor;
     Color _disabledButtonColor{0.8f, 0.8f, 0.8f, 1.0f};
     Color _defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
