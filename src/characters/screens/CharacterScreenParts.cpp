@@ -63,6 +63,30 @@ std::shared_ptr<Sprite> CharacterScreenParts::ItemIcon(Engine& engine, const std
     return sprite;
 }
 
+std::shared_ptr<Sprite> CharacterScreenParts::ChestIcon(Engine& engine, const AssetRef<Sprite>& picture)
+{
+    std::string stem = picture.Path.substr(picture.Path.find_last_of('/') + 1);
+    stem = stem.substr(0, stem.find_last_of('.'));
+    const std::string key = "chest:" + stem;
+    auto* cache = engine.Find<ItemIconCache>();
+    if (!cache)
+        cache = &engine.Install<ItemIconCache>(std::make_unique<ItemIconCache>());
+    if (auto found = cache->Icons.find(key); found != cache->Icons.end())
+        return found->second;
+    GameAssets& assets = GameAssets::Of(engine);
+    if (!assets.Exists("models/chests/" + stem + ".txt"))
+        return assets.Sprite(picture);
+    ModelLibrary& models = ModelLibrary::Of(engine);
+    IconStyle style;
+    style.Tilt = -58.0f;
+    style.Turn = 200.0f;
+    style.Margin = 0.06f;
+    auto sprite =
+        Sprite::FromTexture(Graphics::Of(engine).RenderIcon(models.Get("chests/" + stem), 512, models.World(), style));
+    cache->Icons.emplace(key, sprite);
+    return sprite;
+}
+
 Color CharacterScreenParts::RarityColor(GameContext& game, Rarity rarity)
 {
     return EquipmentConfigExtensions::Get(game).Config().RarityColors.at(std::size_t(rarity));

@@ -30,6 +30,9 @@ namespace CharacterScreenParts
 // The item's picture, rendered once from its model (the model its look puts on the character), in the player's
 // default colours. Without a GPU the picture is blank and of the same size.
 std::shared_ptr<Sprite> ItemIcon(Engine& engine, const std::string& itemId);
+// A chest's picture, rendered from the model of the picture's own name under models/chests/ ("SmallChestOpen" for
+// "characters/chests/SmallChestOpen.svg"), or the authored picture itself where no such model is.
+std::shared_ptr<Sprite> ChestIcon(Engine& engine, const AssetRef<Sprite>& picture);
 Color RarityColor(GameContext& game, Rarity rarity);
 // The rarity of a catalogue item; throws std::out_of_range naming an id that the catalogue lacks.
 Rarity RarityOf(GameContext& game, const std::string& itemId);

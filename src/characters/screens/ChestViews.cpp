@@ -70,10 +70,10 @@ std::vector<SkippableSequence> EquipmentChestAnimationView::CreateAnimation(int 
     ChestParent->SetAnchoredPosition(ChestStartPosition->AnchoredPosition());
     ChestParent->Object().SetLocalScale(Squashed);
     ChestFadeGroup->SetAlpha(0.0f);
-    if (GameAssets* assets = Engine().Find<GameAssets>())
+    if (Engine().Find<GameAssets>())
     {
-        ChestOpenImage->SetSprite(assets->Sprite(chest.ChestIconOpen));
-        ChestClosedImage->SetSprite(assets->Sprite(chest.ChestIcon));
+        ChestOpenImage->SetSprite(ChestIcon(Engine(), chest.ChestIconOpen));
+        ChestClosedImage->SetSprite(ChestIcon(Engine(), chest.ChestIcon));
     }
     ChestClosedImage->Object().SetActive(true);
     TapToOpenLabel->SetActive(true);
@@ -460,12 +460,12 @@ void EquipmentChestBubbleView::UpdateView()
         return;
     StoredChestCount->SetText(std::to_string(v));
     if (GameEntity* next = GameContextExtensions::GetNextStoredChest(_contexts->game))
-        if (GameAssets* assets = Engine().Find<GameAssets>())
+        if (Engine().Find<GameAssets>())
         {
             const auto& chests = _contexts->game.equipmentChestConfig().Value->Data().Chests;
             const int type = next->equipmentChestType().Value;
             if (type >= 0 && std::size_t(type) < chests.size())
-                Icon->SetSprite(assets->Sprite(chests[std::size_t(type)].ChestIcon));
+                Icon->SetSprite(ChestIcon(Engine(), chests[std::size_t(type)].ChestIcon));
         }
 }
 
@@ -646,6 +646,9 @@ SceneObject& BuildEquipmentChestBubble(SceneObject& parent)
         view.Icon->SetRaycastTarget(false);
     }
     view.Icon->SetPreserveAspect(true);
+    auto& iconRect = view.Icon->Object().Require<RectTransform>();
+    iconRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    iconRect.SetSizeDelta({132, 132});
     view.Icon->SetTint(kit::Palette::White);
     view.StoredChestCount = kit::Badge(bubble);
     SceneObject& tutorial = bubble.CreateChild("Tutorial");

@@ -1105,7 +1105,7 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
     previewRect.FillParent();
     previewRect.SetOffsetMin({212, 0});
     Plate(previewBox, kit::Palette::Inset, kit::Size::PanelCorner);
-    SceneObject& floor = Placed(previewBox, "Floor", 0.5f, 0.0f, 300, 56, 0, 100);
+    SceneObject& floor = Placed(previewBox, "Floor", 0.5f, 0.0f, 280, 60, 0, 54);
     Plate(floor, kit::LipColor(kit::Tone::Plain).WithAlpha(0.45f), 35);
     SceneObject& picture = previewBox.CreateChild("Picture");
     auto& pictureRect = picture.Add<RectTransform>();

@@ -3,6 +3,7 @@
 #include "characters/screens/EquipmentScreen.h"
 #include "characters/upgrades/ItemUpgradesFeature.h"
 #include "economy/stats/StatTreeExtensions.h"
+#include "engine/input/Input.h"
 #include "engine/input/Keys.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -292,6 +293,29 @@ TEST_F(Screens, TheUpgradeLessonEndsOnTheUpgradeScreenWhoseSalvageGivesWhatItsPr
     EXPECT_EQ(OwnedCount(), owned - 1);
     EXPECT_EQ(int(Record().EquipmentItemSavegames.size()), owned - 1);
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+TEST_F(Screens, DraggingAcrossThePreviewTurnsItHalfADegreeAPixel)
+{
+    OpenFirstChestByTaps();
+    Tap("Outfit");
+    app.RunFor(0.5);
+    UiEntity& screen = *UiContextExtensions::GetUniqueView(Ui(), EquipmentInventoryView);
+    const Vector2 at = Must("Picture").Require<RectTransform>().WorldRect().Center();
+    Input& input = app.Engine().Input();
+    input.PointerDown(at);
+    app.Frame();
+    input.PointerMove(at + Vector2{30, 0});
+    app.Frame();
+    const float turned = screen.characterPreviewRotation().Value;
+    input.PointerMove(at + Vector2{40, 0});
+    app.Frame();
+    EXPECT_FLOAT_EQ(screen.characterPreviewRotation().Value - turned, 5.0f);
+    input.PointerUp(at + Vector2{40, 0});
+    app.RunFor(2.5);
+    EXPECT_FLOAT_EQ(screen.characterPreviewRotation().Value,
+                    EquipmentConfigExtensions::Get(Game()).DefaultCharacterPreviewAngle())
+        << "two seconds after the drag it turns back";
 }
 
 TEST_F(Screens, TheCookIsRenamedByTypingInItsLookPanel)
