@@ -226,6 +226,13 @@ void CharacterEquipmentInventoryUiView::OnOpenRemoved(UiEntity&)
         camera->Object().SetActive(false);
 }
 
+void CharacterEquipmentInventoryUiView::OnDestroyed()
+{
+    if (Camera* camera = PreviewCamera.Get())
+        camera->Object().Destroy();
+    UiEntityView::OnDestroyed();
+}
+
 void CharacterEquipmentInventoryUiView::OnUpdate()
 {
     if (IsBound())
@@ -631,7 +638,7 @@ void WearEquipmentItemButtonUiView::Toggle()
 
 void EquippedItemSlotBehaviour::SetHasItem(bool hasItem)
 {
-    EmptyIcon->SetEnabled(!hasItem);
+    EmptyIcon->Object().SetActive(!hasItem);
     Icon->SetEnabled(hasItem);
     LevelBadge->SetActive(hasItem);
 }
@@ -1012,14 +1019,14 @@ SceneObject& Slot(SceneObject& parent, CharacterEquipmentInventoryUiView& screen
     auto& button = face.Add<SimpleButton>();
     slot.Button = button;
     face.Add<SimpleButtonDefaultAnimator>();
+    // Empty, the slot shows its category's name in the disabled colour.
     SceneObject& empty = Placed(face, "Empty", 0.5f, 0.5f, 136, 60);
-    slot.EmptyIcon = Weak<UiImage>(nullptr);
-    Label(empty, EquipmentTypes::Name(category), kit::Size::SmallestText, kit::Palette::Disabled);
-    auto& emptyPlate = Placed(face, "EmptyMark", 0.5f, 0.5f, 60, 60, 0, 0).Add<UiImage>();
-    emptyPlate.SetRounded(30);
-    emptyPlate.SetTint(kit::Palette::Inset.WithAlpha(0.0f));
-    emptyPlate.SetRaycastTarget(false);
-    slot.EmptyIcon = Weak<UiImage>(empty.Get<Text>() ? nullptr : &emptyPlate);
+    auto& emptyMark = empty.Add<UiImage>();
+    emptyMark.SetTint(kit::Palette::Panel.WithAlpha(0.0f));
+    emptyMark.SetRaycastTarget(false);
+    Label(Placed(empty, "Label", 0.5f, 0.5f, 136, 60), EquipmentTypes::Name(category), kit::Size::SmallestText,
+          kit::Palette::Disabled);
+    slot.EmptyIcon = emptyMark;
     SceneObject& icon = Placed(face, "Icon", 0.5f, 0.5f, 128, 128);
     slot.Icon = icon.Add<UiImage>();
     slot.Icon->SetRaycastTarget(false);
@@ -1034,9 +1041,6 @@ SceneObject& Slot(SceneObject& parent, CharacterEquipmentInventoryUiView& screen
     view.Category = category;
     view.SlotBehaviour = slot;
     view.InventoryView = screen;
-    // The empty slot shows its category's name in the disabled colour; the picture replaces it once worn.
-    slot.EmptyIcon = Weak<UiImage>(&emptyPlate);
-    empty.SetParent(&emptyPlate.Object(), false);
     return slotObject;
 }
 

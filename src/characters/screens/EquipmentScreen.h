@@ -105,6 +105,8 @@ protected:
     void Setup() override;
     // Keeps the name in step while the screen shows, renamed from its customization panel.
     void OnUpdate() override;
+    // The preview's camera stands beside the world, outside the screen's objects, and goes with it.
+    void OnDestroyed() override;
 
 private:
     void ShowName();

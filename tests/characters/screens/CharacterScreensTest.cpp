@@ -168,6 +168,35 @@ TEST_F(Screens, TheFirstChestDropsRevealsItsCardsAndReentryNeitherReopensLosesNo
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 
+TEST_F(Screens, TheNextStoredChestDropsInTheSameViewAndTapsDuringTheGridChangeNothing)
+{
+    GameContextExtensions::CreateChest(Game(), 0, false);
+    GameContextExtensions::CreateChest(Game(), 1, false);
+    app.Frame();
+    EXPECT_EQ(Must("Count", &Must("Chest Bubble")).Get<Text>()->Value(), "2");
+    Tap("Chests");
+    app.RunFor(1.0);
+    SceneObject* chestView = View("EquipmentOpenChestView");
+    ASSERT_TRUE(chestView);
+    EXPECT_EQ(Must("Label", &Must("Count", chestView)).Get<Text>()->Value(), "5") << "the big chest comes first";
+    for (int tap = 0; tap < 6; ++tap)
+    {
+        app.Tap(Must("Dim", chestView));
+        app.RunFor(0.05);
+    }
+    // Six quick taps end the drop and the five cards and start the grid; a tap while it lays them out is ignored.
+    app.Tap(Must("Dim", chestView));
+    app.RunFor(0.05);
+    EXPECT_TRUE(View("EquipmentOpenChestView")) << "a tap during the grid does not close the chest";
+    app.RunFor(2.0);
+    app.Tap(Must("Dim", chestView));
+    app.RunFor(1.0);
+    ASSERT_EQ(View("EquipmentOpenChestView"), chestView) << "the normal chest follows in the same view";
+    EXPECT_EQ(Must("Label", &Must("Count", chestView)).Get<Text>()->Value(), "3");
+    EXPECT_EQ(StoredChests(), 0);
+    EXPECT_EQ(OwnedCount(), 1 + 5 + 3);
+}
+
 TEST_F(Screens, LeavingWhileAChestOpensKeepsItsItemsAndBringsNoChestBack)
 {
     GameContextExtensions::CreateChest(Game(), 0, false);
