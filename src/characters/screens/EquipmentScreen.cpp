@@ -880,14 +880,17 @@ UiEntity& UiContextExtensions::CreateEquipmentInventoryItemUiView(UiContext& ui,
 {
     const std::string& id = item.characterEquipmentItemId().Value;
     const AttachmentCategory category = CategoryOf(id);
+    if (category != AttachmentCategory::Body && category != AttachmentCategory::Head &&
+        category != AttachmentCategory::Hand)
+        throw std::out_of_range("The item " + id + " is of no category that the equipment screen lists");
     UiEntity* screen = UiContextExtensions::GetUniqueView(ui, EquipmentInventoryView);
     SceneObject* parent = nullptr;
     if (screen && screen->hasViewObjectLink())
         if (SceneObject* object = screen->viewObjectLink().Value.Get())
             if (auto* view = object->Get<CharacterEquipmentInventoryUiView>())
                 parent = &view->ItemsParent(category);
-    if (!parent && int(category) > int(AttachmentCategory::Hand))
-        throw std::out_of_range("category");
+    if (!parent && CharacterUi::ShowsViews())
+        throw std::logic_error("The equipment screen's view is not made yet");
     UiEntity& card = ui.CreateEntity();
     card.isPooled(true);
     card.AddCharacterEquipmentItemId(id);

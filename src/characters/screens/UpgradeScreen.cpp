@@ -263,7 +263,8 @@ void EquipmentItemSelectionUiView::Setup()
     Entity().AddUiSelectedRemovedListener(Weak<IUiSelectedRemovedListener>(this));
     const GameEntity* item =
         Entity().hasCharacterEquipmentItemRef() ? Entity().characterEquipmentItemRef().Value.Entity() : nullptr;
-    SelectToggle->Interactable = !(item && item->isEquipped());
+    _worn = item && item->isEquipped();
+    SelectToggle->Interactable = !_worn;
     SelectToggle->SetIsOnWithoutNotify(Entity().isSelected());
     Show(Entity().isSelected(), false);
 }
@@ -274,7 +275,8 @@ void EquipmentItemSelectionUiView::Show(bool selected, bool animated)
     Tweens& tweens = Engine().Tweens();
     _tween = tweens.Sequence();
     _tween.SetOwner(Object());
-    _tween.Join(tweens.Fade(*Overlay, selected ? 0.8f : 0.0f, 0.2f));
+    // A worn item, which cannot be chosen, stays shaded.
+    _tween.Join(tweens.Fade(*Overlay, selected ? 0.8f : _worn ? 0.35f : 0.0f, 0.2f));
     _tween.Join(tweens.Scale(*Checkmark, Vector3{selected ? 1.0f : 0.0f}, 0.2f));
     if (!animated)
         _tween.Complete();
@@ -293,6 +295,7 @@ void EquipmentItemSelectionUiView::OnSelectedRemoved(UiEntity&)
 void EquipmentItemSelectionUiView::Cleanup()
 {
     SelectToggle->SetIsOnWithoutNotify(false);
+    _worn = false;
     Show(false, true);
     UiEntityView::Cleanup();
 }

@@ -91,6 +91,7 @@ private:
     void Show(bool selected, bool animated);
     Sequence _tween;
     bool _wired = false;
+    bool _worn = false;
 };
 
 // Opens the upgrade screen of the item its panel shows.

@@ -324,6 +324,33 @@ TEST_F(Screens, TheUpgradeLessonEndsOnTheUpgradeScreenWhoseSalvageGivesWhatItsPr
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 
+TEST_F(Screens, AnItemAtItsTopLevelShowsMaxAndCannotBeUpgradedWhateverIsChosen)
+{
+    OpenFirstChestByTaps();
+    GameEntity& hat = *Owned(TutorialItem);
+    hat.ReplaceLevel(hat.maxLevel().Value);
+    app.Frame();
+    ASSERT_TRUE(hat.isMax());
+    Tap("Outfit");
+    app.RunFor(0.5);
+    Tap("Face", CardOf(hat));
+    app.RunFor(0.5);
+    Tap("Button Upgrade", View(EquipmentItemDetailsView));
+    app.RunFor(0.5);
+    SceneObject& view = *Ui().equipmentItemUpgradeViewTagEntity()->viewObjectLink().Value;
+    Tap("Face", &Must("Salvage", &view));
+    app.RunFor(1.0);
+    auto& button = Must("Button Upgrade", &view).Require<ViewButton>();
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_EQ(Must("Label", &button.Object()).Get<Text>()->Value(), "MAX");
+    EXPECT_EQ(Must("Value", &Must("Experience", &view)).Get<Text>()->Value(), "MAX");
+    const int level = hat.level().Value;
+    button.FakeClick();
+    app.RunFor(0.5);
+    EXPECT_EQ(hat.level().Value, level);
+    EXPECT_TRUE(Owned(StartingCap)) << "nothing is salvaged into an item at its top level";
+}
+
 TEST_F(Screens, DraggingAcrossThePreviewTurnsItHalfADegreeAPixel)
 {
     OpenFirstChestByTaps();
