@@ -9,12 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "model/StationExtensions.h"
 #include "model/UniqueIndices.h"
 #include "model/config/IEquipmentConfig.h"
 #include "model/config/equipment/EquipmentItemLevelXpData.h"
+#include "model/config/equipment/EquipmentProxyConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/savegame/CharacterSavegame.h"
 #include "support/TestApp.h"
@@ -402,6 +404,32 @@ TEST_F(Screens, TheCookIsRenamedByTypingInItsLookPanel)
     Tap("Close", View("CharacterCustomizationUiView"));
     app.RunFor(0.5);
     EXPECT_EQ(Must("Name", View(EquipmentInventoryView)).Get<Text>()->Value(), "Wren7");
+}
+
+TEST_F(Screens, PickingASkinColourRecoloursTheCookAndItsPreviewAndMovesTheOutline)
+{
+    OpenFirstChestByTaps();
+    Tap("Outfit");
+    app.RunFor(0.5);
+    Tap("Button Look");
+    app.RunFor(0.5);
+    SceneObject& panel = *View("CharacterCustomizationUiView");
+    std::vector<SceneObject*> swatches;
+    for (SceneObject* entry : Must("Swatches", &panel).Children())
+        swatches.push_back(entry);
+    const auto& colours = EquipmentConfigExtensions::Get(Game()).CharacterColorPalette().SkinColors;
+    ASSERT_EQ(swatches.size(), colours.size());
+    ASSERT_GE(swatches.size(), 2u);
+    const auto outlined = [&](std::size_t i) { return swatches[i]->Find("Outline")->Require<UiImage>().Enabled(); };
+    EXPECT_TRUE(outlined(0) && !outlined(1)) << "the first colour starts chosen";
+
+    Tap("Swatch", swatches[1]);
+    app.RunFor(0.2);
+    GameEntity& player = *Game().playerCharacterEntity();
+    EXPECT_EQ(player.characterSkinColor().Value, colours[1]);
+    EXPECT_TRUE(!outlined(0) && outlined(1));
+    GameEntity& preview = *Game().characterPreviewTagEntity();
+    EXPECT_EQ(preview.characterMaterial().Value, player.characterMaterial().Value) << "the preview shares its colours";
 }
 
 TEST_F(Screens, WearingAndRenamingWithNoCookAroundTakeEffectWhenTheCookArrives)
