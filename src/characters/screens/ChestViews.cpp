@@ -536,16 +536,18 @@ void BuildEquipmentCardAnimationView(SceneObject& root)
     faceRect.SetOffsetMin({12, 12});
     faceRect.SetOffsetMax({-12, -12});
     Plate(face, kit::Palette::Panel, kit::Size::ButtonCorner);
-    SceneObject& glow = Placed(face, "Glow", 0.5f, 0.62f, 230, 230);
-    UiImage& glowImage = Plate(glow, kit::Palette::Info, 115);
+    SceneObject& glow = Placed(face, "Glow", 0.5f, 0.64f, 212, 212);
+    UiImage& glowImage = Plate(glow, kit::Palette::Info, 106);
     glowImage.SetAlpha(0.25f);
     visual.RarityImages.emplace_back(&glowImage);
-    SceneObject& icon = Placed(face, "Icon", 0.5f, 0.62f, 220, 220);
+    SceneObject& icon = Placed(face, "Icon", 0.5f, 0.64f, 200, 200);
     auto& iconImage = icon.Add<UiImage>();
     iconImage.SetRaycastTarget(false);
     visual.Icon = iconImage;
-    SceneObject& name = Placed(face, "Name", 0.5f, 0.0f, 260, 64, 0, 118);
+    // Two lines for the longer names.
+    SceneObject& name = Placed(face, "Name", 0.5f, 0.0f, 260, 84, 0, 118);
     visual.NameText = Label(name, "", kit::Size::SmallestText, kit::Palette::Ink);
+    visual.NameText->SetWrap(true);
     SceneObject& band = Placed(face, "Band", 0.5f, 0.0f, 276, 60, 0, 42);
     visual.RarityImages.emplace_back(&Plate(band, kit::Palette::Info, 24));
     SceneObject& rarity = Placed(band, "Rarity", 0.5f, 0.5f, 250, 56);

@@ -188,11 +188,6 @@ void CharacterEquipmentInventoryUiView::Setup()
     OnCategoriesWithNewItems(Entity(), Entity().hasCategoriesWithNewItems() ? Entity().categoriesWithNewItems().Value
                                                                             : std::vector<AttachmentCategory>{});
     CloseButton->AddClickListener([this] { Entity().isOpen(false); });
-    CustomizeButton->AddClickListener([this] {
-        Contexts& contexts = LinkedContexts();
-        AudioHelper::ButtonUp(contexts);
-        UiContextExtensions::OpenCharacterCustomizationUiView(contexts.ui);
-    });
 }
 
 void CharacterEquipmentInventoryUiView::OnCategoriesWithNewItems(UiEntity&,
@@ -1089,7 +1084,7 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
     SceneObject& customize = Placed(header, "Customize", 1.0f, 0.5f, 216, kit::Size::ButtonHeight - 24, -288, 0);
     BeveledViewButton& edit = kit::Button(customize, "Look", kit::Tone::Info);
     edit.Object().Require<RectTransform>().FillParent();
-    view.CustomizeButton = edit;
+    root.Add<OpenCharacterCustomizationUiView>().OpenCustomizationButton = edit;
     SceneObject& corner = Placed(header, "Corner", 1.0f, 0.5f, kit::Size::CloseButton, kit::Size::CloseButton,
                                  -kit::Size::Step * 3 - kit::Size::CloseButton * 0.5f, 0);
     BeveledViewButton& close = kit::CloseButton(corner);

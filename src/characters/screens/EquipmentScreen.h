@@ -88,7 +88,6 @@ public:
     // Degrees for each pixel that the pointer moves sideways.
     float RotationSpeed = 0.5f;
     Weak<Text> PlayerName;
-    Weak<ViewButton> CustomizeButton;
     Weak<ViewButton> CloseButton;
     // The preview's own camera, which the screen's picture shows.
     Weak<brindle::Camera> PreviewCamera;

@@ -153,6 +153,8 @@ TEST_F(Screens, TheFirstChestDropsRevealsItsCardsAndReentryNeitherReopensLosesNo
         if (card->ActiveInHierarchy())
             names.push_back(Must("Name", card).Get<Text>()->Value());
     EXPECT_EQ(names.size(), 3u);
+    for (Text* text : grid.GetAllInChildren<Text>())
+        EXPECT_TRUE(text->Layout().Fits) << text->Value();
     EXPECT_NE(std::find(names.begin(), names.end(), "Chef's Hat"), names.end());
 
     app.Tap(Must("Dim", chestView));
@@ -351,6 +353,32 @@ TEST_F(Screens, AnItemAtItsTopLevelShowsMaxAndCannotBeUpgradedWhateverIsChosen)
     app.RunFor(0.5);
     EXPECT_EQ(hat.level().Value, level);
     EXPECT_TRUE(Owned(StartingCap)) << "nothing is salvaged into an item at its top level";
+}
+
+TEST_F(Screens, TheLongestNameFitsEveryScreenItShowsOn)
+{
+    OpenFirstChestByTaps();
+    GameEntity& waistcoat = GameContextExtensions::CreateEquipmentItem(Game(), "EquipmentItems/Body_Waiter");
+    GameContextExtensions::CreateEquipmentItem(Game(), "EquipmentItems/Body_Barista");
+    app.Frame();
+    const auto fits = [&](SceneObject* screen) {
+        ASSERT_TRUE(screen);
+        for (Text* text : screen->GetAllInChildren<Text>())
+            EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
+    };
+    Tap("Outfit");
+    app.RunFor(0.5);
+    Tap("Face", &Must("Tab Body"));
+    app.RunFor(0.3);
+    Tap("Face", CardOf(waistcoat));
+    app.RunFor(0.5);
+    fits(View(EquipmentItemDetailsView));
+    Tap("Button Upgrade", View(EquipmentItemDetailsView));
+    app.RunFor(0.5);
+    fits(Ui().equipmentItemUpgradeViewTagEntity()->viewObjectLink().Value.Get());
+    Tap("Close", Ui().equipmentItemUpgradeViewTagEntity()->viewObjectLink().Value.Get());
+    app.RunFor(0.5);
+    fits(View(EquipmentInventoryView));
 }
 
 TEST_F(Screens, DraggingAcrossThePreviewTurnsItHalfADegreeAPixel)
