@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace brindle
 {
 namespace
@@ -226,6 +228,44 @@ TEST_F(Screens, LeavingWhileAChestOpensKeepsItsItemsAndBringsNoChestBack)
     EXPECT_EQ(owned + StoredChests() * 3, 7) << "every chest is either opened once or still stored";
     EXPECT_EQ(int(Record().EquipmentItemSavegames.size()), owned);
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+// A button of the interface by name, as a player sees it.
+SceneObject* ShownIn(TestApp& app, std::string_view name)
+{
+    for (RectTransform* rect : app.Contexts().ui.safeAreaParent().Value->Parent()->GetAllInChildren<RectTransform>())
+        if (rect->Object().Name() == name && rect->Object().ActiveInHierarchy())
+            return &rect->Object();
+    return nullptr;
+}
+
+TEST(ScreensAcrossARestart, QuittingWhileAChestOpensKeepsItsItemsAndNeitherReopensNorStoresIt)
+{
+    std::map<std::string, std::string> files;
+    {
+        TestApp first;
+        first.StartAndWaitForGame();
+        GameContextExtensions::CreateChest(first.Contexts().game, 0, false);
+        first.Contexts().app.isSavegameWrite(true);
+        first.RunFor(0.5);
+        ASSERT_TRUE(ShownIn(first, "Chests"));
+        first.Tap(*ShownIn(first, "Chests"));
+        first.RunFor(0.3);
+        ASSERT_EQ(GameContextExtensions::GetEquipmentItems(first.Contexts().game).size(), 4u);
+        first.Engine().Quit();
+        for (const std::string& name : first.Files().List())
+            files[name] = *first.Files().Read(name);
+    }
+    TestApp second;
+    for (const auto& [name, contents] : files)
+        second.Files().Write(name, contents);
+    second.StartAndWaitForGame();
+    second.RunFor(1.0);
+    GameContext& game = second.Contexts().game;
+    EXPECT_EQ(GameContextExtensions::GetEquipmentItems(game).size(), 4u);
+    EXPECT_EQ(game.storedEquipmentChestCount().Value, 0);
+    EXPECT_FALSE(ShownIn(second, "EquipmentOpenChestView"));
+    EXPECT_TRUE(ShownIn(second, "Outfit")) << "the chest counted as opened";
 }
 
 TEST_F(Screens, TheTutorialLeadsToWearingAndTheWornHatDressesTheCookAndRaisesItsIncome)
