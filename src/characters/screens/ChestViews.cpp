@@ -280,10 +280,11 @@ Sequence EquipmentChestOpenCardsAnimationView::GetEndSequence()
         if (EquipmentCardAnimationView* last = _currentActiveCardViews.back().Get())
             grid.Insert(0.0f, tweens.Fade(*last->FadeGroup, 0.0f, 0.3f).SetEase(Ease::InOutSine));
     grid.InsertCallback(0.3f, [this] {
+        int k = 0;
         for (auto& handle : _currentActiveCardViews)
             if (EquipmentCardAnimationView* card = handle.Get())
             {
-                card->Object().SetParent(CardGridParent.Get(), false);
+                card->Object().SetParent(&GridRow(k++, int(_currentActiveCardViews.size())), false);
                 card->Object().SetLocalScale(Vector3{0.6f});
                 card->FadeGroup->SetAlpha(0.0f);
             }
@@ -305,6 +306,26 @@ Sequence EquipmentChestOpenCardsAnimationView::GetEndSequence()
     // Lasts its full length even with no card to show.
     grid.InsertCallback(0.3f + 0.2f * float(_currentActiveCardViews.size()), [] {});
     return grid;
+}
+
+SceneObject& EquipmentChestOpenCardsAnimationView::GridRow(int index, int count)
+{
+    // Rows of three, the last one centred; a chest of four lays them out two by two.
+    const int perRow = count == 4 ? 2 : 3;
+    const int row = index / perRow;
+    SceneObject& grid = *CardGridParent;
+    while (grid.ChildCount() <= row)
+    {
+        SceneObject& added = grid.CreateChild("Row " + std::to_string(grid.ChildCount()));
+        added.Add<RectTransform>().SetSizeDelta({1000, 400});
+        auto& layout = added.Add<RowLayout>();
+        layout.Spacing = kit::Size::Step * 2;
+        layout.ChildAlignment = {0.5f, 0.5f};
+        added.Add<LayoutElement>().PreferredHeight = 400;
+    }
+    for (int r = 0; r < grid.ChildCount(); ++r)
+        grid.Child(r).SetActive(r <= (count - 1) / perRow);
+    return grid.Child(row);
 }
 
 void EquipmentChestOpenCardsAnimationView::ReturnCards()
@@ -522,6 +543,9 @@ void BuildEquipmentCardAnimationView(SceneObject& root)
 {
     auto& rect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
     rect.SetSizeDelta({300, 400});
+    auto& element = root.Add<LayoutElement>();
+    element.PreferredWidth = 300;
+    element.PreferredHeight = 400;
     auto& view = root.Add<EquipmentCardAnimationView>();
     view.UiRect = rect;
     view.FadeGroup = root.Add<CanvasGroup>();
@@ -613,13 +637,12 @@ void BuildEquipmentOpenChestView(SceneObject& root)
     // Grows as it comes out of the chest, and turns once on its way.
     cards.ScaleCurve = Curve{{0.0f, 0.2f}, {0.6f, 1.25f}, {1.0f, 1.6f}};
     cards.ScaleXCurve = Curve{{0.0f, 1.0f}, {0.35f, 0.05f}, {0.7f, 1.0f}, {1.0f, 1.0f}};
-    SceneObject& grid = Placed(root, "Grid", 0.5f, 0.5f, 1000, 900, 0, 160);
-    auto& layout = grid.Add<GridLayout>();
-    layout.CellSize = {300, 400};
-    layout.Spacing = kit::Size::Step * 2;
-    layout.RowSpacing = kit::Size::Step * 3;
-    layout.Columns = 3;
+    SceneObject& grid = Placed(root, "Grid", 0.5f, 0.5f, 1000, 900, 0, 210);
+    auto& layout = grid.Add<ColumnLayout>();
+    layout.Spacing = kit::Size::Step * 3;
     layout.ChildAlignment = {0.5f, 0.5f};
+    layout.ControlChildWidth = layout.ExpandChildWidth = true;
+    layout.ControlChildHeight = true;
     cards.CardGridParent = Weak<SceneObject>(&grid);
     cards.CardAnimationTemplate = Template{"EquipmentCardAnimationView", BuildEquipmentCardAnimationView};
     root.SetActive(false);

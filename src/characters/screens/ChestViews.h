@@ -123,6 +123,9 @@ protected:
     void Setup() override;
 
 private:
+    // The grid's row that card index of count goes into, made when there is none.
+    SceneObject& GridRow(int index, int count);
+
     std::optional<Pool<EquipmentCardAnimationView>> _cardAnimationPool;
     std::vector<Weak<EquipmentCardAnimationView>> _currentActiveCardViews;
     Vector2 _startPos{};

@@ -151,9 +151,10 @@ TEST_F(Screens, TheFirstChestDropsRevealsItsCardsAndReentryNeitherReopensLosesNo
     app.RunFor(1.2);
     SceneObject& grid = Must("Grid", chestView);
     std::vector<std::string> names;
-    for (SceneObject* card : grid.Children())
-        if (card->ActiveInHierarchy())
-            names.push_back(Must("Name", card).Get<Text>()->Value());
+    for (SceneObject* row : grid.Children())
+        for (SceneObject* card : row->Children())
+            if (card->ActiveInHierarchy())
+                names.push_back(Must("Name", card).Get<Text>()->Value());
     EXPECT_EQ(names.size(), 3u);
     for (Text* text : grid.GetAllInChildren<Text>())
         EXPECT_TRUE(text->Layout().Fits) << text->Value();
