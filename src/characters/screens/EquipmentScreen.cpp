@@ -33,6 +33,7 @@
 #include "framework/kit/Theme.h"
 #include "framework/popups/PopupExtensions.h"
 #include "framework/popups/PopupView.h"
+#include "framework/topbar/TopUiView.h"
 #include "framework/tutorial/TutorialIndicators.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViewProxy.h"
@@ -666,6 +667,7 @@ void EquippedItemSlotUiView::Setup()
     slot.SetHasItem(false);
     slot.SetRarity(contexts.game, std::nullopt);
     slot.TutorialStepView->Object().SetActive(false);
+    slot.HideOnOpenUiView->Init(contexts);
     GameEntity& listeners = Binding().GameListeners(contexts);
     listeners.AddAnyEquippedListener(Weak<IAnyEquippedListener>(this));
     listeners.AddAnyEquippedRemovedListener(Weak<IAnyEquippedRemovedListener>(this));
@@ -763,6 +765,7 @@ void EquippedItemSlotUiView::Cleanup()
     StopLevel();
     _slotEntity = {};
     SlotBehaviour->TutorialStepView->Dispose();
+    SlotBehaviour->HideOnOpenUiView->Dispose();
     UiEntityView::Cleanup();
 }
 
@@ -1033,7 +1036,12 @@ SceneObject& Slot(SceneObject& parent, CharacterEquipmentInventoryUiView& screen
     slot.LevelText =
         Label(Placed(badge, "Value", 0.5f, 0.5f, 56, 56), "1", kit::Size::SmallestText, kit::Palette::White);
     slot.LevelBadge = Weak<SceneObject>(&badge);
-    slot.TutorialStepView = StepPointer(slotObject, {2}, 1.0f, 0.5f, 70, 0);
+    // The pointer makes way while the item's details or another panel lie over the screen.
+    SceneObject& marker = slotObject.CreateChild("Marker");
+    marker.Add<RectTransform>().FillParent();
+    slot.HideOnOpenUiView = marker.Add<HideOnOpenUiView>();
+    slot.HideOnOpenUiView->NumberOfOpenPanels = 1;
+    slot.TutorialStepView = StepPointer(marker, {2}, 1.0f, 0.5f, 70, 0);
     slot.TutorialStepView->Object().SetLocalEulerAngles({0, 0, -90});
     auto& view = root.Add<EquippedItemSlotUiView>();
     view.Category = category;

@@ -287,6 +287,7 @@ public:
     Weak<SceneObject> LevelBadge;
     Weak<Text> LevelText;
     Weak<brindle::TutorialStepView> TutorialStepView;
+    Weak<brindle::HideOnOpenUiView> HideOnOpenUiView;
 
     void SetHasItem(bool hasItem);
     void SetRarity(GameContext& game, std::optional<Rarity> rarity);
