@@ -13,6 +13,7 @@
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
+#include "framework/tutorial/TutorialIndicators.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
 #include "model/Runtime.h"
@@ -161,10 +162,22 @@ SceneObject& CharacterScreenParts::Placed(SceneObject& parent, std::string_view 
     return object;
 }
 
-UiImage* CharacterScreenParts::FaceOf(ViewButton& button)
+SceneObject& CharacterScreenParts::Pointer(SceneObject& parent, float anchorX, float anchorY, float x, float y)
 {
-    SceneObject* face = button.Object().Find("Face");
-    return face ? face->Get<UiImage>() : nullptr;
+    SceneObject& holder = Placed(parent, "Pointer", anchorX, anchorY, 96, 96, x, y);
+    SceneObject& arrow = Placed(holder, "Arrow", 0.5f, 0.5f, 96, 96);
+    auto& image = arrow.Add<UiImage>();
+    image.SetSprite(GameAssets::Of(parent.Engine()).Sprite("ui/icons/pointer.svg"));
+    image.SetRaycastTarget(false);
+    holder.Add<TutorialIndicatorView>().ArrowTransform = arrow.Require<RectTransform>();
+    return holder;
+}
+
+std::string CharacterScreenParts::WithAmount(std::string text, const std::string& amount)
+{
+    if (const auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, amount);
+    return text;
 }
 
 } // namespace brindle

@@ -53,8 +53,11 @@ Text& Label(SceneObject& object, std::string_view text, float size, const Color&
 // A child with a rectangle anchored at a point of its parent, of the size given, at an offset from that point.
 SceneObject& Placed(SceneObject& parent, std::string_view name, float anchorX, float anchorY, float width, float height,
                     float x = 0.0f, float y = 0.0f);
-// The button's face image, which carries its colour.
-UiImage* FaceOf(ViewButton& button);
+// An arrow that bobs at what a tutorial wants touched, placed as Placed places things; a tutorial view beside it
+// shows and hides it.
+SceneObject& Pointer(SceneObject& parent, float anchorX, float anchorY, float x, float y);
+// A bonus text with the formatted amount in its {0}.
+std::string WithAmount(std::string text, const std::string& amount);
 } // namespace CharacterScreenParts
 
 } // namespace brindle

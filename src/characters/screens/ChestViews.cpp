@@ -49,8 +49,6 @@ void MoveTo(Sequence& sequence, Tweens& tweens, float at, RectTransform& rect, V
 
 } // namespace
 
-// The chest
-
 Vector2 EquipmentChestAnimationView::EndPosition() const
 {
     return ChestEndPosition->AnchoredPosition();
@@ -154,8 +152,6 @@ void EquipmentChestAnimationView::SetToEndState()
     Skip();
     CountParent->SetActive(false);
 }
-
-// Cards
 
 void EquipmentCardVisual::SetColor(Color color)
 {
@@ -342,8 +338,6 @@ void EquipmentChestOpenCardsAnimationView::Cleanup()
     UiEntityView::Cleanup();
 }
 
-// The chest view
-
 void EquipmentOpenChestView::Setup()
 {
     Object().SetActive(Entity().isOpen());
@@ -450,8 +444,6 @@ void EquipmentOpenChestView::Cleanup()
     UiEntityView::Cleanup();
 }
 
-// The bubble
-
 void EquipmentChestBubbleView::Setup(Contexts& contexts, GameEntity& parent)
 {
     EntityChildView::Setup(contexts, parent);
@@ -520,22 +512,8 @@ void EquipmentChestTutorialView::OnDestroyed(GameEntity& entity)
     TutorialView->Dispose();
 }
 
-// Templates
-
 namespace
 {
-
-// A soft round pointer that bobs at what to touch.
-SceneObject& Pointer(SceneObject& parent, float x, float y)
-{
-    SceneObject& holder = Placed(parent, "Pointer", 0.5f, 0.5f, 96, 96, x, y);
-    SceneObject& arrow = Placed(holder, "Arrow", 0.5f, 0.5f, 96, 96);
-    auto& image = arrow.Add<UiImage>();
-    image.SetSprite(GameAssets::Of(parent.Engine()).Sprite("ui/icons/pointer.svg"));
-    image.SetRaycastTarget(false);
-    holder.Add<TutorialIndicatorView>().ArrowTransform = arrow.Require<RectTransform>();
-    return holder;
-}
 
 } // namespace
 
@@ -680,7 +658,7 @@ SceneObject& BuildEquipmentChestBubble(SceneObject& parent)
     tutorial.Add<RectTransform>().FillParent();
     auto& tutorialView = tutorial.Add<EquipmentChestTutorialView>();
     tutorialView.TutorialView = tutorial.Add<TutorialView>();
-    Pointer(tutorial, kit::Size::ButtonHeight * 1.1f, 0).SetLocalEulerAngles({0, 0, -90});
+    Pointer(tutorial, 0.5f, 0.5f, kit::Size::ButtonHeight * 1.1f, 0).SetLocalEulerAngles({0, 0, -90});
     return bubble;
 }
 

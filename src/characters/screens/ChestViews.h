@@ -153,9 +153,6 @@ public:
     void OnOpenRemoved(UiEntity& entity) override;
     void Cleanup() override;
 
-    // Steps still waiting, for tests of the tap rule.
-    int QueuedSteps() const { return int(_animationQueue.size()); }
-
 protected:
     void Setup() override;
 

@@ -72,25 +72,6 @@ GameEntity* ItemOf(const UiEntity& entity)
     return entity.hasCharacterEquipmentItemRef() ? entity.characterEquipmentItemRef().Value.Entity() : nullptr;
 }
 
-std::string WithAmount(std::string text, const std::string& amount)
-{
-    if (const auto at = text.find("{0}"); at != std::string::npos)
-        text.replace(at, 3, amount);
-    return text;
-}
-
-// A round pointer that bobs at what to touch, hidden until a tutorial shows it.
-SceneObject& Pointer(SceneObject& parent, float anchorX, float anchorY, float x, float y)
-{
-    SceneObject& holder = Placed(parent, "Pointer", anchorX, anchorY, 96, 96, x, y);
-    SceneObject& arrow = Placed(holder, "Arrow", 0.5f, 0.5f, 96, 96);
-    auto& image = arrow.Add<UiImage>();
-    image.SetSprite(GameAssets::Of(parent.Engine()).Sprite("ui/icons/pointer.svg"));
-    image.SetRaycastTarget(false);
-    holder.Add<TutorialIndicatorView>().ArrowTransform = arrow.Require<RectTransform>();
-    return holder;
-}
-
 TutorialStepView& StepPointer(SceneObject& parent, std::vector<int> steps, float anchorX, float anchorY, float x,
                               float y)
 {
@@ -131,8 +112,6 @@ SceneObject& CardGrid(SceneObject& parent, std::string_view name, float height, 
 
 } // namespace
 
-// The drag helper and the tabs
-
 void DragEventHelper::OnDrag(const PointerEvent& event)
 {
     for (auto& handler : OnDragEvent)
@@ -165,8 +144,6 @@ void CharacterEquipmentTabBehaviour::Changed(bool on)
     sequence.Join(tweens.Scale(*ScaleTarget, Vector3{on ? 1.4f : 1.0f}, 0.2f));
     _tween = sequence;
 }
-
-// The screen
 
 SceneObject& CharacterEquipmentInventoryUiView::ItemsParent(AttachmentCategory category) const
 {
@@ -265,8 +242,6 @@ void CharacterEquipmentInventoryUiView::OnDrag(const PointerEvent& event)
     screen.ReplaceCharacterPreviewRotation(angle + RotationSpeed * event.Delta.x);
 }
 
-// Cards
-
 void EquipmentItemCardGridView::Setup()
 {
     Entity().AddCharacterEquipmentItemRefListener(Weak<ICharacterEquipmentItemRefListener>(this));
@@ -315,8 +290,6 @@ void EquipmentItemCardGridView::Cleanup()
     Release();
     UiEntityView::Cleanup();
 }
-
-// Simple widgets
 
 void EquipmentItemIconUiView::Setup()
 {
@@ -483,8 +456,6 @@ void EquipmentItemEquipStateUiView::Cleanup()
     UiEntityView::Cleanup();
 }
 
-// Boost texts
-
 void EquipmentItemBoostsUiView::Setup()
 {
     Entity().AddUiOpenListener(Weak<IUiOpenListener>(this));
@@ -564,8 +535,6 @@ void EquipmentItemBoostsUiView::Cleanup()
     UiEntityView::Cleanup();
 }
 
-// Buttons
-
 void OpenEquipmentItemDetailsButtonUiView::Setup()
 {
     Button->RemoveAllListeners();
@@ -629,8 +598,6 @@ void WearEquipmentItemButtonUiView::Toggle()
     }
     Entity().isOpen(false);
 }
-
-// Slots
 
 void EquippedItemSlotBehaviour::SetHasItem(bool hasItem)
 {
@@ -769,8 +736,6 @@ void EquippedItemSlotUiView::Cleanup()
     UiEntityView::Cleanup();
 }
 
-// The open button and the tutorial's pointers
-
 void CharacterEquipmentOpenButton::Setup(Contexts& contexts, GameEntity& parent)
 {
     EntityChildView::Setup(contexts, parent);
@@ -871,8 +836,6 @@ void EquipmentItemTutorialStepView::Cleanup()
     StepView->Dispose();
     UiEntityView::Cleanup();
 }
-
-// Opening
 
 UiEntity& UiContextExtensions::CreateEquipmentInventoryItemUiView(UiContext& ui, GameEntity& item)
 {
@@ -992,8 +955,6 @@ std::unique_ptr<ecs::ISystem> MakeCreateCharacterEquipmentViewEntriesOnItemCreat
 {
     return std::make_unique<CreateCharacterEquipmentViewEntriesOnItemCreate>(contexts);
 }
-
-// Templates
 
 namespace
 {

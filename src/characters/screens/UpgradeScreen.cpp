@@ -39,13 +39,6 @@ namespace
 // The lip under a disabled button's face.
 constexpr Color DisabledLip = Color::Hex(0x8F8A9C);
 
-std::string WithAmount(std::string text, const std::string& amount)
-{
-    if (const auto at = text.find("{0}"); at != std::string::npos)
-        text.replace(at, 3, amount);
-    return text;
-}
-
 } // namespace
 
 GameEntity* EquipmentItemUpgradeUiView::Item() const
@@ -244,8 +237,6 @@ void EquipmentItemUpgradeUiView::Cleanup()
     UiEntityView::Cleanup();
 }
 
-// Salvage cards
-
 void EquipmentItemSelectionUiView::Setup()
 {
     if (!_wired)
@@ -317,8 +308,6 @@ void OpenEquipmentItemUpgradeButtonUiView::Setup()
         }
     });
 }
-
-// Templates
 
 void BuildEquipmentItemUpgradeUiView(SceneObject& root)
 {
