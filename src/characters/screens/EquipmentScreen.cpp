@@ -1244,11 +1244,14 @@ void BuildEquipmentItemDetailsUiView(SceneObject& root)
     wear.RemoveButton = kit::SmallButton(row, "Take off", kit::Tone::Plain);
     auto& upgrade = root.Add<OpenEquipmentItemUpgradeButtonUiView>();
     upgrade.Button = kit::SmallButton(row, "Upgrade", kit::Tone::Info);
-    // The tutorial's pointers: wear at its first lesson, upgrade at its second.
+    // The tutorial's arrows, inside the buttons pointing at their words: wear at its first lesson, upgrade at its
+    // second.
     auto& wearStep = root.Add<CharacterTutorialStepView>();
-    wearStep.StepView = StepPointer(equip.Object(), {0}, 0.8f, 1.0f, 0, 30);
+    wearStep.StepView = StepPointer(equip.Object(), {0}, 0.0f, 0.5f, 50, 6);
+    wearStep.StepView->Object().SetLocalEulerAngles({0, 0, 90});
     auto& upgradeStep = root.Add<CharacterTutorialStepView>();
-    upgradeStep.StepView = StepPointer(upgrade.Button->Object(), {2}, 0.8f, 1.0f, 0, 30);
+    upgradeStep.StepView = StepPointer(upgrade.Button->Object(), {2}, 0.0f, 0.5f, 50, 6);
+    upgradeStep.StepView->Object().SetLocalEulerAngles({0, 0, 90});
 }
 
 SceneObject& BuildCharacterEquipmentOpenButton(SceneObject& parent)
