@@ -6,6 +6,7 @@
 #include "characters/invite/WorkerRemoveParticlesView.h"
 #include "characters/looks/EquipmentItemConfigReader.h"
 #include "characters/rig/CharacterTemplates.h"
+#include "characters/screens/CharacterScreens.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
@@ -46,6 +47,7 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
     // What the restaurant is made of: characters, floor and furniture, stations and transports.
     RegisterCharacterTemplates(engine);
     RegisterCharacterFeatureTemplates(engine);
+    RegisterCharacterScreenTemplates(engine);
     RegisterWorldTemplates(engine);
     RegisterSimulationTemplates(engine);
     if (!engine.Find<IAdMediation>())

@@ -1,5 +1,6 @@
 #include "app/TopUiTemplate.h"
 
+#include "characters/screens/CharacterScreens.h"
 #include "economy/stats/TotalProductionBoostView.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
@@ -49,6 +50,18 @@ void BuildTopUiView(SceneObject& root)
         kit::IconButton(buttons, "Settings", "ui/icons/settings.svg", kit::Tone::Plain, kit::Size::ButtonHeight);
     Corner(settings.Object(), 1);
     settings.Object().Add<OpenSettingsView>().Button = settings;
+
+    // The cook's equipment and the stored chests, down the left side under the map.
+    SceneObject& character = buttons.CreateChild("Character");
+    auto& characterRect = character.Add<RectTransform>();
+    characterRect.SetAnchors({0, 1}, {0, 1});
+    characterRect.SetPivot({0, 1});
+    characterRect.SetSizeDelta({kit::Size::ButtonHeight * 1.2f, kit::Size::ButtonHeight * 3});
+    characterRect.SetAnchoredPosition({kit::Size::Step * 3, -kit::Size::Step * 6 - kit::Size::ButtonHeight});
+    auto& characterColumn = character.Add<ColumnLayout>();
+    characterColumn.Spacing = kit::Size::Step * 2;
+    characterColumn.ChildAlignment = {0.5f, 1.0f};
+    BuildCharacterButtons(character);
 
     // The sale bonus under the cash at the top centre.
     SceneObject& boost = root.CreateChild("Boost");

@@ -8,6 +8,7 @@
 #include "characters/looks/CharacterAttachments.h"
 #include "characters/rig/CharacterMaterialSystems.h"
 #include "characters/savegame/CharacterSavegameFeature.h"
+#include "characters/screens/EquipmentScreen.h"
 #include "characters/tutorial/CharacterTutorialFeature.h"
 #include "characters/upgrades/ItemUpgradesFeature.h"
 #include "ecs/ReactiveSystem.h"
@@ -336,8 +337,9 @@ CharacterFeature::CharacterFeature(Contexts& contexts) : Feature("CharacterFeatu
     Add<CharacterTutorialFeature>(contexts);
     Add(MakeCharacterEquipmentSavegameLoadSystem(contexts));
     Add(MakeCharacterEquipmentSavegameWriteSystem(contexts));
-    //  8 CreateCharacterEquipmentViewEntriesOnItemCreate: the screen's cards, with the views
     Add<PlayerCharacterEquipmentAddSystem>(contexts);
+    // After the starting item is granted, so that every item has its card in the frame it is made.
+    Add(MakeCreateCharacterEquipmentViewEntriesOnItemCreate(contexts));
     Add<UpdateCharacterEquipmentSystem>(contexts);
     // Characters get their tinted materials where the game's models are loaded; headless tests of the rules have none.
     Engine* engine = FindEngineOf(contexts);

@@ -1,5 +1,8 @@
 #include "characters/savegame/CharacterSavegameFeature.h"
 
+#include "characters/CharacterUi.h"
+#include "framework/popups/PopupExtensions.h"
+
 #include "characters/equipment/EquipmentExtensions.h"
 #include "ecs/ReactiveSystem.h"
 #include "engine/Engine.h"
@@ -199,8 +202,9 @@ private:
         popup.AddCharacterMigrationRewardedGems(migrations->Migration_14->RefundedGems);
         migrations->Migration_14 = nullptr;
         _contexts.app.isSavegameWrite(true);
-        // The view layer gives it its popup, queued after whatever is waiting.
-        popup.AddViewTemplateId(CharacterMigrationPopupView);
+        // Queued after whatever is waiting.
+        if (CharacterUi::AddView(popup, CharacterMigrationPopupView))
+            PopupExtensions::OpenPopup(_contexts, popup);
     }
 
     Contexts& _contexts;

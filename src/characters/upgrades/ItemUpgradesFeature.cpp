@@ -2,8 +2,10 @@
 
 #include "characters/CharacterUi.h"
 #include "characters/equipment/EquipmentExtensions.h"
+#include "characters/screens/UpgradeScreen.h"
 #include "ecs/ReactiveSystem.h"
 #include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "model/Runtime.h"
 #include "model/UniqueIndices.h"
@@ -227,7 +229,7 @@ UiEntity& UiContextExtensions::OpenEquipmentItemUpgradeUiView(UiContext& ui, Gam
     screen.ReplaceXp(item.xp().Value);
     screen.ReplaceLevel(item.level().Value);
     if (!screen.hasViewTemplateId())
-        screen.AddViewTemplateId(EquipmentItemUpgradeView);
+        CharacterUi::AddView(screen, EquipmentItemUpgradeView);
     screen.isOpen(true);
 
     const AttachmentCategory category = EquipmentTypes::CategoryOf(
@@ -253,7 +255,12 @@ UiEntity& UiContextExtensions::CreateEquipmentSalvageItemUiView(UiContext& ui, G
     card.AddCharacterEquipmentItemId(item.characterEquipmentItemId().Value);
     card.AddCharacterEquipmentItemRef(GameEntityRef(item));
     card.isPooled(true);
-    card.AddViewTemplateId(EquipmentSalvageGridItemView);
+    SceneObject* grid = nullptr;
+    if (UiEntity* screen = UpgradeScreen(ui); screen && screen->hasViewObjectLink())
+        if (SceneObject* object = screen->viewObjectLink().Value.Get())
+            if (auto* view = object->Get<EquipmentItemUpgradeUiView>())
+                grid = view->ItemsParent.Get();
+    CharacterUi::AddView(card, EquipmentSalvageGridItemView, grid);
     return card;
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace brindle
+{
+
+class Engine;
+class SceneObject;
+
+// Registers the character screens' templates: the chest view, the equipment screen and its cards and details, the
+// upgrade screen and its cards, the customization panel and the refund notice.
+void RegisterCharacterScreenTemplates(Engine& engine);
+
+// The character buttons of the restaurant screen: the equipment button and the chest bubble, in that order.
+void BuildCharacterButtons(SceneObject& parent);
+
+} // namespace brindle
