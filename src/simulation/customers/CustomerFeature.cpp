@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace brindle
@@ -137,6 +138,16 @@ private:
 
     void Execute(std::span<GameEntity* const> requests) override
     {
+        // Guests who come only by road or by transport have no way in on foot: one sent on foot (by a table or an
+        // upgrade) would stand nowhere and stop the frame when a seat came free, so it is not sent.
+        if (_game.hasRestaurantConfig() && LayoutAssets::CurrentLayout(_game).PedestrianPathData.IsEmpty())
+        {
+            for (GameEntity* request : requests)
+                request->isDestroyed(true);
+            EngineOf(_contexts).Console().LogWarning(
+                fmt::format("{} guest(s) on foot sent to a restaurant without a way in on foot", requests.size()));
+            return;
+        }
         double delay = 0;
         for (std::size_t i = 0; i < requests.size(); ++i)
         {
