@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,21 +82,34 @@ const TransportKind Kinds[] = {
     {"SpaceShipBig", "SpaceShipView", 5, R"(, "CustomerConfigurator": "Spaceship")"},
 };
 
+// What a restaurant must have done by the end of its run, besides selling.
+enum class Sight
+{
+    None,
+    Car,       // a car was served
+    Rail,      // a worker rode a rail
+    Harvest,   // a dish was picked from a field
+    Transport, // a transport came and went
+};
+
 struct Floor
 {
     std::string Name;
     std::function<Assets()> Make;
+    Sight Fresh = Sight::None;
+    Sight Upgraded = Sight::None;
     bool Transports = false;
 };
 
 std::vector<Floor> Floors()
 {
     std::vector<Floor> floors{{"Street", [] { return testing::TestApp::ShippedAssets(); }},
-                              {"DriveThrough", [] { return testing::DriveThroughCorner(true); }},
-                              {"GrandHall", testing::GrandHall},
-                              {"Field", Field}};
+                              {"DriveThrough", [] { return testing::DriveThroughCorner(); }, Sight::Car, Sight::Car},
+                              // The rail leads to the far wing, whose stations only an upgraded hall has.
+                              {"GrandHall", testing::GrandHall, Sight::None, Sight::Rail},
+                              {"Field", Field, Sight::Harvest, Sight::Harvest}};
     for (const TransportKind& kind : Kinds)
-        floors.push_back({kind.Type, [kind] { return Docks(kind); }, true});
+        floors.push_back({kind.Type, [kind] { return Docks(kind); }, Sight::Transport, Sight::Transport, true});
     return floors;
 }
 
@@ -197,7 +211,7 @@ public:
             fmt::print("longest {}: {:.1f} s of {}\n", kind, longest, _ended[kind]);
     }
 
-    int Ended(const std::string& kind) { return _ended[kind]; }
+    bool Saw(Sight sight) const { return sight == Sight::None || _seen.contains(sight); }
 
 private:
     struct Born
@@ -206,6 +220,7 @@ private:
         double Since;
         double Bound;
         bool Seen;
+        brindle::Sight Sight = Sight::None;
         bool Reported = false;
     };
     struct Count
@@ -282,28 +297,32 @@ private:
         }
     }
 
-    void Follow(GameEntity& e, const char* kind, double bound)
+    void Follow(GameEntity& e, const char* kind, double bound, Sight sight = Sight::None)
     {
-        _alive.try_emplace(e.id().Value, Born{kind, _now, bound, true}).first->second.Seen = true;
+        _alive.try_emplace(e.id().Value, Born{kind, _now, bound, true, sight}).first->second.Seen = true;
     }
 
     void Lifetimes()
     {
+        if (_game.GetGroup(GameMatcher::RailRiding()).Count() > 0)
+            _seen.insert(Sight::Rail);
         for (auto& [id, born] : _alive)
             born.Seen = false;
         for (GameEntity& e : _game.GetGroup(GameMatcher::Customer()))
-            Follow(e, "customer", _bounds.Customer);
+            Follow(e, "customer", _bounds.Customer, e.isCar() ? Sight::Car : Sight::None);
         for (GameEntity& e : _game.GetGroup(GameMatcher::Item()))
-            Follow(e, "dish", _bounds.Item);
+            Follow(e, "dish", _bounds.Item, e.isHarvestable() ? Sight::Harvest : Sight::None);
         for (GameEntity& e :
              _game.GetGroup(GameMatcher::AllOf(GameMatcher::Transport(), GameMatcher::TransportConfig())))
-            Follow(e, "transport", _bounds.Transport);
+            Follow(e, "transport", _bounds.Transport, Sight::Transport);
         for (auto it = _alive.begin(); it != _alive.end();)
         {
             Born& born = it->second;
             if (!born.Seen)
             {
                 ++_ended[born.Kind];
+                if (born.Sight != Sight::None)
+                    _seen.insert(born.Sight);
                 _longest[born.Kind] = std::max(_longest[born.Kind], _now - born.Since);
                 it = _alive.erase(it);
                 continue;
@@ -353,6 +372,12 @@ private:
                                       customer.id().Value, slot->id().Value));
         for (GameEntity& e : _game.GetGroup(GameMatcher::AssignedWorker()))
             held(e, e.assignedWorker().Value, "worker");
+        for (GameEntity& worker :
+             _game.GetGroup(GameMatcher::AllOf(GameMatcher::Worker(), GameMatcher::AssignedStationSlot())))
+            if (GameEntity* slot = held(worker, worker.assignedStationSlot().Value, "station slot"))
+                if (!slot->hasAssignedWorker() || !(slot->assignedWorker().Value == worker))
+                    Fault(fmt::format("worker {} works at slot {}, which is not held for it", worker.ToString(),
+                                      slot->ToString()));
         std::map<std::int64_t, int> queued;
         for (GameEntity& car : _game.GetGroup(GameMatcher::AllOf(GameMatcher::Car(), GameMatcher::AssignedWaypoint())))
             if (GameEntity* waypoint = held(car, car.assignedWaypoint().Value, "waypoint"))
@@ -401,6 +426,7 @@ private:
     std::map<std::int64_t, Born> _alive;
     std::map<std::string, int> _ended;
     std::map<std::string, double> _longest;
+    std::set<Sight> _seen;
     std::map<std::int64_t, double> _items;
     std::map<std::int64_t, double> _open;
     int _itemsEnded = 0;
@@ -431,6 +457,10 @@ void Prepare(testing::SimulationApp& sim, bool upgraded)
     sim.app.Frame();
     if (upgraded)
     {
+        // Every sub-area open, as its upgrade opens it, and with it the rails that lead there.
+        for (GameEntity& subArea :
+             game.GetGroup(GameMatcher::AllOf(GameMatcher::SubAreaId(), GameMatcher::Locked())).GetEntities())
+            subArea.isLocked(false);
         RestaurantCheatExtensions::CheatMaxRestaurant(game);
         sim.app.Frame();
         RestaurantCheatExtensions::CheatMaxRestaurant(game);
@@ -472,10 +502,8 @@ TEST_P(Soaking, EveryGuestDishAndTransportEndsAndTheBooksBalance)
         }
     }
     soak.Finish();
-    if (param.Where.Transports)
-    {
-        EXPECT_GT(soak.Ended("transport"), 0) << "no transport came and went";
-    }
+    EXPECT_TRUE(soak.Saw(param.Upgraded ? param.Where.Upgraded : param.Where.Fresh))
+        << "the run never showed what this restaurant is here for";
     sim.ExpectNoFaults();
 }
 

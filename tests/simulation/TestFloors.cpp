@@ -7,26 +7,20 @@
 namespace brindle::testing
 {
 
-std::unique_ptr<MemoryFileStore> CornerWith(const std::string& keys, bool keepTheDoor)
+std::unique_ptr<MemoryFileStore> CornerWith(const std::string& keys)
 {
     auto assets = TestApp::ShippedAssets();
     std::string plan = *assets->Read("layouts/BrindleCorner.plan");
-    if (!keepTheDoor)
-    {
-        const auto entry = plan.find("entry:");
-        plan.erase(entry, plan.find("camera:") - entry);
-    }
+    const auto entry = plan.find("entry:");
+    plan.erase(entry, plan.find("camera:") - entry);
     assets->Write("layouts/BrindleCorner.plan", plan + keys);
     return assets;
 }
 
-std::unique_ptr<MemoryFileStore> DriveThroughCorner(bool keepTheDoor)
+std::unique_ptr<MemoryFileStore> DriveThroughCorner()
 {
-    const int road = keepTheDoor ? -1 : 0;
-    return CornerWith(fmt::format("lane: -3 {0}, 16 {0}\nlane order: 3 0\nlane deliver: 8 0\n"
-                                  "lane order worker: 3 1 down\nlane deliver worker: 8 1 down\n",
-                                  road),
-                      keepTheDoor);
+    return CornerWith("lane: -3 0, 16 0\nlane order: 3 0\nlane deliver: 8 0\n"
+                      "lane order worker: 3 1 down\nlane deliver worker: 8 1 down\n");
 }
 
 std::unique_ptr<MemoryFileStore> DockedCorner(const std::string& type, const std::string& config,

@@ -8,12 +8,11 @@
 namespace brindle::testing
 {
 
-// The shipped assets with Brindle Corner's floor plan changed: its way in and out replaced by the keys given, or
-// the keys added beside its door.
-std::unique_ptr<MemoryFileStore> CornerWith(const std::string& keys, bool keepTheDoor = false);
+// The shipped assets with Brindle Corner's way in and out on foot replaced by the floor plan keys given.
+std::unique_ptr<MemoryFileStore> CornerWith(const std::string& keys);
 
-// Brindle Corner with a drive-through lane along its front: in place of its door, or beside it, one row further out.
-std::unique_ptr<MemoryFileStore> DriveThroughCorner(bool keepTheDoor = false);
+// Brindle Corner with a drive-through lane along its front in place of its door.
+std::unique_ptr<MemoryFileStore> DriveThroughCorner();
 
 // Brindle Corner with two docks of a kind of transport, served by the configuration given as transports/CONFIG. A
 // transport on foot walks in along the street to a dock on the floor beside the door; otherwise the docks stand in
