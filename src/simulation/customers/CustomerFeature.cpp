@@ -215,6 +215,28 @@ private:
     GameContext& _game;
 };
 
+// A pedestrian who reached the door (or its embark point) without a seat stands there. It runs before seats are
+// given out, so that a guest whose walk ends as a seat comes free walks in from where it stands.
+class PedestrianWaitSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit PedestrianWaitSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::PathComplete().Added())
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override
+    {
+        return e.isPathComplete() && e.isCustomer() && e.isPedestrian() && !e.hasMovementTargetPosition() &&
+               e.hasEvalPoint();
+    }
+
+    void Execute(GameEntity& customer) override
+    {
+        customer.ReplaceGridPosition(Vector2IntExtensions::ToVector2Int(customer.evalPoint().Value.Position));
+    }
+};
+
 // Seats each new pedestrian at a free seat, the first one or, where the restaurant says so, the nearest. With every
 // seat taken the pedestrian walks in to the door and waits there, and is seated as soon as a seat is freed.
 class PedestrianAssignWalkInTargetSystem final : public ecs::ReactiveSystem<GameEntity>
@@ -326,27 +348,6 @@ private:
     ecs::Group<GameEntity>& _waiting;
     std::vector<GameEntity*> _slotBuffer;
     std::vector<GameEntity*> _customerBuffer;
-};
-
-// A pedestrian who reached the door without a seat stands there.
-class PedestrianWaitSystem final : public ecs::ReactiveSystem<GameEntity>
-{
-public:
-    explicit PedestrianWaitSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::PathComplete().Added())
-    {}
-
-private:
-    bool Filter(const GameEntity& e) const override
-    {
-        return e.isPathComplete() && e.isCustomer() && e.isPedestrian() && !e.hasMovementTargetPosition() &&
-               e.hasEvalPoint();
-    }
-
-    void Execute(GameEntity& customer) override
-    {
-        customer.ReplaceGridPosition(Vector2IntExtensions::ToVector2Int(customer.evalPoint().Value.Position));
-    }
 };
 
 std::optional<Vector2Int> Facing(Vector2Int direction)
@@ -465,8 +466,8 @@ public:
     {
         Add<PedestrianSpawnSystem>(contexts);
         Add<PedestrianPathsSystem>(contexts);
-        Add<PedestrianAssignWalkInTargetSystem>(contexts);
         Add<PedestrianWaitSystem>(contexts);
+        Add<PedestrianAssignWalkInTargetSystem>(contexts);
         Add<PedestrianWalkInSystem>(contexts);
         Add<PedestrianWalkOutSystem>(contexts);
     }
