@@ -249,9 +249,11 @@ private:
     {
         const double multiplier =
             StatTreeExtensions::GetTotalMultiplier(_game, StatType::SaleMultiplier, StatLayerType::Restaurant, 0);
+        // A dish handed over is flagged to go in the frame of its sale; its view may keep it a frame longer.
         std::map<std::int64_t, double> items;
         for (GameEntity& item : _game.GetGroup(GameMatcher::Item()))
-            items[item.id().Value] = item.hasPrice() ? item.price().Value : 0.0;
+            if (!item.isDestroyed())
+                items[item.id().Value] = item.hasPrice() ? item.price().Value : 0.0;
         double handedOver = 0;
         for (const auto& [id, price] : _items)
             if (!items.contains(id))
