@@ -88,6 +88,7 @@ enum class Sight
     None,
     Car,       // a car was served
     Rail,      // a worker rode a rail
+    Counter,   // a dish was left on a counter for a waiter
     Harvest,   // a dish was picked from a field
     Transport, // a transport came and went
 };
@@ -106,7 +107,7 @@ std::vector<Floor> Floors()
     std::vector<Floor> floors{{"Street", [] { return testing::TestApp::ShippedAssets(); }},
                               {"DriveThrough", [] { return testing::DriveThroughCorner(); }, Sight::Car, Sight::Car},
                               // The rail leads to the far wing, whose stations only an upgraded hall has.
-                              {"GrandHall", testing::GrandHall, Sight::None, Sight::Rail},
+                              {"GrandHall", testing::GrandHall, Sight::Counter, Sight::Rail},
                               {"Field", Field, Sight::Harvest, Sight::Harvest}};
     for (const TransportKind& kind : Kinds)
         floors.push_back({kind.Type, [kind] { return Docks(kind); }, Sight::Transport, Sight::Transport, true});
@@ -308,6 +309,8 @@ private:
     {
         if (_game.GetGroup(GameMatcher::RailRiding()).Count() > 0)
             _seen.insert(Sight::Rail);
+        if (_game.GetGroup(GameMatcher::AllOf(GameMatcher::Item(), GameMatcher::AssignedCounter())).Count() > 0)
+            _seen.insert(Sight::Counter);
         for (auto& [id, born] : _alive)
             born.Seen = false;
         for (GameEntity& e : _game.GetGroup(GameMatcher::Customer()))
