@@ -15,9 +15,6 @@ namespace
 
 using testing::TestApp;
 
-// Screens that cover the game are drawn over black, so that a gap shows.
-constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
-
 // The start's screens drawn at a small and a tall phone's size, written out for a person to look at, and checked for
 // what would look broken: parts outside the screen, text that does not fit, the wrong colours where they belong.
 class StartScreensLook : public testing::ScreenLookTest
@@ -53,7 +50,7 @@ TEST_F(StartScreensLook, TheConsentPopupTheLoadingScreenAndThePrivacyPageFitEver
         SceneObject& popup = *app.Visible("Consent/Popup");
         ExpectTidy(popup, screen);
         const Rect panel = popup.Find("Panel")->Require<RectTransform>().WorldRect();
-        Image shot = Shoot(app, "consent", Black);
+        Image shot = Shoot(app, "consent", testing::Black);
         EXPECT_TRUE(Near(At(shot, {panel.X + panel.Width * 0.5f, panel.Y + 6}), kit::Palette::Panel));
         EXPECT_TRUE(Near(At(shot, {panel.X + panel.Width * 0.5f, panel.Y + panel.Height - 10}), kit::Palette::Header));
         // Behind the popup the loading screen is dimmed.
@@ -63,13 +60,13 @@ TEST_F(StartScreensLook, TheConsentPopupTheLoadingScreenAndThePrivacyPageFitEver
         ShowPage(app.Engine(), "privacy");
         app.Frame();
         ExpectTidy(*app.Engine().Scene().Find("Page privacy"), screen);
-        Shoot(app, "privacy", Black);
+        Shoot(app, "privacy", testing::Black);
         app.Engine().Scene().Find("Page privacy")->Destroy();
         app.Frame();
 
         app.AcceptConsent();
         ExpectTidy(*app.Visible("LoadingScreen/Screen"), screen);
-        shot = Shoot(app, "loading", Black);
+        shot = Shoot(app, "loading", testing::Black);
         EXPECT_TRUE(Near(At(shot, {4, 4}), kit::Palette::Header));
     }
 }

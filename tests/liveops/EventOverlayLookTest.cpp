@@ -16,9 +16,6 @@ namespace
 
 using testing::TestApp;
 
-// Screens that cover the game are drawn over black, so that a gap shows.
-constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
-
 // The three flights and the time-up block as built, drawn at a small and a tall phone's size for a person to look at.
 class EventOverlayLook : public testing::ScreenLookTest
 {
@@ -44,7 +41,7 @@ TEST_F(EventOverlayLook, EachOverlayCoversTheScreenAndItsTextsFit)
                 if (text->Object().Name() == "TimeText" || text->Object().Name() == "NextLabel")
                     text->SetText("1850");
             app.Frame();
-            const Image shot = Shoot(app, name, Black);
+            const Image shot = Shoot(app, name, testing::Black);
             // The middle of the screen is the overlay's, not the game behind it.
             const Color middle = shot.At(screen.x / 2, screen.y / 10);
             EXPECT_GT(middle.A, 0.99f);

@@ -21,6 +21,8 @@ class TestApp;
 
 // The game's sky, behind panels that are drawn without the world.
 inline constexpr Color Sky{0.56f, 0.83f, 0.91f, 1.0f};
+// Behind screens that cover the game, so that a gap shows.
+inline constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
 
 // A test that looks at the game's screens as a person would: it draws them into pictures and finds the panels under
 // the safe area.
