@@ -140,9 +140,9 @@ std::string CaseName(const ::testing::TestParamInfo<SoakCase>& info)
 }
 
 // What the run may take at most, in game seconds: a customer from arriving to leaving, a dish from being ordered to
-// being handed over, a transport from being made to leaving with everybody on board. About twice the longest
-// measured over long runs: an upgraded restaurant has many guests ordering several dishes each, and a big transport
-// at a fresh one waits for a single cook.
+// being handed over, a transport from being made to leaving with everybody on board. One and a half to two and a half
+// times the longest of hour-long runs: an upgraded restaurant has many guests ordering several dishes each, and a big
+// transport at a fresh one waits for a single cook.
 struct Bounds
 {
     double Customer;
