@@ -213,6 +213,7 @@ public:
     }
 
     bool Saw(Sight sight) const { return sight == Sight::None || _seen.contains(sight); }
+    double Spent() const { return _spent; }
 
 private:
     struct Born
@@ -507,6 +508,7 @@ TEST_P(Soaking, EveryGuestDishAndTransportEndsAndTheBooksBalance)
         }
     }
     soak.Finish();
+    EXPECT_TRUE(param.Upgraded || soak.Spent() > 0) << "nothing was bought";
     EXPECT_TRUE(soak.Saw(param.Upgraded ? param.Where.Upgraded : param.Where.Fresh))
         << "the run never showed what this restaurant is here for";
     sim.ExpectNoFaults();
