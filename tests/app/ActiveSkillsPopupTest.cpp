@@ -1,16 +1,11 @@
 #include "economy/skills/ActiveSkillsViews.h"
-#include "engine/render/Batch2D.h"
-#include "engine/render/GlResources.h"
-#include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
+#include "support/InterfaceShot.h"
 #include "support/TestApp.h"
 
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 namespace brindle
@@ -20,25 +15,9 @@ namespace
 
 using testing::TestApp;
 
-class ActiveSkillsPopupLook : public testing::GpuTest
+class ActiveSkillsPopupLook : public testing::ScreenLookTest
 {
 protected:
-    void Shoot(TestApp& app, const std::string& name)
-    {
-        const Vector2Int screen = app.Engine().Screen().Size;
-        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
-        GpuCache cache;
-        Batch2D batch(cache);
-        RenderTarget target(screen);
-        target.Bind();
-        glClearColor(0.56f, 0.83f, 0.91f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        batch.Begin({0, 0}, screen, true);
-        list.Submit(batch);
-        batch.End();
-        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
-    }
-
     static int Entries(TestApp& app) { return app.Contexts().ui.GetGroup(UiMatcher::AssignedSkill()).Count(); }
 };
 
@@ -53,10 +32,9 @@ TEST_F(ActiveSkillsPopupLook, ListsEverySkillOnceAndItsTextsFitEverySize)
         ActiveSkillsPopupExtensions::OpenSkillMenu(app.Contexts());
         app.RunFor(0.2);
         EXPECT_EQ(Entries(app), 3);
-        SceneObject* popup = app.Contexts().ui.safeAreaParent().Value->Find("ActiveSkillsView");
-        ASSERT_TRUE(popup && popup->ActiveInHierarchy());
-        for (Text* text : popup->GetAllInChildren<Text>())
-            EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
+        SceneObject* popup = Shown(app, "ActiveSkillsView");
+        ASSERT_TRUE(popup);
+        ExpectTextsFit(*popup);
         Shoot(app, "active-skills-popup");
     }
 }

@@ -1,19 +1,14 @@
 #include "economy/idle/IdleCashPopup.h"
 #include "economy/currency/CoinExtension.h"
-#include "engine/render/Batch2D.h"
-#include "engine/render/GlResources.h"
-#include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "model/RestaurantExtensions.h"
+#include "support/InterfaceShot.h"
 #include "support/TestApp.h"
 
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 namespace brindle
@@ -23,25 +18,9 @@ namespace
 
 using testing::TestApp;
 
-class IdleCashPopupLook : public testing::GpuTest
+class IdleCashPopupLook : public testing::ScreenLookTest
 {
 protected:
-    void Shoot(TestApp& app, const std::string& name)
-    {
-        const Vector2Int screen = app.Engine().Screen().Size;
-        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
-        GpuCache cache;
-        Batch2D batch(cache);
-        RenderTarget target(screen);
-        target.Bind();
-        glClearColor(0.56f, 0.83f, 0.91f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        batch.Begin({0, 0}, screen, true);
-        list.Submit(batch);
-        batch.End();
-        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
-    }
-
     // An hour in the background with one station earning.
     static SceneObject& Away(TestApp& app)
     {
@@ -71,8 +50,7 @@ TEST_F(IdleCashPopupLook, ShowsTheEarningsOfTheHourAwayOnEverySize)
         TestApp app(TestApp::ShippedAssets(), screen);
         SceneObject& popup = Away(app);
         ASSERT_TRUE(popup.ActiveInHierarchy());
-        for (Text* text : popup.GetAllInChildren<Text>())
-            EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
+        ExpectTextsFit(popup);
         Shoot(app, "idle-cash-popup");
     }
 }

@@ -1,20 +1,15 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/io/FileStore.h"
-#include "engine/render/Batch2D.h"
-#include "engine/render/GlResources.h"
-#include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "model/RestaurantExtensions.h"
 #include "model/savegame/BrindlecourtSavegame.h"
+#include "support/InterfaceShot.h"
 #include "support/TestApp.h"
 
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 namespace brindle
@@ -35,36 +30,9 @@ std::unique_ptr<MemoryFileStore> TwoRestaurants()
     return assets;
 }
 
-class RestaurantBuyFlow : public testing::GpuTest
+class RestaurantBuyFlow : public testing::ScreenLookTest
 {
 protected:
-    void Shoot(TestApp& app, const std::string& name)
-    {
-        const Vector2Int screen = app.Engine().Screen().Size;
-        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
-        GpuCache cache;
-        Batch2D batch(cache);
-        RenderTarget target(screen);
-        target.Bind();
-        glClearColor(0.56f, 0.83f, 0.91f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        batch.Begin({0, 0}, screen, true);
-        list.Submit(batch);
-        batch.End();
-        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
-    }
-
-    static SceneObject* Shown(TestApp& app, std::string_view name)
-    {
-        SceneObject* object = app.Contexts().ui.safeAreaParent().Value->Find(std::string(name));
-        return object && object->ActiveInHierarchy() ? object : nullptr;
-    }
-
-    static void CheckTexts(SceneObject& view)
-    {
-        for (Text* text : view.GetAllInChildren<Text>())
-            EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
-    }
 };
 
 TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByThePlayer)
@@ -80,7 +48,7 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         SceneObject* opening = Shown(app, "RestaurantOpenUiView");
         ASSERT_TRUE(opening);
         EXPECT_TRUE(game.restaurantIdEntity()->isLocked());
-        CheckTexts(*opening);
+        ExpectTextsFit(*opening);
         Shoot(app, "restaurant-opening");
         app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
         app.Frame();
@@ -98,8 +66,8 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, offer.price().Value);
         app.RunFor(0.2);
         // The restaurant's panel offers the next restaurant, with its badge, and a real tap opens it.
-        SceneObject* next = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView/Actions/Row/Button Next");
-        ASSERT_TRUE(next && next->ActiveInHierarchy());
+        SceneObject* next = Shown(app, "RestaurantUiView/Actions/Row/Button Next");
+        ASSERT_TRUE(next);
         EXPECT_TRUE(next->Find("Badge")->ActiveInHierarchy());
         Shoot(app, "restaurant-actions");
         app.Tap(*next);
@@ -108,7 +76,7 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         ASSERT_TRUE(panel);
         EXPECT_TRUE(game.restaurantIdEntity()->isMax());
         EXPECT_TRUE(panel->Require<RestaurantBuyUiView>().BuyNextRestaurantButton->IsInteractable());
-        CheckTexts(*panel);
+        ExpectTextsFit(*panel);
         Shoot(app, "restaurant-buy-panel");
 
         app.Tap(panel->Require<RestaurantBuyUiView>().BuyNextRestaurantButton->Object());
@@ -126,9 +94,8 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         app.Tap(welcome->Require<RestaurantOpenUiView>().OpenButton->Object());
         app.RunFor(0.2);
         // Past the chain's first restaurant the sales boost is offered from the start.
-        SceneObject* boost =
-            app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView/Actions/Row/Button Boost");
-        ASSERT_TRUE(boost && boost->ActiveInHierarchy());
+        SceneObject* boost = Shown(app, "RestaurantUiView/Actions/Row/Button Boost");
+        ASSERT_TRUE(boost);
         EXPECT_NE(boost->Find("Face/Label")->Require<Text>().PlainText().find("Boost x2"), std::string::npos);
         Shoot(app, "restaurant-actions-second");
         EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);

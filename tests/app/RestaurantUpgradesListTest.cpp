@@ -1,18 +1,13 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/upgrades/RestaurantUpgradesViews.h"
 #include "engine/io/FileStore.h"
-#include "engine/render/Batch2D.h"
-#include "engine/render/GlResources.h"
-#include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
+#include "support/InterfaceShot.h"
 #include "support/TestApp.h"
 
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <numeric>
@@ -36,31 +31,15 @@ std::unique_ptr<MemoryFileStore> SixtyUpgrades()
     return assets;
 }
 
-class UpgradesList : public testing::GpuTest
+class UpgradesList : public testing::ScreenLookTest
 {
 protected:
-    void Shoot(TestApp& app, const std::string& name)
-    {
-        const Vector2Int screen = app.Engine().Screen().Size;
-        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
-        GpuCache cache;
-        Batch2D batch(cache);
-        RenderTarget target(screen);
-        target.Bind();
-        glClearColor(0.56f, 0.83f, 0.91f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        batch.Begin({0, 0}, screen, true);
-        list.Submit(batch);
-        batch.End();
-        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
-    }
-
     static RestaurantUpgradesView& Open(TestApp& app)
     {
         RestaurantUpgradesExtensions::OpenUpgrades(app.Contexts());
         app.RunFor(0.2);
-        SceneObject* list = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUpgradesView");
-        if (!list || !list->ActiveInHierarchy())
+        SceneObject* list = Shown(app, "RestaurantUpgradesView");
+        if (!list)
             throw std::logic_error("The upgrades list is not showing");
         return list->Require<RestaurantUpgradesView>();
     }
@@ -76,8 +55,7 @@ TEST_F(UpgradesList, ShowsTheShippedUpgradesOnEverySize)
         app.Frame();
         RestaurantUpgradesView& view = Open(app);
         EXPECT_EQ(view.ShownNumbers().size(), 16u);
-        for (Text* text : view.Object().GetAllInChildren<Text>())
-            EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
+        ExpectTextsFit(view.Object());
         Shoot(app, "restaurant-upgrades");
     }
 }

@@ -1,16 +1,11 @@
-#include "engine/render/Batch2D.h"
-#include "engine/render/GlResources.h"
-#include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/kit/Theme.h"
 #include "framework/ui/Links.h"
+#include "support/InterfaceShot.h"
 #include "support/TestApp.h"
 
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 namespace brindle
@@ -22,32 +17,9 @@ using testing::TestApp;
 
 // The start's screens drawn at a small and a tall phone's size, written out for a person to look at, and checked for
 // what would look broken: parts outside the screen, text that does not fit, the wrong colours where they belong.
-class StartScreensLook : public testing::GpuTest
+class StartScreensLook : public testing::ScreenLookTest
 {
 protected:
-    Image Shoot(TestApp& app, const std::string& name)
-    {
-        const Vector2Int screen = app.Engine().Screen().Size;
-        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
-        GpuCache cache;
-        Batch2D batch(cache);
-        RenderTarget target(screen);
-        target.Bind();
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        batch.Begin({0, 0}, screen, true);
-        list.Submit(batch);
-        batch.End();
-        Image shot = target.ReadPixels();
-        shot.SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
-        return shot;
-    }
-
-    static Color At(const Image& shot, Vector2 screen)
-    {
-        return shot.At(int(screen.x), shot.Height - 1 - int(screen.y));
-    }
-
     static bool Near(Color a, Color b, float tolerance = 0.06f)
     {
         return std::abs(a.R - b.R) < tolerance && std::abs(a.G - b.G) < tolerance && std::abs(a.B - b.B) < tolerance;
@@ -78,7 +50,7 @@ TEST_F(StartScreensLook, TheConsentPopupTheLoadingScreenAndThePrivacyPageFitEver
         SceneObject& popup = *app.Visible("Consent/Popup");
         ExpectTidy(popup, screen);
         const Rect panel = popup.Find("Panel")->Require<RectTransform>().WorldRect();
-        Image shot = Shoot(app, "consent");
+        Image shot = Shoot(app, "consent", testing::Black);
         EXPECT_TRUE(Near(At(shot, {panel.X + panel.Width * 0.5f, panel.Y + 6}), kit::Palette::Panel));
         EXPECT_TRUE(Near(At(shot, {panel.X + panel.Width * 0.5f, panel.Y + panel.Height - 10}), kit::Palette::Header));
         // Behind the popup the loading screen is dimmed.
@@ -88,13 +60,13 @@ TEST_F(StartScreensLook, TheConsentPopupTheLoadingScreenAndThePrivacyPageFitEver
         ShowPage(app.Engine(), "privacy");
         app.Frame();
         ExpectTidy(*app.Engine().Scene().Find("Page privacy"), screen);
-        Shoot(app, "privacy");
+        Shoot(app, "privacy", testing::Black);
         app.Engine().Scene().Find("Page privacy")->Destroy();
         app.Frame();
 
         app.AcceptConsent();
         ExpectTidy(*app.Visible("LoadingScreen/Screen"), screen);
-        shot = Shoot(app, "loading");
+        shot = Shoot(app, "loading", testing::Black);
         EXPECT_TRUE(Near(At(shot, {4, 4}), kit::Palette::Header));
     }
 }

@@ -1,7 +1,7 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/stats/StatTreeExtensions.h"
-#include "model/services/ITracker.h"
 #include "support/EconomyGame.h"
+#include "support/RecordingTracker.h"
 
 #include <gtest/gtest.h>
 
@@ -11,43 +11,6 @@ namespace
 {
 
 using testing::EconomyGame;
-
-class Tracker final : public ITracker
-{
-public:
-    struct Event
-    {
-        std::string Kind, Currency;
-        int Amount;
-        std::string Name;
-        bool operator==(const Event&) const = default;
-    };
-
-    void TrackRewardedCantLoad() override {}
-    void TrackRewardedNotInitialized() override {}
-    void TrackInterstitialImpression() override {}
-    void TrackRewardedImpression(const AdDisplayInfo&) override {}
-    void TrackRewardedCancelled(const AdDisplayInfo&) override {}
-    void TrackRewardedFailedToDisplay(const AdDisplayInfo&) override {}
-    void TrackAdRevenuePaid(const AdDisplayInfo&) override {}
-    void TrackUserProperty(const std::string&, const std::string&) override {}
-    void TrackRemoteConfigActivated() override {}
-    void TrackFirstOpenTime(DateTime) override {}
-    void TrackInAppPurchase(const IStoreProduct&) override {}
-    void TrackEventRestaurantProgress(const EventRestaurantProgressData&) override {}
-    void TrackProgression(const ProgressEventData&) override {}
-    void TrackRestaurantUnlocked(int) override {}
-    void TrackCurrencyReceived(const std::string& currency, int amount, const std::string& source) override
-    {
-        Events.push_back({"received", currency, amount, source});
-    }
-    void TrackCurrencySpent(const std::string& currency, int amount, const std::string& sink) override
-    {
-        Events.push_back({"spent", currency, amount, sink});
-    }
-
-    std::vector<Event> Events;
-};
 
 // A restaurant entered a frame ago, with the given cash and gems.
 class Buying : public ::testing::Test
@@ -81,7 +44,7 @@ protected:
         return e;
     }
 
-    std::shared_ptr<Tracker> _tracker = std::make_shared<Tracker>();
+    std::shared_ptr<testing::RecordingTracker> _tracker = std::make_shared<testing::RecordingTracker>();
     EconomyGame _game;
     std::vector<int> _boughtLevels;
 };
@@ -100,7 +63,7 @@ TEST_F(Buying, APriceEqualToTheBalanceIsAffordableAndLeavesNothing)
     EXPECT_FALSE(offer.hasPrice());
     EXPECT_FALSE(offer.hasCurrencyType());
     EXPECT_FALSE(offer.isBought());
-    EXPECT_TRUE(_tracker->Events.empty());
+    EXPECT_TRUE(_tracker->Currency.empty());
     // Saved in the frame after the spend.
     _game.Step();
     EXPECT_EQ(_game.savegame().RestaurantSavegame->CashAmount, 0.0);
@@ -169,8 +132,8 @@ TEST_F(Buying, AGemPackCanBeBoughtAgainAndEachSpendIsReportedWithItsSink)
     }
     EXPECT_EQ(_game.Gems(), 6.0);
     EXPECT_TRUE(pack.hasPrice());
-    const Tracker::Event spent{"spent", "Gems", 12, "shop_boost"};
-    EXPECT_EQ(_tracker->Events, (std::vector<Tracker::Event>{spent, spent}));
+    const testing::RecordingTracker::CurrencyEvent spent{"spent", "Gems", 12, "shop_boost"};
+    EXPECT_EQ(_tracker->Currency, (std::vector<testing::RecordingTracker::CurrencyEvent>{spent, spent}));
     _game.Step();
     EXPECT_EQ(_game.savegame().CurrencySavegame->GemAmount, 6.0);
 }
@@ -273,7 +236,7 @@ TEST_F(Buying, ASaleIsScaledOnceInItsFrameAndPaidInTheNext)
     EXPECT_EQ(_game.Cash(), 0.0);
     _game.Step();
     EXPECT_EQ(_game.Cash(), 25.0);
-    EXPECT_TRUE(_tracker->Events.empty());
+    EXPECT_TRUE(_tracker->Currency.empty());
 }
 
 TEST_F(Buying, AWriteHoldsWhatTheFrameEarnedAndSpentWhereverItHappened)
@@ -300,8 +263,8 @@ TEST_F(Buying, GemsReceivedAreReportedInWholeGemsHalvesToEven)
     CoinExtension::AddCurrencyAmount(game(), CurrencyType::Gems, 2.5, "gift");
     GameEntity& wallet = CoinExtension::AddCurrencyAmount(game(), CurrencyType::Gems, 3.5, "");
     EXPECT_EQ(wallet.amount().Value, 6.0);
-    EXPECT_EQ(_tracker->Events,
-              (std::vector<Tracker::Event>{{"received", "Gems", 2, "gift"}, {"received", "Gems", 4, ""}}));
+    EXPECT_EQ(_tracker->Currency, (std::vector<testing::RecordingTracker::CurrencyEvent>{
+                                      {"received", "Gems", 2, "gift"}, {"received", "Gems", 4, ""}}));
 }
 
 TEST_F(Buying, ThereIsNoCashBetweenRestaurants)

@@ -1,19 +1,13 @@
-#include "../engine/render/GpuFixture.h"
-
-#include "engine/render/Batch2D.h"
-#include "engine/render/GlResources.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/rateus/RateUsView.h"
 #include "framework/topbar/TopUiView.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "generated/Contexts.h"
+#include "support/InterfaceShot.h"
 #include "support/TestApp.h"
 
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 namespace brindle::testing
@@ -30,32 +24,9 @@ T* FindInScene(Engine& engine)
     return nullptr;
 }
 
-class ScreensLook : public GpuTest
+class ScreensLook : public ScreenLookTest
 {
 protected:
-    // Draws the frame's interface over the game's sky colour and keeps it as a picture.
-    static Image Shoot(Engine& engine, Vector2Int screen, const std::string& file)
-    {
-        engine.Frame(1.0 / 60.0);
-        const UiDrawList list = UiSystem::Of(engine).BuildDrawList();
-        GpuCache cache;
-        Batch2D batch(cache);
-        RenderTarget target(screen);
-        target.Bind();
-        glClearColor(0.56f, 0.83f, 0.91f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        batch.Begin({0, 0}, screen, true);
-        list.Submit(batch);
-        batch.End();
-        Image shot = target.ReadPixels();
-        shot.SavePng(ShotPath(file));
-        return shot;
-    }
-
-    static Color At(const Image& shot, Vector2 screen)
-    {
-        return shot.At(int(screen.x), shot.Height - 1 - int(screen.y));
-    }
 };
 
 // The prompt over the game, and the spotlight round the settings button, on a small and a tall screen: the prompt's
@@ -70,7 +41,7 @@ TEST_F(ScreensLook, TheRatePromptAndTheSpotlightFitEveryScreen)
         app.RunFor(0.2);
         RateUsView* prompt = FindInScene<RateUsView>(app.Engine());
         ASSERT_TRUE(prompt && prompt->Object().ActiveInHierarchy());
-        const Image rate = Shoot(app.Engine(), screen, fmt::format("rate-us-{}x{}.png", screen.x, screen.y));
+        const Image rate = ShootNextFrame(app.Engine(), fmt::format("rate-us-{}x{}.png", screen.x, screen.y));
         const Rect panel = prompt->Object().Find("Panel")->Require<RectTransform>().WorldRect();
         for (ViewButton* button : {prompt->Rate.Get(), prompt->No.Get()})
         {
@@ -86,7 +57,7 @@ TEST_F(ScreensLook, TheRatePromptAndTheSpotlightFitEveryScreen)
         spotlight.ReplaceRadius(110);
         spotlight.isActive(true);
         app.RunFor(0.1);
-        const Image lit = Shoot(app.Engine(), screen, fmt::format("spotlight-{}x{}.png", screen.x, screen.y));
+        const Image lit = ShootNextFrame(app.Engine(), fmt::format("spotlight-{}x{}.png", screen.x, screen.y));
         const Vector2 centre = settings.Require<RectTransform>().WorldRect().Center();
         const Color inside = At(lit, centre);
         const Color outside = At(lit, {float(screen.x) * 0.5f, float(screen.y) * 0.5f});

@@ -1,4 +1,6 @@
 #include "model/RestaurantExtensions.h"
+#include "model/paths/EvalPoint.h"
+#include "model/paths/IPath.h"
 #include "simulation/SimulationApp.h"
 #include "simulation/customers/CustomerSlotFeature.h"
 #include "world/WorldFixture.h"
@@ -32,6 +34,47 @@ TEST(Customers, WithEverySeatTakenTheNextCustomerWaitsAndSitsDownOnceASeatIsFree
     sim.OpenTheKitchen();
     ASSERT_TRUE(sim.app.RunUntil([&] { return late.Entity() && late.Entity()->hasAssignedOrderSlot(); }, 120.0));
     ASSERT_TRUE(sim.app.RunUntil([&] { return late.Entity() && late.Entity()->isAttendable(); }, 30.0));
+    sim.ExpectNoFaults();
+}
+
+// A seat freed in the very frame a waiting guest reaches the door: the guest walks on from the door, not from the
+// far end of the street (and, where there is no street, the frame goes on).
+TEST(Customers, AGuestWhoArrivesAsASeatIsFreedWalksOnFromWhereItStands)
+{
+    testing::SimulationApp sim;
+    GameContext& game = sim.game();
+    // Every free seat held for somebody else, so that the next guest has to wait at the door.
+    GameEntity& elsewhere = RestaurantExtensions::CreateRestaurantEntity(game);
+    std::vector<GameEntity*> seats;
+    for (GameEntity& seat : game.GetGroup(GameMatcher::AllOf(GameMatcher::CustomerOrderSlot())
+                                              .NoneOf(GameMatcher::CarSlot(), GameMatcher::AssignedCustomer())))
+        seats.push_back(&seat);
+    for (GameEntity* seat : seats)
+        seat->ReplaceAssignedCustomer(elsewhere);
+    GameEntity& request = RestaurantExtensions::CreateRestaurantEntity(game);
+    request.isSpawnRequest(true);
+    request.isPedestrian(true);
+    const auto waiting = GameMatcher::AllOf(GameMatcher::Customer()).NoneOf(GameMatcher::AssignedOrderSlot());
+    ASSERT_TRUE(sim.app.RunUntil([&] { return sim.Find(waiting) != nullptr; }, 30.0));
+    GameEntity& guest = *sim.Find(waiting);
+    ASSERT_TRUE(sim.app.RunUntil([&] { return guest.hasPath() && guest.hasSpeed(); }));
+    ASSERT_FALSE(guest.hasAssignedOrderSlot());
+
+    // The seat comes free just before the frame in which the walk to the door ends.
+    ASSERT_TRUE(sim.app.RunUntil(
+        [&] {
+            const float left =
+                guest.path().Value->Length() - (guest.hasPathDistance() ? guest.pathDistance().Value : 0);
+            return left <= guest.speed().Value / 60.0f;
+        },
+        30.0));
+    const Vector3 door = guest.path().Value->Evaluate01(1).Position;
+    seats.front()->RemoveAssignedCustomer();
+    sim.app.Frame();
+    ASSERT_TRUE(guest.hasAssignedOrderSlot());
+    ASSERT_TRUE(guest.hasPath());
+    EXPECT_LT(glm::distance(guest.path().Value->Evaluate01(0).Position, door), 0.5f);
+    ASSERT_TRUE(sim.app.RunUntil([&] { return guest.isAttendable(); }, 30.0));
     sim.ExpectNoFaults();
 }
 

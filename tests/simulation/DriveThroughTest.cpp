@@ -1,5 +1,6 @@
 #include "economy/currency/CoinExtension.h"
 #include "simulation/SimulationApp.h"
+#include "simulation/TestFloors.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +9,9 @@ namespace brindle
 namespace
 {
 
-// Brindle Corner with a drive-through lane along its front in place of its door.
-std::unique_ptr<MemoryFileStore> DriveThroughCorner()
-{
-    auto assets = testing::TestApp::ShippedAssets();
-    std::string plan = *assets->Read("layouts/BrindleCorner.plan");
-    const auto entry = plan.find("entry:");
-    const auto camera = plan.find("camera:");
-    plan.replace(entry, camera - entry,
-                 "lane: -3 0, 16 0\nlane order: 3 0\nlane deliver: 8 0\n"
-                 "lane order worker: 3 1 down\nlane deliver worker: 8 1 down\n");
-    assets->Write("layouts/BrindleCorner.plan", plan);
-    return assets;
-}
-
 TEST(DriveThrough, CarsOrderAtTheFirstWindowAreServedAtTheSecondPayAndDriveOff)
 {
-    testing::SimulationApp sim(DriveThroughCorner());
+    testing::SimulationApp sim(testing::DriveThroughCorner());
     GameContext& game = sim.game();
     sim.OpenTheKitchen();
     GameEntity* car = sim.Find(GameMatcher::AllOf(GameMatcher::Car(), GameMatcher::Customer()));

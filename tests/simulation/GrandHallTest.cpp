@@ -1,5 +1,6 @@
 #include "economy/currency/CoinExtension.h"
 #include "simulation/SimulationApp.h"
+#include "simulation/TestFloors.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +9,9 @@ namespace brindle
 namespace
 {
 
-// The Grand Hall played as the first restaurant: two kitchen wings joined by a rail, counters between the kitchen
-// and the hall, and waiters who carry the dishes on.
-std::unique_ptr<MemoryFileStore> GrandHall()
-{
-    auto assets = testing::TestApp::ShippedAssets();
-    assets->Write("restaurants/BrindleCorner.json",
-                  R"({"RestaurantName": "Brindle Corner", "MaxStationLevel": 25, "Layout": "layouts/GrandHall.plan",
-                      "Items": ["items/Pancakes", "items/Pancakes", "items/Pancakes", "items/Pancakes",
-                                "items/Pancakes", "items/Pancakes"]})");
-    return assets;
-}
-
 TEST(GrandHall, ADishMadeInTheKitchenIsPutOnACounterAndAWaiterCarriesItToTheTable)
 {
-    testing::SimulationApp sim(GrandHall());
+    testing::SimulationApp sim(testing::GrandHall());
     GameContext& game = sim.game();
     for (GameEntity& area : game.GetGroup(GameMatcher::AllOf(GameMatcher::Area(), GameMatcher::Locked())).GetEntities())
         area.isLocked(false);
@@ -45,7 +34,7 @@ TEST(GrandHall, ADishMadeInTheKitchenIsPutOnACounterAndAWaiterCarriesItToTheTabl
 
 TEST(GrandHall, ACookRidesTheRailToAStationInTheOtherWingAndBack)
 {
-    testing::SimulationApp sim(GrandHall());
+    testing::SimulationApp sim(testing::GrandHall());
     GameContext& game = sim.game();
     for (GameEntity& area : game.GetGroup(GameMatcher::AllOf(GameMatcher::Area(), GameMatcher::Locked())).GetEntities())
         area.isLocked(false);

@@ -1,5 +1,7 @@
 #include "economy/currency/CoinExtension.h"
+#include "model/RestaurantExtensions.h"
 #include "simulation/SimulationApp.h"
+#include "simulation/TestFloors.h"
 
 #include <gtest/gtest.h>
 
@@ -8,27 +10,14 @@ namespace brindle
 namespace
 {
 
-// Brindle Corner with a jetty along its front in place of its door, where a skiff brings three guests; or, beside its
-// door, a stand on its floor where a cart comes in on foot.
+// Brindle Corner with two jetties where a skiff brings three guests, or a cart on foot.
 std::unique_ptr<MemoryFileStore> HarbourCorner(bool onFoot = false)
 {
-    auto assets = testing::TestApp::ShippedAssets();
-    std::string plan = *assets->Read("layouts/BrindleCorner.plan");
-    const auto entry = plan.find("entry:");
-    const auto exit = plan.find("camera:");
-    plan.replace(entry, exit - entry,
-                 std::string(onFoot ? "dock 5 1" : "dock 5 0") +
-                     ": facing up, type SailShip, embark 0 1 up, embark -2 1 up\n"
-                     "dock 8 0: facing up, type SailShip, embark 0 1 up\n"
-                     "transports SailShip: transports/Skiff\n");
-    if (onFoot)
-        plan += "entry: -3 -3, 5 -3, 5 1\nexit: 6 1, 6 -3, 14 -3\n";
-    assets->Write("layouts/BrindleCorner.plan", plan);
-    assets->Write(
-        "transports/Skiff.json",
+    return testing::DockedCorner(
+        "SailShip", "Skiff",
         std::string(R"({"TimeToArriveAfterSpawn": 2, "TimeToDepartureAfterFull": 3, "MaxPassengerCount": 3)") +
-            (onFoot ? R"(, "UsesPedestrianPath": true})" : "}"));
-    return assets;
+            (onFoot ? R"(, "UsesPedestrianPath": true})" : "}"),
+        onFoot);
 }
 
 TEST(Transports, ASkiffBringsItsGuestsWaitsForAllOfThemAndTakesThemAllAwayWhenItLeaves)
@@ -83,6 +72,28 @@ TEST(Transports, ACartOnFootWalksInToItsDockAndOutAgainWhenItsGuestsAreBack)
     EXPECT_FALSE(dock.isInUse());
     EXPECT_EQ(game.GetGroup(GameMatcher::AllOf(GameMatcher::Customer(), GameMatcher::AssignedTransport())).Count(),
               game.GetGroup(GameMatcher::AllOf(GameMatcher::Customer(), GameMatcher::Transported())).Count());
+    sim.ExpectNoFaults();
+}
+
+// A table's or an upgrade's guests on foot have nowhere to walk in from where guests come only by water: they are
+// not sent, and the restaurant goes on.
+TEST(Transports, GuestsOnFootAreNotSentWhereThereIsNoWayInOnFoot)
+{
+    testing::SimulationApp sim(HarbourCorner());
+    GameContext& game = sim.game();
+    for (int i = 0; i < 2; ++i)
+    {
+        GameEntity& request = RestaurantExtensions::CreateRestaurantEntity(game);
+        request.isSpawnRequest(true);
+        request.isPedestrian(true);
+    }
+    sim.app.RunFor(2);
+    EXPECT_EQ(sim.Count(GameMatcher::AllOf(GameMatcher::Customer()).NoneOf(GameMatcher::AssignedTransport())), 0);
+    EXPECT_EQ(sim.Count(GameMatcher::AllOf(GameMatcher::SpawnRequest(), GameMatcher::Pedestrian())), 0);
+    sim.OpenTheKitchen();
+    const double cash = CoinExtension::GetCurrencyAmount(game, CurrencyType::Cash);
+    ASSERT_TRUE(
+        sim.app.RunUntil([&] { return CoinExtension::GetCurrencyAmount(game, CurrencyType::Cash) > cash; }, 60));
     sim.ExpectNoFaults();
 }
 

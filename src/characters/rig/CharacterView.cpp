@@ -27,21 +27,11 @@ void CharacterView::OnCreated()
 void CharacterView::Setup()
 {
     GameEntity& e = Entity();
-    e.AddEvalPointListener(Weak<IEvalPointListener>(this));
-    e.AddPathListener(Weak<IPathListener>(this));
-    e.AddPathDistanceListener(Weak<IPathDistanceListener>(this));
-    e.AddPathCompleteListener(Weak<IPathCompleteListener>(this));
-    e.AddSpeedListener(Weak<ISpeedListener>(this));
-    e.AddParentListener(Weak<IParentListener>(this));
-    e.AddParentRemovedListener(Weak<IParentRemovedListener>(this));
     GameContext& game = LinkedContexts().game;
     _motion.Bouncy = game.hasRestaurantConfig() && game.restaurantConfig().Value->UseBouncyCharacters;
-    VisualObject().SetLocalPosition(Vector3{0.0f});
-    auto& engine = Engine();
-    _motion.Prepare(engine, *this, VisualObject());
-    _motion.Idle();
-    if (e.hasSpeed())
-        _motion.Speed = e.speed().Value;
+    StartWalking(&VisualObject());
+    e.AddParentListener(Weak<IParentListener>(this));
+    e.AddParentRemovedListener(Weak<IParentRemovedListener>(this));
 }
 
 void CharacterView::Cleanup()
@@ -49,30 +39,23 @@ void CharacterView::Cleanup()
     GameEntity& e = Entity();
     if (e.IsEnabled())
     {
-        e.RemoveEvalPointListener(*this);
-        e.RemovePathListener(*this);
-        e.RemovePathDistanceListener(*this);
-        e.RemovePathCompleteListener(*this);
-        e.RemoveSpeedListener(*this);
         e.RemoveParentListener(*this);
         e.RemoveParentRemovedListener(*this);
     }
-    _motion.Stop();
+    StopWalking();
     GameEntityView::Cleanup();
 }
 
 void CharacterView::OnEvalPoint(GameEntity& e, const EvalPoint& value)
 {
-    if (e.isRailRiding())
-        return;
-    auto& engine = Engine();
-    _motion.Follow(Object(), value, e.isPathComplete(), engine.Time().DeltaTime());
+    if (!e.isRailRiding())
+        WalkingView::OnEvalPoint(e, value);
 }
 
 void CharacterView::OnPathDistance(GameEntity& e, float value)
 {
     if (!e.isRailRiding())
-        _motion.Walked(value);
+        WalkingView::OnPathDistance(e, value);
 }
 
 void CharacterView::OnParent(GameEntity&, const Weak<SceneObject>& value)

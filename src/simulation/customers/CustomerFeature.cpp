@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace brindle
@@ -137,6 +138,16 @@ private:
 
     void Execute(std::span<GameEntity* const> requests) override
     {
+        // Guests who come only by road or by transport have no way in on foot: one sent on foot (by a table or an
+        // upgrade) would stand nowhere and stop the frame when a seat came free, so it is not sent.
+        if (_game.hasRestaurantConfig() && LayoutAssets::CurrentLayout(_game).PedestrianPathData.IsEmpty())
+        {
+            for (GameEntity* request : requests)
+                request->isDestroyed(true);
+            EngineOf(_contexts).Console().LogWarning(
+                fmt::format("{} guest(s) on foot sent to a restaurant without a way in on foot", requests.size()));
+            return;
+        }
         double delay = 0;
         for (std::size_t i = 0; i < requests.size(); ++i)
         {
@@ -202,6 +213,28 @@ private:
     }
 
     GameContext& _game;
+};
+
+// A pedestrian who reached the door (or its embark point) without a seat stands there. It runs before seats are
+// given out, so that a guest whose walk ends as a seat comes free walks in from where it stands.
+class PedestrianWaitSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit PedestrianWaitSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::PathComplete().Added())
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override
+    {
+        return e.isPathComplete() && e.isCustomer() && e.isPedestrian() && !e.hasMovementTargetPosition() &&
+               e.hasEvalPoint();
+    }
+
+    void Execute(GameEntity& customer) override
+    {
+        customer.ReplaceGridPosition(Vector2IntExtensions::ToVector2Int(customer.evalPoint().Value.Position));
+    }
 };
 
 // Seats each new pedestrian at a free seat, the first one or, where the restaurant says so, the nearest. With every
@@ -315,27 +348,6 @@ private:
     ecs::Group<GameEntity>& _waiting;
     std::vector<GameEntity*> _slotBuffer;
     std::vector<GameEntity*> _customerBuffer;
-};
-
-// A pedestrian who reached the door without a seat stands there.
-class PedestrianWaitSystem final : public ecs::ReactiveSystem<GameEntity>
-{
-public:
-    explicit PedestrianWaitSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::PathComplete().Added())
-    {}
-
-private:
-    bool Filter(const GameEntity& e) const override
-    {
-        return e.isPathComplete() && e.isCustomer() && e.isPedestrian() && !e.hasMovementTargetPosition() &&
-               e.hasEvalPoint();
-    }
-
-    void Execute(GameEntity& customer) override
-    {
-        customer.ReplaceGridPosition(Vector2IntExtensions::ToVector2Int(customer.evalPoint().Value.Position));
-    }
 };
 
 std::optional<Vector2Int> Facing(Vector2Int direction)
@@ -454,8 +466,8 @@ public:
     {
         Add<PedestrianSpawnSystem>(contexts);
         Add<PedestrianPathsSystem>(contexts);
-        Add<PedestrianAssignWalkInTargetSystem>(contexts);
         Add<PedestrianWaitSystem>(contexts);
+        Add<PedestrianAssignWalkInTargetSystem>(contexts);
         Add<PedestrianWalkInSystem>(contexts);
         Add<PedestrianWalkOutSystem>(contexts);
     }

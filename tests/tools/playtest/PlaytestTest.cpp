@@ -1,3 +1,4 @@
+#include "../../engine/io/TemporaryFolder.h"
 #include "../../engine/showcase/Process.h"
 
 #include <filesystem>
@@ -61,13 +62,6 @@ const json* Button(const json& screen, const std::string& name)
         if (button["name"] == name)
             return &button;
     return nullptr;
-}
-
-std::filesystem::path Fresh(const std::string& name)
-{
-    const auto folder = std::filesystem::path(::testing::TempDir()) / name;
-    std::filesystem::remove_all(folder);
-    return folder;
 }
 
 TEST(Playtest, PlaysTheShowcaseThroughItsCommands)
@@ -251,7 +245,8 @@ TEST(Playtest, ExitStatusesTellWhatWentWrong)
 
 TEST(Playtest, KeepsTheGamesFilesInTheDataFolderButNotWhenKilled)
 {
-    const auto data = Fresh("playtest-data");
+    const TemporaryFolder dataFolder("playtest-data");
+    const std::filesystem::path& data = dataFolder.Path;
     {
         Playtest first({"--data", data.string()});
         first.Send("start");
@@ -267,7 +262,8 @@ TEST(Playtest, KeepsTheGamesFilesInTheDataFolderButNotWhenKilled)
         EXPECT_EQ(again.Finish(), 0);
     }
 
-    const auto killed = Fresh("playtest-killed");
+    const TemporaryFolder killedFolder("playtest-killed");
+    const std::filesystem::path& killed = killedFolder.Path;
     {
         Playtest run({"--data", killed.string()});
         run.Send("start");
@@ -279,7 +275,8 @@ TEST(Playtest, KeepsTheGamesFilesInTheDataFolderButNotWhenKilled)
 
 TEST(Playtest, StartsTheRealGameAndRemembersTheConsent)
 {
-    const auto data = Fresh("playtest-game");
+    const TemporaryFolder dataFolder("playtest-game");
+    const std::filesystem::path& data = dataFolder.Path;
     {
         Playtest game({"--data", data.string()}, BRINDLE_PLAYTEST);
         // The game's local providers have joined by the time commands are read.

@@ -95,43 +95,13 @@ void HorseView::OnCreated()
 
 void HorseView::Setup()
 {
-    GameEntity& e = Entity();
-    e.AddEvalPointListener(Weak<IEvalPointListener>(this));
-    e.AddPathListener(Weak<IPathListener>(this));
-    e.AddPathDistanceListener(Weak<IPathDistanceListener>(this));
-    e.AddPathCompleteListener(Weak<IPathCompleteListener>(this));
-    e.AddSpeedListener(Weak<ISpeedListener>(this));
-    if (SceneObject* visual = Visual.Get())
-    {
-        visual->SetLocalPosition(Vector3{0.0f});
-        // The idle tween died with the last horse's clean-up when this view came back from its pool.
-        auto& engine = Engine();
-        _motion.Prepare(engine, *this, *visual);
-    }
-    _motion.Idle();
-    if (e.hasSpeed())
-        _motion.Speed = e.speed().Value;
+    StartWalking(Visual.Get());
 }
 
 void HorseView::Cleanup()
 {
-    GameEntity& e = Entity();
-    if (e.IsEnabled())
-    {
-        e.RemoveEvalPointListener(*this);
-        e.RemovePathListener(*this);
-        e.RemovePathDistanceListener(*this);
-        e.RemovePathCompleteListener(*this);
-        e.RemoveSpeedListener(*this);
-    }
-    _motion.Stop();
+    StopWalking();
     GameEntityView::Cleanup();
-}
-
-void HorseView::OnEvalPoint(GameEntity& e, const EvalPoint& value)
-{
-    auto& engine = Engine();
-    _motion.Follow(Object(), value, e.isPathComplete(), engine.Time().DeltaTime());
 }
 
 void LiftDoorPart::SetEval(float t)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/rig/WalkingMotion.h"
+#include "characters/rig/WalkingView.h"
 #include "engine/tween/Curve.h"
 #include "framework/views/EntityView.h"
 #include "generated/GameListeners.h"
@@ -39,30 +39,15 @@ private:
 // The transports' views; the seats their passengers ride on are the TransportView beside them.
 
 // A transport on foot: an animal that walks its paths, hopping every two tiles, and wobbles while it waits.
-class HorseView final : public GameEntityView,
-                        public IEvalPointListener,
-                        public IPathListener,
-                        public IPathDistanceListener,
-                        public IPathCompleteListener,
-                        public ISpeedListener
+class HorseView final : public WalkingView
 {
 public:
     Weak<SceneObject> Visual;
-
-    void Idle() { _motion.Idle(); }
-    const WalkingMotion& Motion() const { return _motion; }
 
 private:
     void OnCreated() override;
     void Setup() override;
     void Cleanup() override;
-    void OnEvalPoint(GameEntity& e, const EvalPoint& value) override;
-    void OnPath(GameEntity&, const std::shared_ptr<const IPath>&) override { _motion.PauseIdle(); }
-    void OnPathDistance(GameEntity&, float value) override { _motion.Walked(value); }
-    void OnPathComplete(GameEntity&) override { _motion.Idle(); }
-    void OnSpeed(GameEntity&, float value) override { _motion.Speed = value; }
-
-    WalkingMotion _motion;
 };
 
 // A part of a transport's model that moves with the progress of its arrival (0 away, 1 docked).
