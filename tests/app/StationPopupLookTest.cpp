@@ -25,9 +25,14 @@ using testing::TestApp;
 class StationPopupLook : public testing::GpuTest
 {
 protected:
+    // A real tap on the station's tile, as the camera shows it.
     static StationUpgradePopupView* Open(TestApp& app, GameEntity& station)
     {
-        station.isClick(true);
+        const Camera& camera = *app.Contexts().game.mainCamera().Value.Get();
+        const Vector2Int tile = station.gridPosition().Value;
+        const Vector2 at(camera.WorldToScreenPoint({float(tile.x), float(tile.y), 0.0f}));
+        app.Engine().Input().PointerDown(at);
+        app.Engine().Input().PointerUp(at);
         app.RunFor(0.5);
         for (GameEntity& popup : app.Contexts().game.GetGroup(GameMatcher::StationUpgradePopup()))
             if (popup.hasEntityViewOld())
