@@ -100,10 +100,16 @@ void Canvas::FitInWorld(Vector2 screenSize)
         if (object.LocalScale() != scale)
             object.SetLocalScale(scale);
     }
+    if (KeepsScreenSize && perWorldUnit > 0.0f)
+    {
+        _scale = ScaleFactorFor(screenSize);
+        return;
+    }
     const Vector3 scale = object.LossyScale();
-    _scale = perWorldUnit * std::max(std::abs(scale.x), std::abs(scale.y));
-    if (!(_scale > 0.0f))
-        _scale = 1.0f;
+    const float seen = perWorldUnit * std::max(std::abs(scale.x), std::abs(scale.y));
+    // The projection wobbles in its last digits as the camera moves; text is set again only for a real change of size.
+    if (seen > 0.0f && std::abs(seen - _scale) > _scale * 1e-4f)
+        _scale = seen;
 }
 
 void Canvas::OnEnabled()

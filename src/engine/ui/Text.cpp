@@ -203,9 +203,9 @@ void Text::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, flo
     }
     if (_outlineWidth > 0.0f && _outline.A > 0.0f)
     {
-        // Sixteen directions round a circle; eight are enough for a thin rim.
+        // Eight directions round a circle leave no gap wider than a third of a pixel up to a rim of four pixels.
         const float radius = std::max(1.0f, std::round(_outlineWidth * pixelsPerUnit));
-        const int steps = radius >= 3.0f ? 16 : 8;
+        const int steps = radius > 4.0f ? 16 : 8;
         std::vector<Vector2> ring;
         for (int i = 0; i < steps; ++i)
         {

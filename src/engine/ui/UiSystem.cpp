@@ -27,9 +27,9 @@ struct Projector
         : ClipFromWorld(camera.ProjectionMatrix() * camera.ViewMatrix()), Pixels(camera.PixelRect())
     {}
 
-    Vector2 operator()(Vector3 world) const
+    // From a point already in clip space to screen pixels.
+    Vector2 ToPixels(const Vector4& clip) const
     {
-        const Vector4 clip = ClipFromWorld * Vector4(world, 1.0f);
         const Vector2 ndc = std::abs(clip.w) > 1e-12f ? Vector2(clip) / clip.w : Vector2(clip);
         return {Pixels.X + (ndc.x * 0.5f + 0.5f) * Pixels.Width, Pixels.Y + (ndc.y * 0.5f + 0.5f) * Pixels.Height};
     }
@@ -124,9 +124,12 @@ private:
         if (alpha <= 0.0f)
             return;
         const Projector* world = state.World;
+        // Under a world canvas, one matrix from the graphic's units straight to clip space.
+        const Matrix4 toClip = world ? world->ClipFromWorld * toWorld : Matrix4(1.0f);
         const auto place = [&](Vector2 local) {
-            const Vector4 at = toWorld * Vector4(local, 0.0f, 1.0f);
-            return world ? (*world)(Vector3(at)) : Vector2(at);
+            if (world)
+                return world->ToPixels(toClip * Vector4(local, 0.0f, 1.0f));
+            return Vector2(toWorld * Vector4(local, 0.0f, 1.0f));
         };
         Vector2 snap(0.0f);
         if (graphic.SnapsToPixels())

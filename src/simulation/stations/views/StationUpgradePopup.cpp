@@ -163,16 +163,17 @@ void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
 void StationUpgradePopupView::OnGridPosition(GameEntity&, const Vector2Int& value)
 {
     Object().SetPosition({float(value.x), float(value.y) + 1.0f, 0.0f});
-    Place();
+    Place(true);
 }
 
-void StationUpgradePopupView::Place()
+void StationUpgradePopupView::Place(bool layOut)
 {
     RectTransform* panel = PopupParent.Get();
     brindle::Canvas* canvas = Canvas.Get();
     if (!panel || !canvas || !IsBound())
         return;
-    LayoutTree(canvas->Object().Require<RectTransform>());
+    if (layOut)
+        LayoutTree(canvas->Object().Require<RectTransform>());
     const float unit = UnitsPerReferenceUnit * _size;
     const Vector2 size = panel->Size();
     const Vector3 at = Object().Position();
@@ -217,8 +218,8 @@ void StationUpgradePopupView::OnUpdate()
 {
     if (!IsBound())
         return;
-    // The camera scrolls under an open panel.
-    Place();
+    // The camera scrolls under an open panel; its size is as the last layout left it.
+    Place(false);
     if (GameEntity* station = Station())
         if (const Shown now = Read(LinkedContexts().game, *station); !(now == _shown))
             Show(now);

@@ -71,8 +71,9 @@ public:
 private:
     void OnUpdate() override;
     void Show(const Shown& shown);
-    // Slides the panel within the framing and turns it below the station when it would leave the top of the screen.
-    void Place();
+    // Slides the panel within the framing and turns it below the station when it would leave the top of the screen;
+    // lays the panel out first when asked, for a size that the last layout did not see yet.
+    void Place(bool layOut);
     GameEntity* Station() const;
 
     Shown _shown;
