@@ -1,13 +1,17 @@
 #include "support/LooksFixture.h"
 
+#include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/input/Input.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/kit/Theme.h"
 #include "framework/views/AssetFeature.h"
 #include "model/config/WorkerConfig.h"
 #include "simulation/input/views/InputView.h"
+#include "simulation/orders/views/OrderViews.h"
 #include "simulation/stations/views/StationUpgradePopup.h"
 #include "simulation/views/SimulationTemplates.h"
 
@@ -129,6 +133,39 @@ TEST_F(LegacyViewsTest, ADishShowsOnlyWhileItIsNotHiddenAndRestsOnWhatHoldsIt)
     item.isDestroyed(true);
     Step();
     EXPECT_EQ(view.Parent(), nullptr) << "a pooled dish does not stay in the hands it left";
+}
+
+TEST_F(LegacyViewsTest, ADishFadesInItsOwnPriceAndAPooledOneNeverShowsTheLastOne)
+{
+    SceneObject& hands = engine.Scene().Create("Hands");
+    const auto carry = [&](double price, bool perfect) -> GameEntity& {
+        GameEntity& item = game().CreateEntity();
+        item.AddAsset("ItemView");
+        item.AddParent(Weak<SceneObject>(&hands));
+        item.isPooled(true);
+        item.isPerfect(perfect);
+        item.AddPrice(price);
+        return item;
+    };
+    GameEntity& first = carry(1500, true);
+    Seconds(0.5);
+    auto* view = dynamic_cast<ItemView*>(first.entityViewOld().Value.Get());
+    ASSERT_NE(view, nullptr);
+    Text& label = *view->ValueLabel;
+    EXPECT_EQ(label.Value(), CoinExtension::FormatValue(1500, true, CurrencyType::Cash));
+    EXPECT_NEAR(label.Alpha(), 1.0f, 1e-3f);
+    EXPECT_EQ(label.Tint().WithAlpha(1), kit::Palette::Cash) << "a perfect dish's price";
+    first.isDestroyed(true);
+    Step();
+
+    GameEntity& second = carry(12, false);
+    Step();
+    ASSERT_EQ(second.entityViewOld().Value.Get(), view) << "the pool hands the same view back";
+    EXPECT_EQ(label.Value(), CoinExtension::FormatValue(12, true, CurrencyType::Cash));
+    EXPECT_LT(label.Alpha(), 0.5f) << "it fades in again with the dish";
+    EXPECT_EQ(label.Tint().WithAlpha(1), kit::Palette::White);
+    Seconds(0.5);
+    EXPECT_NEAR(label.Alpha(), 1.0f, 1e-3f);
 }
 
 TEST_F(LegacyViewsTest, TheStationPopupBuysThroughItsButtonAndItsCloseButtonLetsTheStationGo)

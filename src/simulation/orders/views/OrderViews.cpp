@@ -1,5 +1,7 @@
 #include "simulation/orders/views/OrderViews.h"
 
+#include "economy/currency/CoinExtension.h"
+#include "economy/currency/InlineSpriteSheet.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/math/Rotation.h"
@@ -10,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/EntityRefs.h"
 #include "model/GameAssets.h"
@@ -173,12 +177,22 @@ void OrderView::OnDestroyed(GameEntity& entity)
 void ItemView::Link(Contexts& contexts, GameEntity& entity)
 {
     EntityViewOld::Link(contexts, entity);
+    entity.AddPriceListener(Weak<IPriceListener>(this));
     entity.AddParentListener(Weak<IParentListener>(this));
     entity.AddParentRemovedListener(Weak<IParentRemovedListener>(this));
     entity.AddGridPositionListener(Weak<IGridPositionListener>(this));
     entity.AddHiddenListener(Weak<IHiddenListener>(this));
     entity.AddHiddenRemovedListener(Weak<IHiddenRemovedListener>(this));
     const bool perfect = entity.isPerfect();
+    // A pooled view may still show the last dish's price: it starts again hidden, with this one's.
+    if (Text* label = ValueLabel.Get())
+    {
+        if (!label->Sprites())
+            label->SetSprites(InlineSpriteSheet(Engine(), contexts.game));
+        label->SetTint((perfect ? kit::Palette::Cash : kit::Palette::White).WithAlpha(0.0f));
+        label->SetText(entity.hasPrice() ? CoinExtension::FormatValue(entity.price().Value, true, CurrencyType::Cash)
+                                         : std::string());
+    }
     if (MeshRenderer* renderer = Renderer.Get())
         if (const auto& material = perfect ? PerfectMaterial : RegularMaterial)
             renderer->SetMaterial(material);
@@ -186,6 +200,12 @@ void ItemView::Link(Contexts& contexts, GameEntity& entity)
         glow->SetActive(perfect);
     Object().SetLocalScale(Vector3{0.0f});
     Object().SetActive(!entity.isHidden());
+}
+
+void ItemView::OnPrice(GameEntity&, double value)
+{
+    if (Text* label = ValueLabel.Get())
+        label->SetText(CoinExtension::FormatValue(value, true, CurrencyType::Cash));
 }
 
 void ItemView::PopIn()
@@ -196,8 +216,10 @@ void ItemView::PopIn()
     _pop = tweens.Sequence();
     _pop.AppendInterval(0.0f)
         .Append(tweens.Scale(Object(), 1.0f, 0.2f))
-        .Append(tweens.MoveLocal(Object(), Vector3{0.0f}, 0.2f))
-        .SetEase(Ease::OutBack);
+        .Append(tweens.MoveLocal(Object(), Vector3{0.0f}, 0.2f));
+    if (Text* label = ValueLabel.Get())
+        _pop.Join(tweens.Fade(*label, 1.0f, 0.2f));
+    _pop.SetEase(Ease::OutBack);
     _pop.SetOwner(*this);
 }
 
@@ -350,6 +372,9 @@ void BuildItemView(Engine& engine, SceneObject& root)
     glow.SetLocalPosition({0.08f, 0.0f, -0.2f});
     glow.Add<MeshRenderer>(std::make_shared<Mesh>(shapes::Sphere(Vector3{0.06f}, Color::Hex(0xFFDF7A), 10)), perfect);
     view.PerfectGlow = glow;
+    Text& price = kit::WorldLabel(root, "Value", 40.0f, kit::Palette::White);
+    price.Object().Parent()->SetLocalPosition({0.0f, 0.0f, -0.55f});
+    view.ValueLabel = price;
 }
 
 void BuildInstantItemParticles(SceneObject& root)

@@ -14,6 +14,7 @@ class Material;
 class MeshRenderer;
 class ParticleSystem;
 class SceneObject;
+class Text;
 
 // The bubble over a waiting customer (or beside a car's window) that shows the dish wanted and how many are still to
 // come. When the order is complete it shrinks away and then destroys the order.
@@ -45,9 +46,10 @@ private:
     bool _spawning = false;
 };
 
-// A dish: it pops up in the worker's hands, slides onto whatever holds it (hands, a counter, a car's window) and is
-// gone when it is handed over.
+// A dish with what it will sell for written over it: it pops up in the worker's hands, slides onto whatever holds it
+// (hands, a counter, a car's window) while its price fades in, and is gone when it is handed over.
 class ItemView final : public EntityViewOld,
+                       public IPriceListener,
                        public IParentListener,
                        public IParentRemovedListener,
                        public IGridPositionListener,
@@ -59,9 +61,12 @@ public:
     std::shared_ptr<Material> PerfectMaterial, RegularMaterial;
     // Shows the dish's sparkle while it is a perfect one.
     Weak<SceneObject> PerfectGlow;
+    // The price, white, or in the cash colour for a perfect dish.
+    Weak<Text> ValueLabel;
 
     void Link(Contexts& contexts, GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;
+    void OnPrice(GameEntity& entity, double value) override;
     void OnParent(GameEntity& entity, const Weak<SceneObject>& parent) override;
     void OnParentRemoved(GameEntity& entity) override;
     void OnGridPosition(GameEntity& entity, const Vector2Int& value) override;
