@@ -74,6 +74,14 @@ TEST_F(WorldLabelsLook, ATipAndASaleShowTheirAmountsReadablyOverTheFloor)
         sale.AddPosition(slot + Vector2{3.0f, 0.0f});
         sale.AddCurrencyType(CurrencyType::Cash);
         sale.AddSale(42.0);
+        // A perfect dish resting on the counter.
+        SceneObject& rest = app.Engine().Scene().Create("Rest");
+        rest.SetPosition({slot.x - 3.0f, slot.y, -0.8f});
+        GameEntity& dish = RestaurantExtensions::CreateRestaurantEntity(game);
+        dish.AddAsset("ItemView");
+        dish.AddParent(Weak<SceneObject>(&rest));
+        dish.isPerfect(true);
+        dish.AddPrice(250.0);
         app.RunFor(0.3);
 
         for (const auto& line : app.Engine().Console().Recent())
