@@ -99,9 +99,6 @@ void Canvas::FitInWorld(Vector2 screenSize)
         const Vector3 scale(under > 0.0f ? wanted / under : wanted);
         if (object.LocalScale() != scale)
             object.SetLocalScale(scale);
-    }
-    if (KeepsScreenSize && perWorldUnit > 0.0f)
-    {
         _scale = ScaleFactorFor(screenSize);
         return;
     }
