@@ -11,6 +11,9 @@
 #include "simulation/stations/views/StationUpgradePopup.h"
 #include "support/TestApp.h"
 
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace brindle
@@ -71,6 +74,12 @@ TEST_F(StationPopupLook, StandsOverItsStationOnTheScreenAndTakesTapsWhereItIsDra
         RenderTarget target(screen);
         Renderer renderer(app.Engine());
         renderer.SetScreenTarget(&target);
+        // Drawn over the floor's labels, the nearer ones too.
+        const auto canvases = UiSystem::Of(app.Engine()).Canvases();
+        const auto own = std::find(canvases.begin(), canvases.end(), view->Canvas.Get());
+        ASSERT_NE(own, canvases.end());
+        for (auto later = own + 1; later != canvases.end(); ++later)
+            EXPECT_FALSE((*later)->InWorld()) << (*later)->Object().Path();
         app.Frame();
         renderer.Screenshot().SavePng(ShotPath(fmt::format("station-popup-{}x{}.png", screen.x, screen.y)));
 

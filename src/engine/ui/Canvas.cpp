@@ -96,7 +96,10 @@ void Canvas::FitInWorld(Vector2 screenSize)
         const SceneObject* parent = object.Parent();
         const Vector3 above = parent ? parent->LossyScale() : Vector3(1.0f);
         const float under = std::max(std::abs(above.x), std::abs(above.y));
-        const Vector3 scale(under > 0.0f ? wanted / under : wanted);
+        Vector3 scale(under > 0.0f ? wanted / under : wanted);
+        // Under a mirrored parent (a bubble that points the other way) it mirrors back, so text never reads backwards.
+        if (parent && glm::determinant(glm::mat3(parent->LocalToWorld())) < 0.0f)
+            scale.x = -scale.x;
         if (object.LocalScale() != scale)
             object.SetLocalScale(scale);
         _scale = ScaleFactorFor(screenSize);

@@ -109,6 +109,45 @@ TEST_F(LegacyViewsTest, ACompletedOrderIsDestroyedByItsViewOnceTheBubbleHasShrun
     EXPECT_FALSE(view.ActiveSelf()) << "back in its pool";
 }
 
+TEST_F(LegacyViewsTest, ABubbleCountsTheDishesStillToComeAndNeverWritesItBackwardsOnTheFarSideOfACar)
+{
+    std::vector<GameEntityRef> dishes;
+    for (int i = 0; i < 5; ++i)
+    {
+        GameEntity& dish = game().CreateEntity();
+        dish.AddItemType(0);
+        dishes.emplace_back(dish);
+    }
+    MainCamera();
+    SceneObject& car = engine.Scene().Create("Car");
+    SceneObject& window = car.CreateChild("LeftWindow");
+    window.SetLocalPosition({-0.6f, 0.0f, -0.5f});
+    GameEntity& order = game().CreateEntity();
+    order.AddItems(dishes);
+    order.AddParent(Weak<SceneObject>(&window));
+    order.AddAsset("OrderView");
+    for (int i = 0; i < 3; ++i)
+        Step();
+    auto* view = dynamic_cast<OrderView*>(order.entityViewOld().Value.Get());
+    ASSERT_NE(view, nullptr);
+    Text& count = *view->Label;
+    // It pops up with the bubble.
+    EXPECT_GT(count.Object().LocalScale().y, 0.05f);
+    EXPECT_LT(count.Object().LocalScale().y, 0.95f);
+    Seconds(0.5);
+    EXPECT_NEAR(count.Object().LocalScale().y, 1.0f, 1e-3f);
+    EXPECT_EQ(count.Value(), "5");
+    dishes.pop_back();
+    order.ReplaceItems(dishes);
+    Step();
+    EXPECT_EQ(count.Value(), "4");
+
+    // The bubble is mirrored to point away from the car; the count moves with it but still reads left to right.
+    EXPECT_LT(view->Bubble->LocalScale().x, 0.0f);
+    EXPECT_GT(count.Object().LocalToWorld()[0][0], 0.0f);
+    EXPECT_LT(count.Object().Position().x, window.Position().x);
+}
+
 TEST_F(LegacyViewsTest, ADishShowsOnlyWhileItIsNotHiddenAndRestsOnWhatHoldsIt)
 {
     SceneObject& hands = engine.Scene().Create("Hands");

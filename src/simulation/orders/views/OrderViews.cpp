@@ -11,6 +11,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/kit/Kit.h"
@@ -69,8 +70,10 @@ void OrderView::Link(Contexts& contexts, GameEntity& entity)
     entity.AddParentListener(Weak<IParentListener>(this));
     entity.AddParentRemovedListener(Weak<IParentRemovedListener>(this));
     _spawning = true;
+    _side = 1.0f;
     if (SceneObject* bubble = Bubble.Get())
         bubble->SetLocalScale(Vector3{1.0f});
+
     auto& engine = Engine();
     PlaySfx(contexts, engine, &IAudioConfig::CreateOrderSfx, 0.5f);
     GameContext& game = contexts.game;
@@ -90,9 +93,8 @@ void OrderView::Link(Contexts& contexts, GameEntity& entity)
 
 void OrderView::ShowCount(std::size_t count)
 {
-    for (std::size_t i = 0; i < std::size(Pips); ++i)
-        if (SceneObject* pip = Pips[i].Get())
-            pip->SetActive(i < count);
+    if (Text* label = Label.Get())
+        label->SetText(std::to_string(count));
 }
 
 void OrderView::OnItems(GameEntity&, const std::vector<GameEntityRef>& items)
@@ -103,18 +105,28 @@ void OrderView::OnItems(GameEntity&, const std::vector<GameEntityRef>& items)
     if (!bubble)
         return;
     auto& tweens = Engine().Tweens();
+    // At full size the bubble keeps the side it points to.
+    const Vector3 full{_side, 1.0f, 1.0f};
     if (_spawning)
     {
         bubble->SetLocalScale(Vector3{0.0f});
-        _scale = tweens.Scale(*bubble, 1.0f, 0.3f).SetEase(Ease::OutBack);
+        _scale = tweens.Scale(*bubble, full, 0.3f).SetEase(Ease::OutBack);
     }
     else
     {
-        bubble->SetLocalScale(Vector3{1.0f});
+        bubble->SetLocalScale(full);
         _scale = tweens.PunchScale(*bubble, Vector3{-0.2f}, 0.25f, 10, 1.0f);
     }
     _scale.SetOwner(*this);
     _spawning = false;
+}
+
+void OrderView::OnUpdate()
+{
+    // The count keeps its size on the screen, but pops and shrinks with the bubble.
+    if (Text* label = Label.Get())
+        if (const SceneObject* bubble = Bubble.Get())
+            label->Object().SetLocalScale(Vector3{std::abs(bubble->LocalScale().y)});
 }
 
 void OrderView::OnPosition(GameEntity&, const Vector2& value)
@@ -148,7 +160,9 @@ void OrderView::OnParent(GameEntity&, const Weak<SceneObject>& parent)
     {
         // The bubble points away from the car on the anchors left of its middle.
         Vector3 scale = bubble->LocalScale();
-        scale.x = std::abs(scale.x) * (anchor->LocalPosition().x < 0.0f ? -1.0f : 1.0f);
+        const float side = anchor->LocalPosition().x < 0.0f ? -1.0f : 1.0f;
+        _side = side;
+        scale.x = std::abs(scale.x) * side;
         bubble->SetLocalScale(scale);
     }
     Object().SetLocalPosition(Vector3{0.0f});
@@ -335,15 +349,12 @@ void BuildOrderView(Engine& engine, SceneObject& root)
         layer.SetLocalRotation(Euler(Vector3{90.0f, 0.0f, 0.0f}));
         layer.Add<MeshRenderer>(stack, models.World());
     }
-    // How many are still to come: one pip each, under the bubble.
-    auto pip = std::make_shared<Mesh>(shapes::Sphere(Vector3{0.1f}, Color::Hex(0xF2784B), 12));
-    for (int i = 0; i < 3; ++i)
-    {
-        SceneObject& dot = face.CreateChild("Pip" + std::to_string(i));
-        dot.SetLocalPosition({-0.14f + 0.14f * float(i), -0.08f, 0.36f});
-        dot.Add<MeshRenderer>(pip, models.World());
-        view.Pips[i] = dot;
-    }
+    // How many are still to come, at the bubble's lower corner; it moves to the other corner with a mirrored bubble.
+    Text& count = kit::WorldLabel(bubble, "Count", 44.0f, kit::Palette::White);
+    SceneObject& label = *count.Object().Parent();
+    label.SetLocalPosition({0.42f, 0.0f, 0.25f});
+    label.Require<RectTransform>().SetSizeDelta({120.0f, 80.0f});
+    view.Label = count;
     view.Bubble = bubble;
 }
 

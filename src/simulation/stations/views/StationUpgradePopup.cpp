@@ -327,6 +327,8 @@ void BuildStationUpgradePopup(SceneObject& root)
     auto& canvasRect = canvasObject.Add<RectTransform>();
     auto& canvas = canvasObject.Add<Canvas>(CanvasSpace::World);
     canvas.FacesCamera = true;
+    // Over the labels of the floor, nearer ones included.
+    canvas.SortOrder = 1;
     canvasObject.SetLocalScale(Vector3{StationUpgradePopupView::UnitsPerReferenceUnit});
     // No height of its own: the panel stands above its lower edge (or hangs below it), at the popup's point.
     canvasRect.SetPivot({0.5f, 0.0f});
