@@ -6,6 +6,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Theme.h"
 #include "framework/views/AssetFeature.h"
@@ -14,6 +15,7 @@
 #include "simulation/orders/views/OrderViews.h"
 #include "simulation/stations/views/StationUpgradePopup.h"
 #include "simulation/views/SimulationTemplates.h"
+#include "world/views/WorldTemplates.h"
 
 namespace brindle::testing
 {
@@ -146,6 +148,33 @@ TEST_F(LegacyViewsTest, ABubbleCountsTheDishesStillToComeAndNeverWritesItBackwar
     EXPECT_LT(view->Bubble->LocalScale().x, 0.0f);
     EXPECT_GT(count.Object().LocalToWorld()[0][0], 0.0f);
     EXPECT_LT(count.Object().Position().x, window.Position().x);
+}
+
+TEST_F(LegacyViewsTest, ALockedAreaOpensByATapOnItsButtonWhereTheCameraShowsIt)
+{
+    RegisterWorldTemplates(engine);
+    Camera& camera = MainCamera();
+    GameEntity& area = game().CreateEntity();
+    area.AddAreaLockPosition({3.0f, 4.0f});
+    area.isLocked(true);
+    area.AddAsset("AreaView");
+    Seconds(0.1);
+    const Vector2 button = ScreenOf(camera, {3.0f, 4.0f, -1.0f});
+    // Not yet open to the player: the button is not there to take the tap.
+    engine.Input().PointerDown(button);
+    engine.Input().PointerUp(button);
+    Step();
+    EXPECT_TRUE(area.isLocked());
+
+    area.isUnlockPossible(true);
+    Step();
+    SceneObject* hit = UiSystem::Of(engine).ObjectAt(button);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(hit->GetInParent<BeveledViewButton>(), nullptr) << "the button in the world, not the sign under it";
+    engine.Input().PointerDown(button);
+    engine.Input().PointerUp(button);
+    Step();
+    EXPECT_FALSE(area.isLocked());
 }
 
 TEST_F(LegacyViewsTest, ADishShowsOnlyWhileItIsNotHiddenAndRestsOnWhatHoldsIt)
