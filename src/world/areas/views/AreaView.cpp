@@ -84,7 +84,7 @@ void BuildAreaView(Engine& engine, SceneObject& root)
     canvas.KeepsScreenSize = true;
     SceneObject& slot = canvasObject.CreateChild("Slot");
     slot.Add<RectTransform>().FillParent();
-    BeveledViewButton& open = kit::Button(slot, "Open", kit::Tone::Go);
+    BeveledViewButton& open = kit::Button(slot, "Open area", kit::Tone::Go);
     open.Object().Require<RectTransform>().FillParent();
     Weak<AreaUnlockView> handle(&view);
     open.AddClickListener([handle] {

@@ -14,7 +14,7 @@ class SceneObject;
 class AreaView final : public EntityViewOld
 {};
 
-// The sign that opens a locked area once it may be opened: it stands at the area's lock position with an "Open"
+// The sign that opens a locked area once it may be opened: it stands at the area's lock position with an "Open area"
 // button over it, in the world, and a tap on either clears Locked. Opening costs nothing; the area systems store it and
 // hand the sign on to the next locked area.
 class AreaUnlockView final : public EntityChildView,
