@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -74,6 +75,44 @@ void FrameOfAScrollingList(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(FrameOfAScrollingList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A frame of a floor with many amounts written over it, each a world canvas that faces the camera and keeps its size
+// on the screen, while the camera scrolls: their fitting, layout and projection, then what to draw.
+void FrameOfWorldLabels(benchmark::State& state)
+{
+    Engine engine{{.ScreenSize = {1080, 2340}, .EchoConsole = false}};
+    SceneObject& eye = engine.Scene().Create("Eye");
+    eye.SetLocalEulerAngles({-30, 0, 0});
+    auto& camera = eye.Add<Camera>();
+    camera.OrthographicSize = 10;
+    camera.FarClip = 200;
+    for (int i = 0; i < int(state.range(0)); ++i)
+    {
+        SceneObject& label = engine.Scene().Create("Label");
+        label.SetPosition({float(i % 8) - 4, float(i / 8) - 4, -1.5f});
+        label.Add<RectTransform>().SetSizeDelta({480, 90});
+        auto& canvas = label.Add<Canvas>(CanvasSpace::World);
+        canvas.FacesCamera = true;
+        canvas.KeepsScreenSize = true;
+        SceneObject& line = label.CreateChild("Text");
+        line.Add<RectTransform>().FillParent();
+        auto& text = line.Add<Text>();
+        text.SetText(fmt::format("{}.{}K", i, i % 10));
+        text.SetOutline(Color::Hex(0x33304A), 4);
+    }
+    auto& ui = UiSystem::Of(engine);
+    engine.Frame(1.0 / 60);
+    float y = 0;
+    for (auto _ : state)
+    {
+        y = y > 20 ? -60 : y + 0.1f;
+        eye.SetPosition(eye.LocalRotation() * Vector3{0, 0, -60} + Vector3{0, y, 0});
+        engine.Frame(1.0 / 60);
+        benchmark::DoNotOptimize(ui.BuildDrawList().TriangleCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FrameOfWorldLabels)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Setting a paragraph of rich text afresh in a box, as a counter that changes every frame does.
 void SettingAParagraph(benchmark::State& state)

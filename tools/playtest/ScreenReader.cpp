@@ -182,8 +182,8 @@ VisibleScreen ReadScreen(Engine& engine)
     Walker walker{engine, *ui};
     const Vector2Int size = engine.Screen().Size;
     for (Canvas* canvas : ui->Canvases())
-        // A canvas inside another is walked with it.
-        if (!canvas->Object().Parent() || !canvas->Object().Parent()->GetInParent<Canvas>())
+        // A canvas inside another is walked with it; one in the world behind the camera shows nothing.
+        if (canvas->InView() && (!canvas->Object().Parent() || !canvas->Object().Parent()->GetInParent<Canvas>()))
             walker.Walk(canvas->Object(), Rect{0.0f, 0.0f, float(size.x), float(size.y)});
 
     std::ranges::stable_sort(walker.Texts, ReadsBefore);

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -34,6 +36,82 @@ void Canvas::OnCreated()
     Fit(Vector2(Engine().Screen().Size));
 }
 
+brindle::Camera* Canvas::ViewCamera() const
+{
+    if (!InWorld())
+        return nullptr;
+    if (brindle::Camera* camera = EventCamera.Get())
+        return camera;
+    for (brindle::Camera* camera : Graphics::Of(Engine()).Cameras())
+        if (!camera->Target)
+            return camera;
+    return nullptr;
+}
+
+Vector3 Canvas::ToScreen(Vector3 world) const
+{
+    const brindle::Camera* camera = ViewCamera();
+    return camera ? camera->WorldToScreenPoint(world) : world;
+}
+
+bool Canvas::ScreenToPlane(const SceneObject& object, Vector2 screen, Vector2& local) const
+{
+    const brindle::Camera* camera = ViewCamera();
+    if (!camera)
+        return false;
+    const Ray ray = camera->ScreenPointToRay(screen);
+    const Matrix4 toLocal = object.WorldToLocal();
+    const Vector4 origin = toLocal * Vector4(ray.Origin, 1.0f);
+    const Vector4 along = toLocal * Vector4(ray.Direction, 0.0f);
+    if (std::abs(along.z) < 1e-6f)
+        return false;
+    const float t = -origin.z / along.z;
+    if (t < 0.0f)
+        return false;
+    local = {origin.x + along.x * t, origin.y + along.y * t};
+    return true;
+}
+
+void Canvas::FitInWorld(Vector2 screenSize)
+{
+    const brindle::Camera* camera = ViewCamera();
+    _inView = camera != nullptr;
+    if (!camera)
+        return;
+    SceneObject& object = Object();
+    const Quaternion facing = camera->Object().Rotation();
+    if (FacesCamera && object.Rotation() != facing)
+        object.SetRotation(facing);
+    const Vector3 at = object.Position();
+    const Vector3 centre = camera->WorldToScreenPoint(at);
+    _depth = centre.z;
+    _inView = centre.z >= camera->NearClip && centre.z <= camera->FarClip;
+    // How many pixels a world unit across the view covers here: the zoom of an orthographic camera, the distance of
+    // a perspective one.
+    const Vector3 up = facing * Vector3{0.0f, 1.0f, 0.0f};
+    const float perWorldUnit = glm::length(Vector2(camera->WorldToScreenPoint(at + up)) - Vector2(centre));
+    if (KeepsScreenSize && perWorldUnit > 0.0f)
+    {
+        const float wanted = ScaleFactorFor(screenSize) / perWorldUnit;
+        const SceneObject* parent = object.Parent();
+        const Vector3 above = parent ? parent->LossyScale() : Vector3(1.0f);
+        const float under = std::max(std::abs(above.x), std::abs(above.y));
+        Vector3 scale(under > 0.0f ? wanted / under : wanted);
+        // Under a mirrored parent (a bubble that points the other way) it mirrors back, so text never reads backwards.
+        if (parent && glm::determinant(glm::mat3(parent->LocalToWorld())) < 0.0f)
+            scale.x = -scale.x;
+        if (object.LocalScale() != scale)
+            object.SetLocalScale(scale);
+        _scale = ScaleFactorFor(screenSize);
+        return;
+    }
+    const Vector3 scale = object.LossyScale();
+    const float seen = perWorldUnit * std::max(std::abs(scale.x), std::abs(scale.y));
+    // The projection wobbles in its last digits as the camera moves; text is set again only for a real change of size.
+    if (seen > 0.0f && std::abs(seen - _scale) > _scale * 1e-4f)
+        _scale = seen;
+}
+
 void Canvas::OnEnabled()
 {
     UiSystem::Of(Engine()).Register(*this);
@@ -47,6 +125,11 @@ void Canvas::OnDisabled()
 
 void Canvas::Fit(Vector2 screenSize)
 {
+    if (InWorld())
+    {
+        FitInWorld(screenSize);
+        return;
+    }
     _scale = ScaleFactorFor(screenSize);
     SceneObject& object = Object();
     object.SetLocalScale({_scale, _scale, 1.0f});

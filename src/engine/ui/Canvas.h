@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Weak.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Fade.h"
@@ -7,11 +8,31 @@
 namespace brindle
 {
 
-// The root of an interface tree on the screen. It scales its object so that one reference unit is ScaleFactor
-// pixels and sizes its rectangle to the screen in reference units; everything below is placed in those units.
+class Camera;
+class SceneObject;
+
+enum class CanvasSpace
+{
+    // Fitted to the screen, above the world.
+    Screen,
+    // Placed in the world like any object and seen through a camera: a label over a tip, a panel over a machine.
+    World,
+};
+
+// The root of an interface tree. On the screen it scales its object so that one reference unit is ScaleFactor pixels
+// and sizes its rectangle to the screen in reference units; everything below is placed in those units.
+// In the world its object keeps the pose and size it is given (the object's scale is world units per reference unit)
+// and its camera projects what it draws and casts the pointer onto its plane. World canvases draw after the world and
+// under every screen canvas, the farthest first.
 class Canvas final : public Behaviour
 {
 public:
+    Canvas() = default;
+    explicit Canvas(CanvasSpace space) : _space(space) {}
+
+    CanvasSpace Space() const { return _space; }
+    bool InWorld() const { return _space == CanvasSpace::World; }
+
     enum class ScaleMode
     {
         // The reference resolution always fits: the canvas is at least as large as it on both axes.
@@ -26,8 +47,18 @@ public:
     // Canvases are drawn, and hit, in rising order; the last drawn is on top.
     int SortOrder = 0;
 
-    // Pixels per reference unit on a screen of this size.
+    // In the world: the camera that sees it and takes its pointer; null takes the first camera that draws onto the
+    // screen.
+    Weak<brindle::Camera> EventCamera;
+    // In the world: turned each frame to face the camera squarely, whatever its parent does.
+    bool FacesCamera = false;
+    // In the world: scaled each frame so that a reference unit is as many pixels as on the screen's canvases, so that
+    // text stays readable whatever the camera's zoom. Otherwise the object's own scale holds.
+    bool KeepsScreenSize = false;
+
+    // Pixels per reference unit on a screen of this size, for a screen canvas.
     float ScaleFactorFor(Vector2 screenSize) const;
+    // Pixels per reference unit as last fitted; in the world, as its camera sees it at its position.
     float ScaleFactor() const { return _scale; }
     // Its size in reference units.
     Vector2 Size() const;
@@ -37,13 +68,30 @@ public:
     Vector2 ScreenToCanvas(Vector2 screen) const { return screen / _scale; }
     Vector2 CanvasToScreen(Vector2 canvas) const { return canvas * _scale; }
 
+    // The camera of a world canvas (null on the screen, or when there is none).
+    brindle::Camera* ViewCamera() const;
+    // Whether a world canvas lies in front of its camera; a screen canvas always does.
+    bool InView() const { return _inView; }
+    // Its distance in front of its camera, for drawing the farthest first; 0 on the screen.
+    float Depth() const { return _depth; }
+    // A point in the world as its camera shows it, in screen pixels with z the depth; unchanged on the screen.
+    Vector3 ToScreen(Vector3 world) const;
+    // Where the pointer's ray through a screen point meets the plane z = 0 of an object below a world canvas, in
+    // that object's local units; false when it misses (behind the camera, or along the plane).
+    bool ScreenToPlane(const SceneObject& object, Vector2 screen, Vector2& local) const;
+
 protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
+    void FitInWorld(Vector2 screenSize);
+
+    CanvasSpace _space = CanvasSpace::Screen;
     float _scale = 1.0f;
+    float _depth = 0.0f;
+    bool _inView = true;
 };
 
 // Fades a whole interface subtree, and can keep it from taking pointer hits.

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiParts.h"
 
 #include <algorithm>
@@ -192,7 +193,11 @@ std::array<Vector2, 4> RectTransform::WorldCorners() const
 {
     const Rect area = LocalRect();
     const SceneObject& object = Object();
-    const auto corner = [&](float x, float y) { return Vector2(object.TransformPoint({x, y, 0.0f})); };
+    const Canvas* world = WorldCanvas();
+    const auto corner = [&](float x, float y) {
+        const Vector3 at = object.TransformPoint({x, y, 0.0f});
+        return Vector2(world ? world->ToScreen(at) : at);
+    };
     return {corner(area.X, area.Y), corner(area.X, area.Y + area.Height),
             corner(area.X + area.Width, area.Y + area.Height), corner(area.X + area.Width, area.Y)};
 }
@@ -210,11 +215,27 @@ Rect RectTransform::WorldRect() const
     return Rect::FromMinMax(lo, hi);
 }
 
-Vector2 RectTransform::WorldToLocal(Vector2 worldPoint) const
+const Canvas* RectTransform::WorldCanvas() const
 {
+    const RectTransform* top = this;
+    while (const RectTransform* above = top->ParentRect())
+        top = above;
+    const Canvas* canvas = top->Object().Get<Canvas>();
+    return canvas && canvas->InWorld() ? canvas : nullptr;
+}
+
+Vector2 RectTransform::WorldToLocal(Vector2 screenPoint) const
+{
+    if (const Canvas* world = WorldCanvas())
+    {
+        Vector2 local;
+        if (world->ScreenToPlane(Object(), screenPoint, local))
+            return local;
+        return Vector2(std::numeric_limits<float>::quiet_NaN());
+    }
     const Matrix4 toLocal = Object().WorldToLocal();
     // The point is taken on the rectangle's own plane, so a rectangle tilted in depth still answers sensibly.
-    const Vector4 origin = toLocal * Vector4(worldPoint, 0.0f, 1.0f);
+    const Vector4 origin = toLocal * Vector4(screenPoint, 0.0f, 1.0f);
     const Vector4 along = toLocal * Vector4(0.0f, 0.0f, 1.0f, 0.0f);
     if (std::abs(along.z) > 1e-6f)
     {
@@ -224,15 +245,23 @@ Vector2 RectTransform::WorldToLocal(Vector2 worldPoint) const
     return {origin.x, origin.y};
 }
 
-bool RectTransform::Contains(Vector2 worldPoint) const
+bool RectTransform::Contains(Vector2 screenPoint) const
 {
-    return LocalRect().Contains(WorldToLocal(worldPoint));
+    return LocalRect().Contains(WorldToLocal(screenPoint));
 }
 
 float RectTransform::PixelsPerUnit() const
 {
     const Vector3 scale = Object().LossyScale();
-    return std::max(std::abs(scale.x), std::abs(scale.y));
+    const float own = std::max(std::abs(scale.x), std::abs(scale.y));
+    if (const Canvas* world = WorldCanvas())
+    {
+        // The canvas knows its pixels per reference unit; below it, only what the tree scales on top of that.
+        const Vector3 root = world->Object().LossyScale();
+        const float base = std::max(std::abs(root.x), std::abs(root.y));
+        return base > 0.0f ? world->ScaleFactor() * own / base : world->ScaleFactor();
+    }
+    return own;
 }
 
 } // namespace brindle

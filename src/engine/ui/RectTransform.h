@@ -12,12 +12,14 @@
 namespace brindle
 {
 
+class Canvas;
 class SceneObject;
 struct UiParts;
 
 // Makes a scene object an interface object: a rectangle placed by anchors on its parent's rectangle.
 // Anchors and pivot are fractions of the parent's rectangle and of its own; offsets and sizes are in the canvas's
-// reference units. Under a canvas the object's world position is in screen pixels, origin bottom left.
+// reference units. Under a screen canvas the object's world position is in screen pixels, origin bottom left; under a
+// world canvas it is in the world, and the screen questions below are answered through that canvas's camera.
 class RectTransform final : public Behaviour
 {
 public:
@@ -60,17 +62,19 @@ public:
     Vector2 Size() const;
     // Its rectangle in its own local units, around the pivot.
     Rect LocalRect() const;
-    // The rectangle's corners in the world (screen pixels under a canvas): lower left, upper left, upper right,
-    // lower right.
+    // The rectangle's corners on the screen, in pixels: lower left, upper left, upper right, lower right.
     std::array<Vector2, 4> WorldCorners() const;
-    // The axis-aligned box around the world corners.
+    // The axis-aligned box around the corners on the screen.
     Rect WorldRect() const;
-    // Whether a world point (a screen position) falls inside the rectangle, edges included.
-    bool Contains(Vector2 worldPoint) const;
-    // From a world point into the rectangle's local units around its pivot.
-    Vector2 WorldToLocal(Vector2 worldPoint) const;
-    // Screen pixels per local unit, from the object's world scale.
+    // Whether a screen point falls inside the rectangle, edges included.
+    bool Contains(Vector2 screenPoint) const;
+    // From a screen point into the rectangle's local units around its pivot. Under a world canvas it is where the
+    // camera's ray meets the rectangle's plane, NaN when it misses.
+    Vector2 WorldToLocal(Vector2 screenPoint) const;
+    // Screen pixels per local unit, from the object's world scale (and a world canvas's camera).
     float PixelsPerUnit() const;
+    // The world canvas at the root of its tree, if it is under one.
+    const Canvas* WorldCanvas() const;
 
     // The interface object above, if any.
     RectTransform* ParentRect() const;

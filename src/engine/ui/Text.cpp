@@ -6,6 +6,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+
 namespace brindle
 {
 
@@ -94,6 +99,20 @@ void Text::SetOverflow(TextOverflow overflow)
     SetDirty();
 }
 
+void Text::SetOutline(const Color& colour, float width)
+{
+    _outline = colour;
+    _outlineWidth = std::max(0.0f, width);
+    SetDirty();
+}
+
+void Text::SetShadow(const Color& colour, Vector2 offset)
+{
+    _shadow = colour;
+    _shadowOffset = offset;
+    SetDirty();
+}
+
 void Text::SetSprites(std::shared_ptr<SpriteSheet> sprites)
 {
     _sprites = std::move(sprites);
@@ -158,14 +177,45 @@ void Text::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, flo
     _layout = LayoutText(Face(), _rich, style, area, pixelsPerUnit, Aspects());
 
     const GlyphAtlas& atlas = Face().Atlas();
-    for (const auto& glyph : _layout.Glyphs)
+    // Copies of the glyphs drawn in one colour, each moved by one of these offsets: the shadow, then the rim, then the
+    // glyphs themselves, so that every glyph lies over every rim. Offsets are whole pixels, to keep the copies sharp.
+    const float pixel = pixelsPerUnit > 0.0f ? 1.0f / pixelsPerUnit : 1.0f;
+    // A null colour keeps each glyph's own.
+    const auto copies = [&](const Color* colour, std::span<const Vector2> offsets) {
+        const std::size_t first = parts.size();
+        for (const auto& glyph : _layout.Glyphs)
+        {
+            const auto& page = atlas.Page(glyph.Page);
+            auto part = std::find_if(parts.begin() + std::ptrdiff_t(first), parts.end(),
+                                     [&](const UiPart& p) { return p.Texture == page; });
+            if (part == parts.end())
+                part = parts.insert(parts.end(), UiPart{page, {}});
+            for (const Vector2& offset : offsets)
+                part->Mesh.AddQuad(
+                    {glyph.Area.X + offset.x, glyph.Area.Y + offset.y, glyph.Area.Width, glyph.Area.Height}, glyph.Uv,
+                    colour ? *colour : glyph.Tint);
+        }
+    };
+    if (_shadowOffset != Vector2(0.0f) && _shadow.A > 0.0f)
     {
-        const auto& page = atlas.Page(glyph.Page);
-        auto part = std::find_if(parts.begin(), parts.end(), [&](const UiPart& p) { return p.Texture == page; });
-        if (part == parts.end())
-            part = parts.insert(parts.end(), UiPart{page, {}});
-        part->Mesh.AddQuad(glyph.Area, glyph.Uv, glyph.Tint);
+        const Vector2 shadow = glm::round(_shadowOffset * pixelsPerUnit) * pixel;
+        copies(&_shadow, std::span(&shadow, 1));
     }
+    if (_outlineWidth > 0.0f && _outline.A > 0.0f)
+    {
+        // Eight directions round a circle leave no gap wider than a third of a pixel up to a rim of four pixels.
+        const float radius = std::max(1.0f, std::round(_outlineWidth * pixelsPerUnit));
+        const int steps = radius > 4.0f ? 16 : 8;
+        std::vector<Vector2> ring;
+        for (int i = 0; i < steps; ++i)
+        {
+            const float angle = float(i) * 2.0f * std::numbers::pi_v<float> / float(steps);
+            ring.push_back(glm::round(Vector2{std::cos(angle), std::sin(angle)} * radius) * pixel);
+        }
+        copies(&_outline, ring);
+    }
+    const Vector2 none(0.0f);
+    copies(nullptr, std::span(&none, 1));
     for (const auto& sprite : _layout.Sprites)
     {
         if (!_sprites || sprite.Index >= int(_sprites->Sprites.size()) || !_sprites->Sprites[std::size_t(sprite.Index)])

@@ -42,6 +42,12 @@ public:
     void SetWrap(bool wrap);
     void SetOverflow(TextOverflow overflow);
 
+    // A rim round every glyph, Width reference units thick and at least a pixel, for text over a busy picture (the
+    // world). Inline sprites get none: they carry their own. A width of 0 takes it away.
+    void SetOutline(const Color& colour, float width);
+    // A copy of the glyphs under them, moved by this many reference units (x right, y up).
+    void SetShadow(const Color& colour, Vector2 offset);
+
     const std::shared_ptr<SpriteSheet>& Sprites() const { return _sprites; }
     void SetSprites(std::shared_ptr<SpriteSheet> sprites);
 
@@ -71,6 +77,10 @@ private:
     brindle::Font* _font = nullptr;
     int _fontGeneration = -1;
     bool _richText = true;
+    Color _outline;
+    float _outlineWidth = 0.0f;
+    Color _shadow;
+    Vector2 _shadowOffset{0.0f};
     // The last measurement, kept while nothing it depends on has changed.
     struct Measured
     {

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -16,9 +17,29 @@ namespace brindle
 namespace
 {
 
+// Carries what a world canvas draws from the world onto the screen, worked out once a canvas.
+struct Projector
+{
+    Matrix4 ClipFromWorld{1.0f};
+    Rect Pixels;
+
+    explicit Projector(const Camera& camera)
+        : ClipFromWorld(camera.ProjectionMatrix() * camera.ViewMatrix()), Pixels(camera.PixelRect())
+    {}
+
+    // From a point already in clip space to screen pixels.
+    Vector2 ToPixels(const Vector4& clip) const
+    {
+        const Vector2 ndc = std::abs(clip.w) > 1e-12f ? Vector2(clip) / clip.w : Vector2(clip);
+        return {Pixels.X + (ndc.x * 0.5f + 0.5f) * Pixels.Width, Pixels.Y + (ndc.y * 0.5f + 0.5f) * Pixels.Height};
+    }
+};
+
 struct DrawState
 {
     float Alpha = 1.0f;
+    // Set below a world canvas.
+    const Projector* World = nullptr;
     std::optional<Rect> Clip;
     // Inside a stencil mask.
     bool Masked = false;
@@ -102,11 +123,24 @@ private:
         // Invisible graphics still take the pointer, but cost nothing to draw.
         if (alpha <= 0.0f)
             return;
+        const Projector* world = state.World;
+        // Under a world canvas, one matrix from the graphic's units straight to clip space.
+        const Matrix4 toClip = world ? world->ClipFromWorld * toWorld : Matrix4(1.0f);
+        const auto place = [&](Vector2 local) {
+            if (world)
+                return world->ToPixels(toClip * Vector4(local, 0.0f, 1.0f));
+            return Vector2(toWorld * Vector4(local, 0.0f, 1.0f));
+        };
         Vector2 snap(0.0f);
-        if (graphic.SnapsToPixels() && std::abs(toWorld[0][1]) < 1e-6f && std::abs(toWorld[1][0]) < 1e-6f)
+        if (graphic.SnapsToPixels())
         {
-            const Vector2 corner = Vector2(toWorld * Vector4(rect.LocalRect().Min(), 0.0f, 1.0f));
-            snap = glm::round(corner) - corner;
+            // Only a rectangle that lies square on the screen can be moved onto whole pixels.
+            const Vector2 min = rect.LocalRect().Min();
+            const Vector2 corner = place(min);
+            const Vector2 across = place(min + Vector2{1.0f, 0.0f}) - corner;
+            const Vector2 up = place(min + Vector2{0.0f, 1.0f}) - corner;
+            if (std::abs(across.y) <= 1e-4f * std::abs(across.x) && std::abs(up.x) <= 1e-4f * std::abs(up.y))
+                snap = glm::round(corner) - corner;
         }
         for (const UiPart& part : graphic.Parts(rect.PixelsPerUnit()))
         {
@@ -117,7 +151,7 @@ private:
             Vector2 hi(std::numeric_limits<float>::lowest());
             for (UiVertex& v : placed.Vertices)
             {
-                v.Position = Vector2(toWorld * Vector4(v.Position, 0.0f, 1.0f)) + snap;
+                v.Position = place(v.Position) + snap;
                 v.Tint.A *= alpha;
                 lo = glm::min(lo, v.Position);
                 hi = glm::max(hi, v.Position);
@@ -253,7 +287,14 @@ std::vector<Canvas*> UiSystem::Canvases() const
     for (const auto& canvas : _canvases)
         if (Canvas* c = canvas.Get(); c && c->IsActiveAndEnabled())
             result.push_back(c);
-    std::stable_sort(result.begin(), result.end(), [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
+    // The world's canvases first, as part of the world, the farthest first; then the screen's.
+    std::stable_sort(result.begin(), result.end(), [](Canvas* a, Canvas* b) {
+        if (a->InWorld() != b->InWorld())
+            return a->InWorld();
+        if (a->SortOrder != b->SortOrder)
+            return a->SortOrder < b->SortOrder;
+        return a->InWorld() && a->Depth() > b->Depth();
+    });
     return result;
 }
 
@@ -268,8 +309,9 @@ void UiSystem::Layout()
     for (Canvas* canvas : Canvases())
     {
         canvas->Fit(size);
-        for (auto* safeArea : canvas->Object().GetAllInChildren<SafeArea>())
-            safeArea->Fit(screen.SafeArea, size, canvas->ScaleFactor());
+        if (!canvas->InWorld())
+            for (auto* safeArea : canvas->Object().GetAllInChildren<SafeArea>())
+                safeArea->Fit(screen.SafeArea, size, canvas->ScaleFactor());
         LayoutTree(canvas->Object().Require<RectTransform>());
     }
 }
@@ -278,8 +320,12 @@ SceneObject* UiSystem::ObjectAt(Vector2 screenPosition)
 {
     const auto canvases = Canvases();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+    {
+        if (!(*canvas)->InView())
+            continue;
         if (SceneObject* hit = Hit((*canvas)->Object(), screenPosition, {}))
             return hit;
+    }
     return nullptr;
 }
 
@@ -300,7 +346,20 @@ UiDrawList UiSystem::BuildDrawList()
     UiDrawList list;
     Drawer drawer(list);
     for (Canvas* canvas : Canvases())
-        drawer.Visit(canvas->Object(), {});
+    {
+        if (!canvas->InView())
+            continue;
+        if (canvas->InWorld())
+        {
+            const Camera* camera = canvas->ViewCamera();
+            if (!camera)
+                continue;
+            const Projector world(*camera);
+            drawer.Visit(canvas->Object(), {.World = &world});
+        }
+        else
+            drawer.Visit(canvas->Object(), {});
+    }
     return list;
 }
 

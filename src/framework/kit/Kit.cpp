@@ -95,6 +95,28 @@ Color Darker(const Color& color)
 
 } // namespace
 
+Text& WorldLabel(SceneObject& parent, std::string_view name, float size, const Color& tint)
+{
+    SceneObject& object = parent.CreateChild(std::string(name));
+    // Added first: inside a template the canvas's own hooks wait until the template is built.
+    auto& rect = object.Add<RectTransform>();
+    auto& canvas = object.Add<Canvas>(CanvasSpace::World);
+    canvas.FacesCamera = true;
+    canvas.KeepsScreenSize = true;
+    // Wide enough for a price with its coin; the text is centred on the label's point.
+    rect.SetSizeDelta({size * 10.0f, size * 1.6f});
+    SceneObject& line = object.CreateChild("Text");
+    line.Add<RectTransform>().FillParent();
+    auto& text = line.Add<Text>();
+    text.SetSize(size);
+    text.SetWrap(false);
+    text.SetAlign(TextAlign::Center, TextVerticalAlign::Middle);
+    SetTextColour(text, tint);
+    text.SetOutline(Palette::Ink, size * 0.09f);
+    text.SetShadow(Palette::Ink.WithAlpha(0.45f), {0.0f, -size * 0.1f});
+    return text;
+}
+
 void SetTextColour(Text& text, const Color& colour)
 {
     TextStyle style = text.Style();

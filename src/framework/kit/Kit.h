@@ -107,6 +107,11 @@ Text& Figure(SceneObject& parent, std::string_view text, const Color& tint);
 // Sets a bar's fill to a fraction, held to 0..1.
 void SetBarFill(UiImage& fill, float fraction);
 
+// A line of text over a point of the world (a tip, a sale), facing the camera and as large as the interface's text
+// whatever the zoom, in the colour given with an ink rim so that it reads over any floor. The returned text sits on a
+// child of a new object called name under parent: that object is the label's canvas, centred on its local origin.
+Text& WorldLabel(SceneObject& parent, std::string_view name, float size, const Color& tint);
+
 // Colours a text so that it keeps the colour once it is created (a text takes its style's colour then).
 void SetTextColour(Text& text, const Color& colour);
 

@@ -1,15 +1,21 @@
 #include "support/LooksFixture.h"
 
+#include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/input/Input.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/kit/Theme.h"
 #include "framework/views/AssetFeature.h"
 #include "model/config/WorkerConfig.h"
 #include "simulation/input/views/InputView.h"
+#include "simulation/orders/views/OrderViews.h"
 #include "simulation/stations/views/StationUpgradePopup.h"
 #include "simulation/views/SimulationTemplates.h"
+#include "world/views/WorldTemplates.h"
 
 namespace brindle::testing
 {
@@ -105,6 +111,72 @@ TEST_F(LegacyViewsTest, ACompletedOrderIsDestroyedByItsViewOnceTheBubbleHasShrun
     EXPECT_FALSE(view.ActiveSelf()) << "back in its pool";
 }
 
+TEST_F(LegacyViewsTest, ABubbleCountsTheDishesStillToComeAndNeverWritesItBackwardsOnTheFarSideOfACar)
+{
+    std::vector<GameEntityRef> dishes;
+    for (int i = 0; i < 5; ++i)
+    {
+        GameEntity& dish = game().CreateEntity();
+        dish.AddItemType(0);
+        dishes.emplace_back(dish);
+    }
+    MainCamera();
+    SceneObject& car = engine.Scene().Create("Car");
+    SceneObject& window = car.CreateChild("LeftWindow");
+    window.SetLocalPosition({-0.6f, 0.0f, -0.5f});
+    GameEntity& order = game().CreateEntity();
+    order.AddItems(dishes);
+    order.AddParent(Weak<SceneObject>(&window));
+    order.AddAsset("OrderView");
+    for (int i = 0; i < 3; ++i)
+        Step();
+    auto* view = dynamic_cast<OrderView*>(order.entityViewOld().Value.Get());
+    ASSERT_NE(view, nullptr);
+    Text& count = *view->Label;
+    // It pops up with the bubble.
+    EXPECT_GT(count.Object().LocalScale().y, 0.05f);
+    EXPECT_LT(count.Object().LocalScale().y, 0.95f);
+    Seconds(0.5);
+    EXPECT_NEAR(count.Object().LocalScale().y, 1.0f, 1e-3f);
+    EXPECT_EQ(count.Value(), "5");
+    dishes.pop_back();
+    order.ReplaceItems(dishes);
+    Step();
+    EXPECT_EQ(count.Value(), "4");
+
+    // The bubble is mirrored to point away from the car; the count moves with it but still reads left to right.
+    EXPECT_LT(view->Bubble->LocalScale().x, 0.0f);
+    EXPECT_GT(count.Object().LocalToWorld()[0][0], 0.0f);
+    EXPECT_LT(count.Object().Position().x, window.Position().x);
+}
+
+TEST_F(LegacyViewsTest, ALockedAreaOpensByATapOnItsButtonWhereTheCameraShowsIt)
+{
+    RegisterWorldTemplates(engine);
+    Camera& camera = MainCamera();
+    GameEntity& area = game().CreateEntity();
+    area.AddAreaLockPosition({3.0f, 4.0f});
+    area.isLocked(true);
+    area.AddAsset("AreaView");
+    Seconds(0.1);
+    const Vector2 button = ScreenOf(camera, {3.0f, 4.0f, -1.0f});
+    // Not yet open to the player: the button is not there to take the tap.
+    engine.Input().PointerDown(button);
+    engine.Input().PointerUp(button);
+    Step();
+    EXPECT_TRUE(area.isLocked());
+
+    area.isUnlockPossible(true);
+    Step();
+    SceneObject* hit = UiSystem::Of(engine).ObjectAt(button);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(hit->GetInParent<BeveledViewButton>(), nullptr) << "the button in the world, not the sign under it";
+    engine.Input().PointerDown(button);
+    engine.Input().PointerUp(button);
+    Step();
+    EXPECT_FALSE(area.isLocked());
+}
+
 TEST_F(LegacyViewsTest, ADishShowsOnlyWhileItIsNotHiddenAndRestsOnWhatHoldsIt)
 {
     SceneObject& hands = engine.Scene().Create("Hands");
@@ -129,6 +201,39 @@ TEST_F(LegacyViewsTest, ADishShowsOnlyWhileItIsNotHiddenAndRestsOnWhatHoldsIt)
     item.isDestroyed(true);
     Step();
     EXPECT_EQ(view.Parent(), nullptr) << "a pooled dish does not stay in the hands it left";
+}
+
+TEST_F(LegacyViewsTest, ADishFadesInItsOwnPriceAndAPooledOneNeverShowsTheLastOne)
+{
+    SceneObject& hands = engine.Scene().Create("Hands");
+    const auto carry = [&](double price, bool perfect) -> GameEntity& {
+        GameEntity& item = game().CreateEntity();
+        item.AddAsset("ItemView");
+        item.AddParent(Weak<SceneObject>(&hands));
+        item.isPooled(true);
+        item.isPerfect(perfect);
+        item.AddPrice(price);
+        return item;
+    };
+    GameEntity& first = carry(1500, true);
+    Seconds(0.5);
+    auto* view = dynamic_cast<ItemView*>(first.entityViewOld().Value.Get());
+    ASSERT_NE(view, nullptr);
+    Text& label = *view->ValueLabel;
+    EXPECT_EQ(label.Value(), CoinExtension::FormatValue(1500, true, CurrencyType::Cash));
+    EXPECT_NEAR(label.Alpha(), 1.0f, 1e-3f);
+    EXPECT_EQ(label.Tint().WithAlpha(1), kit::Palette::Cash) << "a perfect dish's price";
+    first.isDestroyed(true);
+    Step();
+
+    GameEntity& second = carry(12, false);
+    Step();
+    ASSERT_EQ(second.entityViewOld().Value.Get(), view) << "the pool hands the same view back";
+    EXPECT_EQ(label.Value(), CoinExtension::FormatValue(12, true, CurrencyType::Cash));
+    EXPECT_LT(label.Alpha(), 0.5f) << "it fades in again with the dish";
+    EXPECT_EQ(label.Tint().WithAlpha(1), kit::Palette::White);
+    Seconds(0.5);
+    EXPECT_NEAR(label.Alpha(), 1.0f, 1e-3f);
 }
 
 TEST_F(LegacyViewsTest, TheStationPopupBuysThroughItsButtonAndItsCloseButtonLetsTheStationGo)

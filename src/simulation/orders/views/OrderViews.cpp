@@ -1,5 +1,7 @@
 #include "simulation/orders/views/OrderViews.h"
 
+#include "economy/currency/CoinExtension.h"
+#include "economy/currency/InlineSpriteSheet.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/math/Rotation.h"
@@ -9,7 +11,10 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/EntityRefs.h"
 #include "model/GameAssets.h"
@@ -65,8 +70,10 @@ void OrderView::Link(Contexts& contexts, GameEntity& entity)
     entity.AddParentListener(Weak<IParentListener>(this));
     entity.AddParentRemovedListener(Weak<IParentRemovedListener>(this));
     _spawning = true;
+    _side = 1.0f;
     if (SceneObject* bubble = Bubble.Get())
         bubble->SetLocalScale(Vector3{1.0f});
+
     auto& engine = Engine();
     PlaySfx(contexts, engine, &IAudioConfig::CreateOrderSfx, 0.5f);
     GameContext& game = contexts.game;
@@ -86,9 +93,8 @@ void OrderView::Link(Contexts& contexts, GameEntity& entity)
 
 void OrderView::ShowCount(std::size_t count)
 {
-    for (std::size_t i = 0; i < std::size(Pips); ++i)
-        if (SceneObject* pip = Pips[i].Get())
-            pip->SetActive(i < count);
+    if (Text* label = Label.Get())
+        label->SetText(std::to_string(count));
 }
 
 void OrderView::OnItems(GameEntity&, const std::vector<GameEntityRef>& items)
@@ -99,18 +105,28 @@ void OrderView::OnItems(GameEntity&, const std::vector<GameEntityRef>& items)
     if (!bubble)
         return;
     auto& tweens = Engine().Tweens();
+    // At full size the bubble keeps the side it points to.
+    const Vector3 full{_side, 1.0f, 1.0f};
     if (_spawning)
     {
         bubble->SetLocalScale(Vector3{0.0f});
-        _scale = tweens.Scale(*bubble, 1.0f, 0.3f).SetEase(Ease::OutBack);
+        _scale = tweens.Scale(*bubble, full, 0.3f).SetEase(Ease::OutBack);
     }
     else
     {
-        bubble->SetLocalScale(Vector3{1.0f});
+        bubble->SetLocalScale(full);
         _scale = tweens.PunchScale(*bubble, Vector3{-0.2f}, 0.25f, 10, 1.0f);
     }
     _scale.SetOwner(*this);
     _spawning = false;
+}
+
+void OrderView::OnUpdate()
+{
+    // The count keeps its size on the screen, but pops and shrinks with the bubble.
+    if (Text* label = Label.Get())
+        if (const SceneObject* bubble = Bubble.Get())
+            label->Object().SetLocalScale(Vector3{std::abs(bubble->LocalScale().y)});
 }
 
 void OrderView::OnPosition(GameEntity&, const Vector2& value)
@@ -144,7 +160,9 @@ void OrderView::OnParent(GameEntity&, const Weak<SceneObject>& parent)
     {
         // The bubble points away from the car on the anchors left of its middle.
         Vector3 scale = bubble->LocalScale();
-        scale.x = std::abs(scale.x) * (anchor->LocalPosition().x < 0.0f ? -1.0f : 1.0f);
+        const float side = anchor->LocalPosition().x < 0.0f ? -1.0f : 1.0f;
+        _side = side;
+        scale.x = std::abs(scale.x) * side;
         bubble->SetLocalScale(scale);
     }
     Object().SetLocalPosition(Vector3{0.0f});
@@ -173,12 +191,22 @@ void OrderView::OnDestroyed(GameEntity& entity)
 void ItemView::Link(Contexts& contexts, GameEntity& entity)
 {
     EntityViewOld::Link(contexts, entity);
+    entity.AddPriceListener(Weak<IPriceListener>(this));
     entity.AddParentListener(Weak<IParentListener>(this));
     entity.AddParentRemovedListener(Weak<IParentRemovedListener>(this));
     entity.AddGridPositionListener(Weak<IGridPositionListener>(this));
     entity.AddHiddenListener(Weak<IHiddenListener>(this));
     entity.AddHiddenRemovedListener(Weak<IHiddenRemovedListener>(this));
     const bool perfect = entity.isPerfect();
+    // A pooled view may still show the last dish's price: it starts again hidden, with this one's.
+    if (Text* label = ValueLabel.Get())
+    {
+        if (!label->Sprites())
+            label->SetSprites(InlineSpriteSheet(Engine(), contexts.game));
+        label->SetTint((perfect ? kit::Palette::Cash : kit::Palette::White).WithAlpha(0.0f));
+        label->SetText(entity.hasPrice() ? CoinExtension::FormatValue(entity.price().Value, true, CurrencyType::Cash)
+                                         : std::string());
+    }
     if (MeshRenderer* renderer = Renderer.Get())
         if (const auto& material = perfect ? PerfectMaterial : RegularMaterial)
             renderer->SetMaterial(material);
@@ -186,6 +214,12 @@ void ItemView::Link(Contexts& contexts, GameEntity& entity)
         glow->SetActive(perfect);
     Object().SetLocalScale(Vector3{0.0f});
     Object().SetActive(!entity.isHidden());
+}
+
+void ItemView::OnPrice(GameEntity&, double value)
+{
+    if (Text* label = ValueLabel.Get())
+        label->SetText(CoinExtension::FormatValue(value, true, CurrencyType::Cash));
 }
 
 void ItemView::PopIn()
@@ -196,8 +230,10 @@ void ItemView::PopIn()
     _pop = tweens.Sequence();
     _pop.AppendInterval(0.0f)
         .Append(tweens.Scale(Object(), 1.0f, 0.2f))
-        .Append(tweens.MoveLocal(Object(), Vector3{0.0f}, 0.2f))
-        .SetEase(Ease::OutBack);
+        .Append(tweens.MoveLocal(Object(), Vector3{0.0f}, 0.2f));
+    if (Text* label = ValueLabel.Get())
+        _pop.Join(tweens.Fade(*label, 1.0f, 0.2f));
+    _pop.SetEase(Ease::OutBack);
     _pop.SetOwner(*this);
 }
 
@@ -313,15 +349,12 @@ void BuildOrderView(Engine& engine, SceneObject& root)
         layer.SetLocalRotation(Euler(Vector3{90.0f, 0.0f, 0.0f}));
         layer.Add<MeshRenderer>(stack, models.World());
     }
-    // How many are still to come: one pip each, under the bubble.
-    auto pip = std::make_shared<Mesh>(shapes::Sphere(Vector3{0.1f}, Color::Hex(0xF2784B), 12));
-    for (int i = 0; i < 3; ++i)
-    {
-        SceneObject& dot = face.CreateChild("Pip" + std::to_string(i));
-        dot.SetLocalPosition({-0.14f + 0.14f * float(i), -0.08f, 0.36f});
-        dot.Add<MeshRenderer>(pip, models.World());
-        view.Pips[i] = dot;
-    }
+    // How many are still to come, at the bubble's lower corner; it moves to the other corner with a mirrored bubble.
+    Text& count = kit::WorldLabel(bubble, "Count", 44.0f, kit::Palette::White);
+    SceneObject& label = *count.Object().Parent();
+    label.SetLocalPosition({0.42f, 0.0f, 0.25f});
+    label.Require<RectTransform>().SetSizeDelta({120.0f, 80.0f});
+    view.Label = count;
     view.Bubble = bubble;
 }
 
@@ -350,6 +383,9 @@ void BuildItemView(Engine& engine, SceneObject& root)
     glow.SetLocalPosition({0.08f, 0.0f, -0.2f});
     glow.Add<MeshRenderer>(std::make_shared<Mesh>(shapes::Sphere(Vector3{0.06f}, Color::Hex(0xFFDF7A), 10)), perfect);
     view.PerfectGlow = glow;
+    Text& price = kit::WorldLabel(root, "Value", 40.0f, kit::Palette::White);
+    price.Object().Parent()->SetLocalPosition({0.0f, 0.0f, -0.55f});
+    view.ValueLabel = price;
 }
 
 void BuildInstantItemParticles(SceneObject& root)

@@ -14,9 +14,10 @@ class Material;
 class MeshRenderer;
 class ParticleSystem;
 class SceneObject;
+class Text;
 
-// The bubble over a waiting customer (or beside a car's window) that shows the dish wanted and how many are still to
-// come. When the order is complete it shrinks away and then destroys the order.
+// The bubble over a waiting customer (or beside a car's window) that shows the dish wanted and, written beside it, how
+// many are still to come. When the order is complete it shrinks away and then destroys the order.
 class OrderView final : public EntityViewOld,
                         public IItemsListener,
                         public IPositionListener,
@@ -27,8 +28,8 @@ class OrderView final : public EntityViewOld,
 public:
     Weak<MeshRenderer> IconRenderer;
     Weak<SceneObject> Bubble;
-    // One pip per dish still to be handed over, up to three.
-    Weak<SceneObject> Pips[3];
+    // The number of dishes still to be handed over, at the interface's size; it pops and shrinks with the bubble.
+    Weak<Text> Label;
 
     void Link(Contexts& contexts, GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;
@@ -39,15 +40,19 @@ public:
     void OnParentRemoved(GameEntity& entity) override;
 
 private:
+    void OnUpdate() override;
     void ShowCount(std::size_t count);
 
     Tween _scale;
     bool _spawning = false;
+    // -1 on the anchors left of a car's middle, where the bubble points the other way.
+    float _side = 1.0f;
 };
 
-// A dish: it pops up in the worker's hands, slides onto whatever holds it (hands, a counter, a car's window) and is
-// gone when it is handed over.
+// A dish with what it will sell for written over it: it pops up in the worker's hands, slides onto whatever holds it
+// (hands, a counter, a car's window) while its price fades in, and is gone when it is handed over.
 class ItemView final : public EntityViewOld,
+                       public IPriceListener,
                        public IParentListener,
                        public IParentRemovedListener,
                        public IGridPositionListener,
@@ -59,9 +64,12 @@ public:
     std::shared_ptr<Material> PerfectMaterial, RegularMaterial;
     // Shows the dish's sparkle while it is a perfect one.
     Weak<SceneObject> PerfectGlow;
+    // The price, white, or in the cash colour for a perfect dish.
+    Weak<Text> ValueLabel;
 
     void Link(Contexts& contexts, GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;
+    void OnPrice(GameEntity& entity, double value) override;
     void OnParent(GameEntity& entity, const Weak<SceneObject>& parent) override;
     void OnParentRemoved(GameEntity& entity) override;
     void OnGridPosition(GameEntity& entity, const Vector2Int& value) override;

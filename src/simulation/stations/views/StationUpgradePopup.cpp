@@ -1,11 +1,15 @@
 #include "simulation/stations/views/StationUpgradePopup.h"
 
 #include "economy/currency/CoinExtension.h"
+#include "economy/currency/InlineSpriteSheet.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,9 +20,11 @@
 #include "model/GameAssets.h"
 #include "model/IBalancing.h"
 #include "model/RestaurantExtensions.h"
+#include "model/config/ConfigAssets.h"
 #include "model/config/IAudioConfig.h"
 #include "model/config/IStationConfig.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 #include "simulation/stations/StationExtensions.h"
 
 #include <algorithm>
@@ -31,6 +37,8 @@ namespace
 {
 
 constexpr int StarSlots = 5;
+// Narrower than a screen's popup, so that the floor around the station stays in sight.
+constexpr float PanelWidth = 744.0f;
 
 Color TierColor(GameContext& game, int tier)
 {
@@ -79,30 +87,71 @@ StationUpgradePopupView::Shown StationUpgradePopupView::Read(GameContext& game, 
     return shown;
 }
 
+float StationUpgradePopupView::SizeFactor(int restaurantWidth)
+{
+    return float(std::max(restaurantWidth, 8)) / 8.0f;
+}
+
+float StationUpgradePopupView::PanelCentre(float x, float h, float minX, float maxX)
+{
+    const float left = minX + 0.5f;
+    const float right = maxX - 0.5f;
+    if (left > x - h)
+        return left + h;
+    if (x + h > right)
+        return right - h;
+    return x;
+}
+
 void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
 {
     EntityViewOld::Link(contexts, entity);
-    if (contexts.ui.hasSafeAreaParent())
-        if (SceneObject* parent = contexts.ui.safeAreaParent().Value.Get())
-            Object().SetParent(parent, false);
-    if (auto* rect = Object().Get<RectTransform>())
-        rect->FillParent();
+    entity.AddGridPositionListener(Weak<IGridPositionListener>(this));
     _shown = {};
+    _below = false;
     GameContext& game = contexts.game;
+    for (Text* amount : {SellValueLabel.Get(), PriceLabel.Get()})
+        if (amount && !amount->Sprites())
+            amount->SetSprites(InlineSpriteSheet(Engine(), game));
     if (GameEntity* station = Station())
     {
         if (Text* title = Title.Get(); title && station->hasItemType() && game.hasRestaurantConfig())
             title->SetText(RestaurantConfigExtensions::GetItemConfig(game, station->itemType().Value).Name);
         Show(Read(game, *station));
     }
-    auto& engine = Engine();
-    if (SceneObject* panel = Panel.Get())
+    if (brindle::Canvas* canvas = Canvas.Get(); canvas && game.hasMainCamera())
+        canvas->EventCamera = game.mainCamera().Value;
+    _size = 1.0f;
+    if (game.hasRestaurantConfig())
     {
-        panel->SetLocalScale(Vector3{0.5f});
-        _open.Kill();
-        _open = engine.Tweens().Scale(*panel, 1.0f, 0.1f).SetEase(Ease::OutBack);
-        _open.SetOwner(*this);
+        const RestaurantBounds& floor =
+            ConfigAssets::Of(contexts).Get(game.restaurantConfig().Value->Layout).RestaurantBounds;
+        _size = SizeFactor(floor.Max.x - floor.Min.x + 1);
     }
+    SceneObject& object = Object();
+    object.SetLocalRotation(Euler(Vector3{-30.0f, 0.0f, 0.0f}));
+    if (entity.hasGridPosition())
+        OnGridPosition(entity, entity.gridPosition().Value);
+
+    auto& engine = Engine();
+    auto& tweens = engine.Tweens();
+    _open.Kill();
+    object.SetLocalScale(Vector3{0.5f});
+    auto open = tweens.Sequence();
+    open.Append(tweens.Scale(object, _size, 0.1f).SetEase(Ease::OutBack));
+    if (CanvasGroup* group = FadeGroup.Get())
+    {
+        group->SetAlpha(0.0f);
+        group->BlocksRaycasts = true;
+        open.Join(tweens.Fade(*group, 1.0f, 0.1f));
+    }
+    if (RectTransform* arrow = ArrowTransform.Get())
+    {
+        arrow->Object().SetLocalScale(Vector3{0.0f, 0.0f, 1.0f});
+        open.Insert(0.03f, tweens.Scale(arrow->Object(), Vector3{1.0f}, 0.11f));
+    }
+    open.SetOwner(*this);
+    _open = open;
     if (game.hasAudioConfig() && engine.Find<Audio>())
         if (const auto& clip = game.audioConfig().Value->StationPopupSfx(); !clip.Path.empty())
         {
@@ -111,10 +160,66 @@ void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
         }
 }
 
+void StationUpgradePopupView::OnGridPosition(GameEntity&, const Vector2Int& value)
+{
+    Object().SetPosition({float(value.x), float(value.y) + 1.0f, 0.0f});
+    Place(true);
+}
+
+void StationUpgradePopupView::Place(bool layOut)
+{
+    RectTransform* panel = PopupParent.Get();
+    brindle::Canvas* canvas = Canvas.Get();
+    if (!panel || !canvas || !IsBound())
+        return;
+    if (layOut)
+        LayoutTree(canvas->Object().Require<RectTransform>());
+    const float unit = UnitsPerReferenceUnit * _size;
+    const Vector2 size = panel->Size();
+    const Vector3 at = Object().Position();
+    GameContext& game = LinkedContexts().game;
+
+    // Sideways: the panel's centre in the world, within the framing; the arrow stays over the station.
+    float shift = 0.0f;
+    if (game.hasCameraBounds())
+    {
+        const Bounds bounds = game.cameraBounds().Value;
+        shift = (PanelCentre(at.x, size.x * unit * 0.5f, bounds.Min().x, bounds.Max().x) - at.x) / unit;
+    }
+
+    // Upwards, above the station's machine, unless the panel would leave the screen's top; then under the station.
+    // The arrow's centre sits on the panel's edge, its tip half its diagonal beyond.
+    const float arrowReach = Lift + kit::Size::Step * 4;
+    float below = 0.0f;
+    bool turn = false;
+    if (const Camera* camera = canvas->ViewCamera())
+    {
+        const Vector3 point = camera->WorldToScreenPoint(at);
+        const Vector3 station = camera->WorldToScreenPoint(at - Vector3{0.0f, 1.0f, 0.0f});
+        const Vector3 oneUnitUp = camera->WorldToScreenPoint(at + camera->Object().Rotation() * Vector3{0, unit, 0});
+        const float pixels = glm::length(Vector2(oneUnitUp) - Vector2(point));
+        if (pixels > 0.0f)
+        {
+            const float top = point.y + (arrowReach + size.y) * pixels;
+            // The top bar's counters keep the upper tenth of the screen.
+            turn = top > camera->PixelRect().Height * 0.9f;
+            below = (point.y - station.y) / pixels;
+        }
+    }
+    _below = turn;
+    const float edge = turn ? -(below + kit::Size::Step * 4) : arrowReach;
+    panel->SetPivot({0.5f, turn ? 1.0f : 0.0f});
+    panel->SetAnchoredPosition({shift, edge});
+    if (RectTransform* arrow = ArrowTransform.Get())
+        arrow->SetAnchoredPosition({0.0f, edge});
+}
+
 void StationUpgradePopupView::OnUpdate()
 {
     if (!IsBound())
         return;
+    // The camera scrolls under an open panel; its size is as the last layout left it.
+    Place(false);
     if (GameEntity* station = Station())
         if (const Shown now = Read(LinkedContexts().game, *station); !(now == _shown))
             Show(now);
@@ -195,30 +300,71 @@ void StationUpgradePopupView::OnDestroyed(GameEntity& entity)
     if (_linkedEntity.Get() != &entity)
         return;
     _open.Kill();
-    EntityViewOld::OnDestroyed(entity);
+    auto& tweens = Engine().Tweens();
+    if (RectTransform* arrow = ArrowTransform.Get())
+        arrow->Object().SetLocalScale(Vector3{0.0f, 0.0f, 1.0f});
+    // It shrinks and fades, taking no taps, and goes once it has.
+    auto close = tweens.Sequence();
+    close.Append(tweens.Scale(Object(), 0.5f * _size, 0.2f).SetEase(Ease::OutBack));
+    if (CanvasGroup* group = FadeGroup.Get())
+    {
+        group->BlocksRaycasts = false;
+        close.Join(tweens.Fade(*group, 0.0f, 0.2f));
+    }
+    close.AppendCallback([this] {
+        if (IsBound())
+            EntityViewOld::OnDestroyed(Entity());
+    });
+    close.SetOwner(*this);
+    _open = close;
 }
 
 void BuildStationUpgradePopup(SceneObject& root)
 {
-    auto& rect = root.Add<RectTransform>();
-    rect.FillParent();
     auto& view = root.Add<StationUpgradePopupView>();
-    SceneObject& body = kit::Popup(root, "Station");
+    SceneObject& canvasObject = root.CreateChild("Canvas");
+    // The rectangle first: inside a template the canvas's own hooks wait until the template is built.
+    auto& canvasRect = canvasObject.Add<RectTransform>();
+    auto& canvas = canvasObject.Add<Canvas>(CanvasSpace::World);
+    canvas.FacesCamera = true;
+    // Over the labels of the floor, nearer ones included.
+    canvas.SortOrder = 1;
+    canvasObject.SetLocalScale(Vector3{StationUpgradePopupView::UnitsPerReferenceUnit});
+    // No height of its own: the panel stands above its lower edge (or hangs below it), at the popup's point.
+    canvasRect.SetPivot({0.5f, 0.0f});
+    canvasRect.SetSizeDelta({PanelWidth, 0.0f});
+    view.Canvas = canvas;
+
+    SceneObject& frame = canvasObject.CreateChild("Frame");
+    frame.Add<RectTransform>().FillParent();
+    // The arrow is a panel-coloured diamond half under the panel, drawn first so the panel covers its upper half.
+    SceneObject& arrow = frame.CreateChild("Arrow");
+    auto& arrowRect = arrow.Add<RectTransform>();
+    arrowRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    arrowRect.SetSizeDelta(Vector2{kit::Size::Step * 6});
+    arrow.SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    auto& tip = arrow.Add<UiImage>();
+    tip.SetRounded(kit::Size::Step);
+    tip.SetTint(kit::Palette::Panel);
+    view.ArrowTransform = arrowRect;
+
+    SceneObject& body = kit::Popup(frame, "Station");
     // The floor stays in play around the panel: a tap there closes it or picks another station.
-    root.Find("Dim")->SetActive(false);
-    SceneObject& panel = kit::PopupPanel(root);
+    frame.Find("Dim")->SetActive(false);
+    view.FadeGroup = frame.Require<CanvasGroup>();
+    SceneObject& panel = kit::PopupPanel(frame);
     auto& panelRect = panel.Require<RectTransform>();
     panelRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     panelRect.SetPivot({0.5f, 0.0f});
-    panelRect.SetAnchoredPosition({0.0f, kit::Size::Step * 4});
-    view.Panel = panel;
-    view.Title = root.Find("Panel/Header/Title")->GetInChildren<Text>(true);
+    panelRect.SetSizeDelta({PanelWidth, panelRect.SizeDelta().y});
+    view.PopupParent = panelRect;
+    view.Title = frame.Find("Panel/Header/Title")->GetInChildren<Text>(true);
 
     view.LevelLabel = kit::Title(body, "Level 1");
     SceneObject& stars = kit::Row(body);
     std::shared_ptr<Sprite> star = GameAssets::Of(root.Engine()).Sprite("ui/icons/star.svg");
     for (int i = 0; i < StarSlots; ++i)
-        view.Stars.emplace_back(&kit::Icon(stars, star, 72.0f));
+        view.Stars.emplace_back(&kit::Icon(stars, star, 64.0f));
     view.Progress = kit::Bar(body, kit::Tone::Cash);
     SceneObject& stats = kit::Inset(body);
     view.SellValueLabel = kit::Paragraph(stats, "");
@@ -226,7 +372,7 @@ void BuildStationUpgradePopup(SceneObject& root)
     BeveledViewButton& buy = kit::Button(kit::Row(body), "Upgrade", kit::Tone::Go);
     view.BuyButton = buy;
     view.PriceLabel = buy.Object().GetInChildren<Text>(true);
-    BeveledViewButton& close = kit::PopupCloseButton(root);
+    BeveledViewButton& close = kit::PopupCloseButton(frame);
     view.CloseButton = close;
     Weak<StationUpgradePopupView> handle(&view);
     buy.AddClickListener([handle] {

@@ -10,17 +10,30 @@ namespace brindle
 {
 
 class BeveledViewButton;
+class Canvas;
+class CanvasGroup;
+class RectTransform;
 class SceneObject;
 class Text;
 class UiImage;
 
-// The panel of a tapped station, docked at the foot of the screen: the dish, its level and tier stars, the progress
-// to the next tier, what a dish sells for and how long it takes, and the button that unlocks or upgrades the station.
-// A tap on the floor closes it (the station systems destroy the popup entity); so does its close button.
-class StationUpgradePopupView final : public EntityViewOld
+// The panel of a tapped station, standing in the world over it with an arrow that points at it: the dish, its level
+// and tier stars, the progress to the next tier, what a dish sells for and how long it takes, and the button that
+// unlocks or upgrades the station. The panel slides sideways to stay inside the camera's framing while the arrow
+// stays over the station, and opens below the station when there is no room for it above. A tap on the floor closes
+// it (the station systems destroy the popup entity); so does its close button.
+class StationUpgradePopupView final : public EntityViewOld, public IGridPositionListener
 {
 public:
-    Weak<SceneObject> Panel;
+    // World units per reference unit of the panel's canvas, so that a restaurant framed at the narrowest shows it as
+    // large as the screen's popups.
+    static constexpr float UnitsPerReferenceUnit = 1.0f / 120.0f;
+    // Reference units from the popup's point to the arrow's tip, clearing the station's machine.
+    static constexpr float Lift = 48.0f;
+
+    Weak<brindle::Canvas> Canvas;
+    Weak<CanvasGroup> FadeGroup;
+    Weak<RectTransform> PopupParent, ArrowTransform;
     Weak<Text> Title, LevelLabel, SellValueLabel, ProductionTimeLabel;
     Weak<UiImage> Progress;
     std::vector<Weak<UiImage>> Stars;
@@ -29,6 +42,13 @@ public:
 
     void Link(Contexts& contexts, GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;
+    void OnGridPosition(GameEntity& entity, const Vector2Int& value) override;
+
+    // Grows with restaurants wider than eight tiles, as the camera zooms out for them.
+    static float SizeFactor(int restaurantWidth);
+    // The panel's centre in world x for a station at x, half the panel's width h and the camera's framing: inside it
+    // by half a unit on either side where it can be.
+    static float PanelCentre(float x, float h, float minX, float maxX);
 
     // What the panel shows, read from the station; the view redraws only when it changes.
     struct Shown
@@ -45,13 +65,21 @@ public:
     // The close button: as a tap on the floor does.
     void Close();
 
+    // Whether the panel opened below its station for want of room above.
+    bool IsBelow() const { return _below; }
+
 private:
     void OnUpdate() override;
     void Show(const Shown& shown);
+    // Slides the panel within the framing and turns it below the station when it would leave the top of the screen;
+    // lays the panel out first when asked, for a size that the last layout did not see yet.
+    void Place(bool layOut);
     GameEntity* Station() const;
 
     Shown _shown;
     Tween _open;
+    float _size = 1.0f;
+    bool _below = false;
 };
 
 void BuildStationUpgradePopup(SceneObject& root);

@@ -1,11 +1,15 @@
 #include "simulation/tips/views/TipView.h"
 
+#include "economy/currency/CoinExtension.h"
+#include "economy/currency/InlineSpriteSheet.h"
 #include "engine/Engine.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/views/ModelLibrary.h"
 
@@ -21,6 +25,8 @@ void TipView::Link(Contexts& contexts, GameEntity& entity)
     entity.AddTipListener(Weak<ITipListener>(this));
     entity.AddPositionListener(Weak<IPositionListener>(this));
     _first = entity.hasTip() ? entity.tip().Value : 0.0;
+    if (Text* label = TipLabel.Get(); label && !label->Sprites())
+        label->SetSprites(InlineSpriteSheet(Engine(), contexts.game));
     if (entity.hasPosition())
         OnPosition(entity, entity.position().Value);
     OnTip(entity, _first);
@@ -28,6 +34,8 @@ void TipView::Link(Contexts& contexts, GameEntity& entity)
 
 void TipView::OnTip(GameEntity&, double value)
 {
+    if (Text* label = TipLabel.Get())
+        label->SetText(CoinExtension::FormatValue(value, true, CurrencyType::Cash));
     if (_first <= 0.0)
         _first = value;
     int shown = 1;
@@ -84,6 +92,10 @@ void BuildTipView(Engine& engine, SceneObject& root)
         std::make_shared<Mesh>(shapes::Cylinder({0.22f, 0.22f, 0.02f}, 0.0f, Color::Hex(0xFFDF7A), 16)),
         models.World());
     spinner.Add<TipCoinView>();
+    // Over the spinning coin, clear of its bob.
+    Text& label = kit::WorldLabel(root, "Amount", 48.0f, kit::Palette::Cash);
+    label.Object().Parent()->SetLocalPosition({0.0f, 0.0f, -2.2f});
+    view.TipLabel = label;
 }
 
 } // namespace brindle

@@ -8,15 +8,17 @@ namespace brindle
 {
 
 class SceneObject;
+class Text;
 
-// A pile of tips left at a table, waiting for a tap. It grows a coin for every doubling of what it holds, up to a
-// small tower.
+// A pile of tips left at a table, waiting for a tap, with what it holds written over it. It grows a coin for every
+// doubling of what it holds, up to a small tower.
 class TipView final : public EntityViewOld, public ITipListener, public IPositionListener
 {
 public:
     static constexpr int MaxCoins = 4;
     // The coins from the bottom up; the first always shows.
     Weak<SceneObject> Coins[MaxCoins];
+    Weak<Text> TipLabel;
 
     void Link(Contexts& contexts, GameEntity& entity) override;
     void OnTip(GameEntity& entity, double value) override;

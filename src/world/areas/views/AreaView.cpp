@@ -4,6 +4,10 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/Picking.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/buttons/ViewButton.h"
+#include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/views/ModelLibrary.h"
 
@@ -32,6 +36,11 @@ void AreaUnlockView::Refresh()
 }
 
 void AreaUnlockView::OnPointerClick(const PointerEvent&)
+{
+    Unlock();
+}
+
+void AreaUnlockView::Unlock()
 {
     GameEntity* area = _parentEntity.Get();
     if (!area || !area->isLocked() || !area->isUnlockPossible())
@@ -65,6 +74,23 @@ void BuildAreaView(Engine& engine, SceneObject& root)
     auto& view = unlock.Add<AreaUnlockView>();
     // A tap on the sign's box reaches the view above it.
     view.UnlockButton = button;
+
+    // The button a unit up, facing the camera and as large as the interface's buttons.
+    SceneObject& canvasObject = button.CreateChild("Canvas");
+    canvasObject.SetPosition({0.0f, 0.0f, -1.0f});
+    canvasObject.Add<RectTransform>().SetSizeDelta({kit::Size::ButtonWidth, kit::Size::ButtonHeight});
+    auto& canvas = canvasObject.Add<Canvas>(CanvasSpace::World);
+    canvas.FacesCamera = true;
+    canvas.KeepsScreenSize = true;
+    SceneObject& slot = canvasObject.CreateChild("Slot");
+    slot.Add<RectTransform>().FillParent();
+    BeveledViewButton& open = kit::Button(slot, "Open area", kit::Tone::Go);
+    open.Object().Require<RectTransform>().FillParent();
+    Weak<AreaUnlockView> handle(&view);
+    open.AddClickListener([handle] {
+        if (AreaUnlockView* live = handle.Get())
+            live->Unlock();
+    });
 }
 
 } // namespace brindle

@@ -14,8 +14,9 @@ class SceneObject;
 class AreaView final : public EntityViewOld
 {};
 
-// The sign that opens a locked area once it may be opened: it stands at the area's lock position and a tap on it
-// clears Locked. Opening costs nothing; the area systems store it and hand the sign on to the next locked area.
+// The sign that opens a locked area once it may be opened: it stands at the area's lock position with an "Open area"
+// button over it, in the world, and a tap on either clears Locked. Opening costs nothing; the area systems store it and
+// hand the sign on to the next locked area.
 class AreaUnlockView final : public EntityChildView,
                              public IPointerClickHandler,
                              public IUnlockPossibleListener,
@@ -32,6 +33,8 @@ public:
     void OnUnlockPossible(GameEntity&) override { Refresh(); }
     void OnLocked(GameEntity&) override { Refresh(); }
     void OnLockedRemoved(GameEntity&) override { Refresh(); }
+    // Opens the area, when it may be opened.
+    void Unlock();
 
 private:
     void Refresh();
