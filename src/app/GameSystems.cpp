@@ -23,6 +23,7 @@
 #include "framework/rateus/RateUsFeature.h"
 #include "framework/topbar/TopUiFeature.h"
 #include "generated/Contexts.h"
+#include "liveops/city/CityFeature.h"
 #include "liveops/eventbadges/EventBadgeFeature.h"
 #include "liveops/events/EventFeature.h"
 #include "liveops/gamemode/GameModeFeature.h"
@@ -61,12 +62,12 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     //  AfterGame
     Add<CurrencyFeature>(contexts);
     Add<LevelFeature>(contexts); //  8: puts level-up, upgrade and max level into BeforeGame, after the currency's
-    //  9 CityFeature
-    Add<StatTreeFeature>(contexts);     // 10
-    Add<ActiveSkillsFeature>(contexts); // 11
-    Add<CharacterFeature>(contexts);    // 12: after the stat tree and skills, so that equipment counts in this frame
-    Add<GameCameraFeature>(contexts);   // 13: scrolling the restaurant
-    Add<BalancingFeature>(contexts);    // 14: puts the start-cash increase into AfterGame
+    Add<CityFeature>(contexts, DateTimeProvider::UtcNow); //  9: flying on to the next city
+    Add<StatTreeFeature>(contexts);                       // 10
+    Add<ActiveSkillsFeature>(contexts);                   // 11
+    Add<CharacterFeature>(contexts);  // 12: after the stat tree and skills, so that equipment counts in this frame
+    Add<GameCameraFeature>(contexts); // 13: scrolling the restaurant
+    Add<BalancingFeature>(contexts);  // 14: puts the start-cash increase into AfterGame
     // 15: the areas' workers, locks, sub-areas and rails, kept in the restaurant's record
     Add<AreaFeature>(contexts, [&game = contexts.game]() -> RestaurantSavegame& {
         return RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(game);

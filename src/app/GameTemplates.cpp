@@ -14,6 +14,7 @@
 #include "framework/topbar/TopUiView.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
+#include "liveops/city/CityViews.h"
 
 namespace brindle
 {
@@ -37,6 +38,7 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, MapViewTemplate, BuildMapView);
     RegisterTemplate(engine, TopUiViewOld::TemplateName, BuildTopUiView);
     RegisterTemplate(engine, VideoFingerView::TemplateName, BuildVideoFingerView);
+    CityViews::RegisterTemplates(engine);
 }
 
 } // namespace brindle

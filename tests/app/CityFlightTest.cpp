@@ -1,0 +1,219 @@
+#include "engine/io/FileStore.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/GpuFixture.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/buttons/ViewButton.h"
+#include "generated/Contexts.h"
+#include "liveops/city/CityViews.h"
+#include "model/savegame/BrindlecourtSavegame.h"
+#include "model/savegame/CharacterSavegame.h"
+#include "support/TestApp.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <map>
+
+namespace brindle
+{
+namespace
+{
+
+using testing::TestApp;
+
+// Kettle Bay with a second restaurant, so that its last one promises a chest on flying; the shipped second city.
+std::unique_ptr<MemoryFileStore> TwoRestaurantBay()
+{
+    auto assets = TestApp::ShippedAssets();
+    assets->Write("cities/KettleBay.json", R"({"Name": "Kettle Bay", "CityIcon": "ui/cities/kettle-bay.svg",
+        "Restaurants": ["restaurants/BrindleCorner", "restaurants/Second"]})");
+    assets->Write("restaurants/Second.json", R"({"RestaurantName": "Harbour Grill", "Items": ["items/Pancakes"],
+        "MaxStationLevel": 25, "Layout": "layouts/BrindleCorner.plan"})");
+    return assets;
+}
+
+int StoredChests(GameContext& game)
+{
+    int count = 0;
+    for (const auto& record : game.gameSavegame().Value->CharacterSavegame->EquipmentChestSavegames)
+        if (record->ChestId == 0)
+            count += record->Count;
+    return count;
+}
+
+class CityFlight : public testing::GpuTest
+{
+protected:
+    // A game whose record stands in the last restaurant of Kettle Bay, started and open for business.
+    void StartInLastRestaurant(TestApp& app)
+    {
+        app.StartAndWaitForGame();
+        app.Engine().Pause();
+        app.Engine().Resume();
+        app.Stop();
+        app.Frame();
+        std::string text = *app.Files().Read("savegame.json");
+        const std::string saved = "\"RestaurantSavegame\":{\"RestaurantId\":0";
+        const auto at = text.find(saved);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, saved.size(), "\"RestaurantSavegame\":{\"RestaurantId\":1");
+        app.Files().Write("savegame.json", text);
+        app.StartAndWaitForGame();
+        app.RunFor(0.5);
+        ASSERT_EQ(app.Contexts().game.restaurantId().Value, 1);
+    }
+
+    static void MaxEveryStation(GameContext& game)
+    {
+        for (GameEntity& station :
+             game.GetGroup(GameMatcher::AllOf(GameMatcher::StationIdx(), GameMatcher::MaxLevel())))
+        {
+            station.ReplaceLevel(station.maxLevel().Value);
+            station.isMax(true);
+        }
+    }
+
+    static SceneObject* Shown(TestApp& app, std::string_view path)
+    {
+        SceneObject* object = app.Contexts().ui.safeAreaParent().Value->Find(std::string(path));
+        return object && object->ActiveInHierarchy() ? object : nullptr;
+    }
+
+    // Presses the open button and then the popup's take-off button, by taps.
+    static void TakeOff(TestApp& app)
+    {
+        SceneObject* open = Shown(app, "TopUiView/Buttons/FlyToNextCity");
+        ASSERT_TRUE(open);
+        app.Tap(*open);
+        app.RunFor(0.3);
+        SceneObject* popup = Shown(app, "CityUpgradeView");
+        ASSERT_TRUE(popup);
+        app.Tap(popup->Require<CityUpgradeView>().Button->Object());
+    }
+
+    void Shoot(TestApp& app, const std::string& name)
+    {
+        const Vector2Int screen = app.Engine().Screen().Size;
+        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
+        GpuCache cache;
+        Batch2D batch(cache);
+        RenderTarget target(screen);
+        target.Bind();
+        glClearColor(0.56f, 0.83f, 0.91f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        batch.Begin({0, 0}, screen, true);
+        list.Submit(batch);
+        batch.End();
+        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
+    }
+};
+
+TEST_F(CityFlight, TheLastRestaurantFliesToTheNextCityOnceEveryStationIsAtItsTop)
+{
+    TestApp app(TwoRestaurantBay());
+    StartInLastRestaurant(app);
+    GameContext& game = app.Contexts().game;
+    SceneObject* open = Shown(app, "TopUiView/Buttons/FlyToNextCity");
+    ASSERT_TRUE(open) << "the last restaurant of a city that leads on offers the flight";
+    EXPECT_FALSE(open->Find("Badge")->ActiveInHierarchy());
+
+    // Before every station is at its top the popup only shows the hint.
+    app.Tap(*open);
+    app.RunFor(0.3);
+    SceneObject* popup = Shown(app, "CityUpgradeView");
+    ASSERT_TRUE(popup);
+    auto& view = popup->Require<CityUpgradeView>();
+    EXPECT_EQ(view.HeadlineText->PlainText(), "Fly to Fernwick");
+    EXPECT_FALSE(view.UpgradeButtonContainer->ActiveInHierarchy());
+    EXPECT_TRUE(view.MaxFirstText->Object().ActiveInHierarchy());
+
+    MaxEveryStation(game);
+    app.RunFor(0.2);
+    // The top bar's buttons make way for the popup; the badge is up for when they come back.
+    EXPECT_TRUE(open->Find("Badge")->ActiveSelf());
+    ASSERT_TRUE(view.UpgradeButtonContainer->ActiveInHierarchy());
+    Shoot(app, "city-upgrade-popup");
+
+    const int before = StoredChests(game);
+    app.Tap(view.Button->Object());
+    EXPECT_EQ(StoredChests(game), before + 1) << "the chests are stored at the press";
+    EXPECT_EQ(game.gameSavegame().Value->RestaurantSavegame->RestaurantId, 1000);
+    app.RunFor(0.4);
+    EXPECT_FALSE(game.hasRestaurantId()) << "the restaurant is left under the cover";
+    app.RunFor(2.0);
+    Shoot(app, "city-flight");
+    app.RunFor(3.0);
+    ASSERT_TRUE(game.hasRestaurantId());
+    EXPECT_EQ(game.restaurantId().Value, 1000);
+    app.RunFor(1.0);
+    EXPECT_FALSE(game.cityUpgradeOverlayViewEntity()) << "the overlay goes at the end of its flight";
+    EXPECT_EQ(StoredChests(game), before + 1);
+
+    // The new city greets the player, and its only restaurant, in the last city, leads nowhere.
+    SceneObject* greeting = Shown(app, "CityOpenUiView");
+    ASSERT_TRUE(greeting);
+    EXPECT_EQ(greeting->Require<CityOpenUiView>().CityName->PlainText(), "Welcome to\nFernwick");
+    Shoot(app, "city-greeting");
+    EXPECT_FALSE(Shown(app, "TopUiView/Buttons/FlyToNextCity"));
+    EXPECT_FALSE(game.cityUpgradeOverlayViewEntity());
+    EXPECT_EQ(app.Engine().ExceptionCount(), 0);
+    EXPECT_EQ(app.Engine().Console().ErrorCount(), 0);
+}
+
+// The game ends at once in mid-flight, between the press and the arrival; whatever was written then is what the
+// next start finds.
+TEST_F(CityFlight, AGameKilledInMidFlightComesBackInTheNextCityWithItsChestsOnce)
+{
+    for (const double killAt : {0.1, 2.0, 5.0})
+    {
+        TestApp app(TwoRestaurantBay());
+        StartInLastRestaurant(app);
+        GameContext& game = app.Contexts().game;
+        MaxEveryStation(game);
+        app.RunFor(0.2);
+        const int before = StoredChests(game);
+        TakeOff(app);
+        app.RunFor(killAt);
+        ASSERT_FALSE(game.hasRestaurantId() && game.restaurantId().Value == 1000) << killAt;
+
+        std::map<std::string, std::string> disk;
+        for (const std::string& path : app.Files().List())
+            disk[path] = *app.Files().Read(path);
+        app.Stop();
+        for (const std::string& path : app.Files().List())
+            if (!disk.contains(path))
+                app.Files().Remove(path);
+        for (const auto& [path, contents] : disk)
+            app.Files().Write(path, contents);
+
+        app.StartAndWaitForGame();
+        app.RunFor(1.0);
+        GameContext& again = app.Contexts().game;
+        ASSERT_TRUE(again.hasRestaurantId());
+        EXPECT_EQ(again.restaurantId().Value, 1000) << killAt;
+        EXPECT_EQ(StoredChests(again), before + 1) << killAt;
+        EXPECT_EQ(again.storedEquipmentChestCount().Value, before + 1) << killAt;
+        EXPECT_EQ(app.Engine().ExceptionCount(), 0);
+    }
+}
+
+TEST_F(CityFlight, APressBeforeEveryStationIsAtItsTopGrantsNothingAndFliesNowhere)
+{
+    TestApp app(TwoRestaurantBay());
+    StartInLastRestaurant(app);
+    GameContext& game = app.Contexts().game;
+    const int before = StoredChests(game);
+    game.restaurantIdEntity()->isUpgrade(true);
+    app.RunFor(6.5);
+    EXPECT_EQ(StoredChests(game), before);
+    ASSERT_TRUE(game.hasRestaurantId());
+    EXPECT_EQ(game.restaurantId().Value, 1);
+    EXPECT_EQ(app.Engine().ExceptionCount(), 0);
+}
+
+} // namespace
+} // namespace brindle
