@@ -1,20 +1,8 @@
-#include "engine/io/FileStore.h"
-#include "engine/render/Batch2D.h"
-#include "engine/render/GlResources.h"
-#include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
+#include "app/ChainScreens.h"
 #include "framework/buttons/ViewButton.h"
-#include "generated/Contexts.h"
 #include "liveops/city/CityViews.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/savegame/CharacterSavegame.h"
-#include "support/TestApp.h"
-
-#include <GLES3/gl3.h>
-#include <fmt/format.h>
 
 #include <map>
 
@@ -24,17 +12,7 @@ namespace
 {
 
 using testing::TestApp;
-
-// Kettle Bay with a second restaurant, so that its last one promises a chest on flying; the shipped second city.
-std::unique_ptr<MemoryFileStore> TwoRestaurantBay()
-{
-    auto assets = TestApp::ShippedAssets();
-    assets->Write("cities/KettleBay.json", R"({"Name": "Kettle Bay", "CityIcon": "ui/cities/kettle-bay.svg",
-        "Restaurants": ["restaurants/BrindleCorner", "restaurants/Second"]})");
-    assets->Write("restaurants/Second.json", R"({"RestaurantName": "Harbour Grill", "Items": ["items/Pancakes"],
-        "MaxStationLevel": 25, "Layout": "layouts/BrindleCorner.plan"})");
-    return assets;
-}
+using testing::TwoRestaurantBay;
 
 int StoredChests(GameContext& game)
 {
@@ -45,28 +23,9 @@ int StoredChests(GameContext& game)
     return count;
 }
 
-class CityFlight : public testing::GpuTest
+class CityFlight : public testing::ChainScreens
 {
 protected:
-    // A game whose record stands in the last restaurant of Kettle Bay, started and open for business.
-    void StartInLastRestaurant(TestApp& app)
-    {
-        app.StartAndWaitForGame();
-        app.Engine().Pause();
-        app.Engine().Resume();
-        app.Stop();
-        app.Frame();
-        std::string text = *app.Files().Read("savegame.json");
-        const std::string saved = "\"RestaurantSavegame\":{\"RestaurantId\":0";
-        const auto at = text.find(saved);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, saved.size(), "\"RestaurantSavegame\":{\"RestaurantId\":1");
-        app.Files().Write("savegame.json", text);
-        app.StartAndWaitForGame();
-        app.RunFor(0.5);
-        ASSERT_EQ(app.Contexts().game.restaurantId().Value, 1);
-    }
-
     static void MaxEveryStation(GameContext& game)
     {
         for (GameEntity& station :
@@ -75,12 +34,6 @@ protected:
             station.ReplaceLevel(station.maxLevel().Value);
             station.isMax(true);
         }
-    }
-
-    static SceneObject* Shown(TestApp& app, std::string_view path)
-    {
-        SceneObject* object = app.Contexts().ui.safeAreaParent().Value->Find(std::string(path));
-        return object && object->ActiveInHierarchy() ? object : nullptr;
     }
 
     // Presses the open button and then the popup's take-off button, by taps.
@@ -93,22 +46,6 @@ protected:
         SceneObject* popup = Shown(app, "CityUpgradeView");
         ASSERT_TRUE(popup);
         app.Tap(popup->Require<CityUpgradeView>().Button->Object());
-    }
-
-    void Shoot(TestApp& app, const std::string& name)
-    {
-        const Vector2Int screen = app.Engine().Screen().Size;
-        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
-        GpuCache cache;
-        Batch2D batch(cache);
-        RenderTarget target(screen);
-        target.Bind();
-        glClearColor(0.56f, 0.83f, 0.91f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        batch.Begin({0, 0}, screen, true);
-        list.Submit(batch);
-        batch.End();
-        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
     }
 };
 
@@ -160,7 +97,7 @@ TEST_F(CityFlight, TheLastRestaurantFliesToTheNextCityOnceEveryStationIsAtItsTop
     Shoot(app, "city-greeting");
     EXPECT_FALSE(Shown(app, "TopUiView/Buttons/FlyToNextCity"));
     EXPECT_FALSE(game.cityUpgradeOverlayViewEntity());
-    EXPECT_EQ(app.Engine().ExceptionCount(), 0);
+    ExpectNoExceptions(app);
     EXPECT_EQ(app.Engine().Console().ErrorCount(), 0);
 }
 
@@ -197,7 +134,7 @@ TEST_F(CityFlight, AGameKilledInMidFlightComesBackInTheNextCityWithItsChestsOnce
         EXPECT_EQ(again.restaurantId().Value, 1000) << killAt;
         EXPECT_EQ(StoredChests(again), before + 1) << killAt;
         EXPECT_EQ(again.storedEquipmentChestCount().Value, before + 1) << killAt;
-        EXPECT_EQ(app.Engine().ExceptionCount(), 0);
+        ExpectNoExceptions(app);
     }
 }
 
@@ -212,7 +149,7 @@ TEST_F(CityFlight, APressBeforeEveryStationIsAtItsTopGrantsNothingAndFliesNowher
     EXPECT_EQ(StoredChests(game), before);
     ASSERT_TRUE(game.hasRestaurantId());
     EXPECT_EQ(game.restaurantId().Value, 1);
-    EXPECT_EQ(app.Engine().ExceptionCount(), 0);
+    ExpectNoExceptions(app);
 }
 
 } // namespace

@@ -180,8 +180,8 @@ namespace
 
 void BuildBadgeElement(SceneObject& root)
 {
-    auto& rect = root.Require<RectTransform>();
-    (void)rect;
+    if (!root.Get<RectTransform>())
+        root.Add<RectTransform>();
     root.Add<LayoutElement>().PreferredHeight = 168;
     auto& card = root.Add<UiImage>();
     card.SetRounded(kit::Size::ButtonCorner);

@@ -477,7 +477,8 @@ void BuildRewardVisual(SceneObject& row, EventRewardVisual& visual)
 
 void BuildEventRewardEntry(SceneObject& root)
 {
-    root.Require<RectTransform>();
+    if (!root.Get<RectTransform>())
+        root.Add<RectTransform>();
     root.Add<LayoutElement>().PreferredHeight = kit::Size::ButtonHeight;
     auto& card = root.Add<UiImage>();
     card.SetRounded(kit::Size::ButtonCorner);

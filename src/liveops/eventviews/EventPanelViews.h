@@ -182,7 +182,12 @@ public:
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OnAnyActiveEvent(GameEntity& entity) override;
     void OnCount(GameEntity&, int) override { UpdateCount(); }
-    void OnMaxCount(GameEntity&, int) override { UpdateCount(); }
+    // The tiers are made with their counts, which may come after the event.
+    void OnMaxCount(GameEntity&, int) override
+    {
+        Fill();
+        UpdateCount();
+    }
     void Fill();
     void UpdateCount();
     int ShownEntries() const;
