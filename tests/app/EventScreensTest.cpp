@@ -124,6 +124,7 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         EXPECT_TRUE(panel->UpcomingEventContent->ActiveSelf());
         EXPECT_FALSE(panel->ActiveEventContent->ActiveSelf());
         EXPECT_TRUE(panel->UpcomingIcon->Object().ActiveSelf());
+        EXPECT_FALSE(panel->EventEnterButton->ActiveSelf()) << "nothing to enter before it opens";
         const Text& countdown = panel->EventTimer->Require<Text>();
         EXPECT_EQ(countdown.PlainText().rfind("Event starts in: ", 0), 0u) << countdown.PlainText();
         CheckTexts(*Shown(app, "EventPanelView"));
@@ -200,6 +201,9 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         EXPECT_EQ(badges->Require<BadgeOverview>().Rows().size(), 1u);
         CheckTexts(*badges);
         Shoot(app, "event-badges-" + zoneName);
+        app.Tap(*badges->Find("Panel/Header/Corner/Close"));
+        app.RunFor(0.4);
+        ClosePanel(app);
 
         // Monday: time is up inside the restaurant; the block holds the player until they leave.
         AwayUntil(app, week.SundayNight);

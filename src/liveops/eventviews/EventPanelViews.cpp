@@ -152,7 +152,8 @@ void EventPanelView::UpdateView()
     Icon->Object().SetActive(running);
     UpcomingIcon->Object().SetActive(announced && !running);
     EventName->SetText(assets.Name);
-    EventEnterButton->SetActive(GameModeContextExtensions::IsGameMode(game, GameMode::Normal));
+    // Only a running event can be entered: an announced one has no restaurant yet.
+    EventEnterButton->SetActive(running && GameModeContextExtensions::IsGameMode(game, GameMode::Normal));
     if (!running)
     {
         EventTimer->SetActive(true);
@@ -431,7 +432,7 @@ void RewardBannerParentViewOld::Link(Contexts& contexts, GameEntity& entity)
         if (IsBound())
             Entity().isDestroyed(true);
     });
-    fade.Join(banner);
+    fade.Insert(0.0f, banner);
     Binding().Play(fade);
 }
 
@@ -467,6 +468,7 @@ void BuildRewardVisual(SceneObject& row, EventRewardVisual& visual)
     visual.TierText = goal;
     Text& prize = Line(row, "RewardText", kit::Size::Text, kit::Palette::Ink, TextAlign::Right);
     prize.SetWrap(false);
+    prize.SetSprites(InlineSprites::Sheet(GameAssets::Of(row.Engine())));
     prize.Object().Add<LayoutElement>().PreferredWidth = 170;
     visual.RewardText = prize;
     visual.BadgeIcon = Picture(row, "BadgeIcon", 96);
@@ -611,16 +613,21 @@ EventButtonView& EventPanelViews::BuildEventButton(SceneObject& parent)
     SceneObject& bubble = Part(root, "EventBubble");
     bubble.Require<RectTransform>().FillParent();
     BeveledViewButton& button =
-        kit::IconButton(bubble, "OpenEvent", "ui/icons/star.svg", kit::Tone::Warning, kit::Size::ButtonHeight * 1.25f);
+        kit::IconButton(bubble, "OpenEvent", "ui/icons/star.svg", kit::Tone::Plain, kit::Size::ButtonHeight * 1.25f);
     auto& buttonRect = button.Object().Require<RectTransform>();
     buttonRect.SetAnchors({0.5f, 1}, {0.5f, 1});
     buttonRect.SetPivot({0.5f, 1});
     view.Button = button;
-    view.Icon = button.Object().Find("Face/Icon")->Require<UiImage>();
+    // The week's own icon, a picture with its own ground, fills most of the face.
+    SceneObject& icon = *button.Object().Find("Face/Icon");
+    icon.Require<RectTransform>().SetOffsetMin({kit::Size::Step, kit::Size::Step});
+    icon.Require<RectTransform>().SetOffsetMax({-kit::Size::Step, -kit::Size::Step});
+    view.Icon = icon.Require<UiImage>();
     SceneObject& timerBackground = Part(bubble, "TimerBackground");
     auto& timerRect = timerBackground.Require<RectTransform>();
     timerRect.SetAnchors({0.5f, 0}, {0.5f, 0});
     timerRect.SetPivot({0.5f, 0});
+    timerRect.SetAnchoredPosition({0, -kit::Size::Step});
     timerRect.SetSizeDelta({200, 60});
     auto& pill = timerBackground.Add<UiImage>();
     pill.SetRounded(30);

@@ -160,6 +160,8 @@ void BuildTimeUpBlock(SceneObject& root)
 {
     auto& view = root.Add<TimeUpBlockView>();
     auto& body = kit::Popup(root, "Time is up!");
+    // Leaving is the only way on.
+    kit::PopupCloseButton(root).Object().SetActive(false);
     kit::Paragraph(body, "This week's event has ended. Thank you for cooking here!");
     auto& row = kit::Row(body);
     view.ExitButton = &kit::Button(row, "Leave", kit::Tone::Go);
