@@ -62,7 +62,11 @@ void BuildTopUiView(SceneObject& root)
     // next city on the right.
     const float below = kit::Size::ButtonHeight + kit::Size::Step * 3;
     EventButtonView& event = EventPanelViews::BuildEventButton(buttons);
-    Below(Corner(event.Object(), 0), below);
+    RectTransform& eventRect = Corner(event.Object(), 0);
+    Below(eventRect, below);
+    // The bubble is wider than the buttons above it; their middles line up.
+    eventRect.SetAnchoredPosition(eventRect.AnchoredPosition() -
+                                  Vector2((eventRect.SizeDelta().x - kit::Size::ButtonHeight) * 0.5f, 0));
     EventExitButtonView& leave = EventPanelViews::BuildExitButton(buttons);
     Below(Corner(leave.Object(), 0), below + kit::Size::ButtonHeight * 1.6f + kit::Size::Step * 2);
     CityUpgradeOpenView& fly = CityViews::BuildOpenButton(buttons);
