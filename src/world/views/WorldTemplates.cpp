@@ -84,11 +84,17 @@ void RegisterWorldTemplates(Engine& engine)
         ModelLibrary::Of(engine).Place(root, "furniture/TableForTwo");
         root.Add<TableView>();
     });
-    Register(engine, "RestaurantScenery", [](SceneObject& root) {
-        root.Add<GameEntityViewProxy>();
-        root.Add<DecorationView>();
-        root.Add<RestaurantSceneryView>();
-    });
+    // The town's look, and each event restaurant's own.
+    const std::pair<const char*, SceneryPalette (*)()> sceneries[] = {{"RestaurantScenery", SceneryPalette::Town},
+                                                                      {"RestaurantSceneryMoon", SceneryPalette::Moon},
+                                                                      {"RestaurantSceneryMine", SceneryPalette::Mine},
+                                                                      {"RestaurantSceneryPast", SceneryPalette::Past}};
+    for (const auto& [name, look] : sceneries)
+        Register(engine, name, [look](SceneObject& root) {
+            root.Add<GameEntityViewProxy>();
+            root.Add<DecorationView>();
+            root.Add<RestaurantSceneryView>().Look = look();
+        });
     Register(engine, "SlotView", BuildSlotView);
     Register(engine, "AreaView", [&engine](SceneObject& root) { BuildAreaView(engine, root); });
     Register(engine, "SubAreaView", [](SceneObject& root) {
