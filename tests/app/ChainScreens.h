@@ -27,7 +27,7 @@ inline std::unique_ptr<MemoryFileStore> TwoRestaurantBay()
 {
     auto assets = TestApp::ShippedAssets();
     assets->Write("cities/KettleBay.json", R"({"Name": "Kettle Bay", "CityIcon": "ui/cities/kettle-bay.svg",
-        "Restaurants": ["restaurants/BrindleCorner", "restaurants/Second"]})");
+        "CityDecoration": "KettleBayDecoration", "Restaurants": ["restaurants/BrindleCorner", "restaurants/Second"]})");
     assets->Write("restaurants/Second.json", R"({"RestaurantName": "Harbour Grill", "Items": ["items/Pancakes"],
         "MaxStationLevel": 25, "Layout": "layouts/BrindleCorner.plan"})");
     return assets;

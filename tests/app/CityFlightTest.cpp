@@ -152,5 +152,37 @@ TEST_F(CityFlight, APressBeforeEveryStationIsAtItsTopGrantsNothingAndFliesNowher
     ExpectNoExceptions(app);
 }
 
+int Movers(GameContext& game)
+{
+    return game.GetGroup(GameMatcher::AllOf(GameMatcher::RepeatPath(), GameMatcher::Path())).Count();
+}
+
+TEST_F(CityFlight, TheTownIsQuietAroundTheFirstRestaurantAndBusyAroundTheNext)
+{
+    TestApp app(TwoRestaurantBay());
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    ASSERT_EQ(game.restaurantId().Value, 0);
+    SceneObject* decoration = app.Engine().Scene().Find("KettleBayDecoration");
+    ASSERT_TRUE(decoration) << "the decoration stands at its anchor";
+    EXPECT_EQ(decoration->Position(), Vector3(5, 16, 0));
+    EXPECT_EQ(Movers(game), 0);
+    app.Stop();
+    app.Frame();
+
+    StartInLastRestaurant(app);
+    GameContext& next = app.Contexts().game;
+    // Four and three walkers along the pavement, two cars in the street.
+    EXPECT_EQ(Movers(next), 9);
+    GameEntity* walker = nullptr;
+    for (GameEntity& e : next.GetGroup(GameMatcher::AllOf(GameMatcher::RepeatPath(), GameMatcher::PathDistance())))
+        walker = walker ? walker : &e;
+    ASSERT_TRUE(walker);
+    const float before = walker->pathDistance().Value;
+    app.RunFor(1.0);
+    EXPECT_NE(walker->pathDistance().Value, before) << "they walk";
+    ExpectNoExceptions(app);
+}
+
 } // namespace
 } // namespace brindle

@@ -18,6 +18,7 @@
 #include "model/config/RestaurantRewardsData.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/savegame/RestaurantSavegame.h"
+#include "world/layout/LayoutAssets.h"
 
 namespace brindle
 {
@@ -176,6 +177,37 @@ private:
     GameContext& _game;
 };
 
+// The city's decoration round each of its restaurants; event restaurants stand in their own world.
+class LoadCityDecorationSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit LoadCityDecorationSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::RestaurantConfig().Added()), _contexts(contexts)
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override
+    {
+        return e.hasRestaurantConfig() && GameModeContextExtensions::IsGameMode(_contexts.game, GameMode::Normal);
+    }
+
+    void Execute(std::span<GameEntity* const>) override
+    {
+        GameContext& game = _contexts.game;
+        if (!game.hasRestaurantId())
+            return;
+        const Template& decoration = CityConfigExtensions::GetCurrentCityConfig(game).CityDecoration;
+        Engine* engine = FindEngineOf(_contexts);
+        if (decoration.IsEmpty() || !engine || !engine->Templates().Contains(decoration.Name))
+            return;
+        GameEntity& entity = RestaurantExtensions::CreateRestaurantEntity(game);
+        entity.AddGridPosition(LayoutAssets::CurrentLayout(game).DecorationData.CityAnchor);
+        entity.AddAssetRef(decoration);
+    }
+
+    Contexts& _contexts;
+};
+
 } // namespace
 
 CityFeature::CityFeature(Contexts& contexts, std::function<DateTime()> utcNow) : ecs::Feature("CityFeature")
@@ -185,6 +217,7 @@ CityFeature::CityFeature(Contexts& contexts, std::function<DateTime()> utcNow) :
     Add<CityUpgradeOverlayViewSetupSystem>(contexts);
     Add<CityUpgradeRewardSystem>(contexts, std::move(utcNow));
     Add<CityUpgradeNotificationSystem>(contexts);
+    Add<LoadCityDecorationSystem>(contexts);
 }
 
 } // namespace brindle

@@ -18,6 +18,7 @@
 #include "framework/views/EntityViewCreationService.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
+#include "liveops/city/CityDecoration.h"
 #include "liveops/city/CityFeature.h"
 #include "model/GameAssets.h"
 #include "model/RestaurantExtensions.h"
@@ -441,6 +442,7 @@ void CityViews::RegisterTemplates(Engine& engine)
     RegisterTemplate(engine, CityUpgradeView::TemplateName, BuildCityUpgradeView);
     RegisterTemplate(engine, CityUpgradeOverlayViewOld::TemplateName, BuildCityUpgradeOverlayView);
     RegisterTemplate(engine, CityOpenUiView::TemplateName, BuildCityOpenUiView);
+    CityDecorations::RegisterTemplates(engine);
 }
 
 } // namespace brindle
