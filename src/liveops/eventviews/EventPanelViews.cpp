@@ -643,6 +643,7 @@ EventButtonView& EventPanelViews::BuildEventButton(SceneObject& parent)
     auto& timer = timerLabel.Add<EventTimerView>();
     timer.Timer = timerText;
     timer.IsBubble = true;
+    timerBackground.Add<ShowOnActiveEventView>();
     view.TimerBackground = timerBackground;
     view.EventBubble = bubble;
 
