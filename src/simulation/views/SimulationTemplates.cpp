@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/tutorial/TutorialIndicators.h"
 #include "framework/views/EntityViewProxy.h"
 #include "model/views/ItemParentBehaviour.h"
 #include "model/views/ModelLibrary.h"
@@ -87,6 +88,18 @@ void BuildStation(Engine& engine, SceneObject& root, const std::string& style)
     view.CoinParticles = Coins(root, {0.0f, 0.0f, -1.1f});
 }
 
+// The arrow that bobs over a gift while the first restaurant teaches opening it; hidden until its view shows it.
+SceneObject& GiftHint(Engine& engine, SceneObject& root)
+{
+    SceneObject& hint = root.CreateChild("Tutorial");
+    hint.SetLocalPosition({0.0f, 0.0f, -1.0f});
+    // Large enough to be seen from across the floor; the indicator scales its own object as it bobs.
+    ModelLibrary::Of(engine).Place(hint, "scenery/Pointer").SetLocalScale(Vector3{1.6f});
+    hint.Add<TutorialIndicatorWorldBehaviour>();
+    hint.SetActive(false);
+    return hint;
+}
+
 void BuildStationSlot(Engine& engine, SceneObject& root, const std::string& style)
 {
     ModelLibrary& models = ModelLibrary::Of(engine);
@@ -113,6 +126,7 @@ void BuildStationSlot(Engine& engine, SceneObject& root, const std::string& styl
     auto& gift = root.Add<GiftView>();
     gift.GiftVisual = models.Place(root, "scenery/GiftBox");
     gift.GiftContent = parent;
+    gift.Tutorial = GiftHint(engine, root);
     ParticleSystem& burst = Coins(root, {0.0f, 0.0f, -0.6f});
     burst.Bursts = {{0.0f, 14}};
     gift.Burst = burst;
@@ -218,6 +232,7 @@ void RegisterSimulationTemplates(Engine& engine)
         root.Add<GameEntityViewProxy>();
         auto& view = root.Add<GiftView>();
         view.GiftVisual = ModelLibrary::Of(engine).Place(root, "scenery/GiftBox");
+        view.Tutorial = GiftHint(engine, root);
         ParticleSystem& burst = Coins(root, {0.0f, 0.0f, -0.6f});
         burst.Bursts = {{0.0f, 14}};
         view.Burst = burst;
