@@ -281,7 +281,8 @@ template <class View>
 View& OpenButton(SceneObject& row, std::string_view label, kit::Tone tone)
 {
     BeveledViewButton& button = kit::Button(row, label, tone);
-    const float width = 300.0f;
+    // Four of them fit side by side on a portrait screen.
+    const float width = 234.0f;
     button.Object().Require<LayoutElement>().PreferredWidth = width;
     button.Object().Require<RectTransform>().SetSizeDelta({width, kit::Size::ButtonHeight});
     auto& view = button.Object().Add<View>();
