@@ -1,6 +1,8 @@
 #include "app/RestaurantScreen.h"
 
 #include "economy/currency/CurrencyView.h"
+#include "ecs/Group.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -56,6 +58,26 @@ CurrencyView& Counter(SceneObject& parent, std::string_view name, CurrencyType c
     return view;
 }
 
+// Keeps the main actions out from under the station popup, which docks over the foot of the screen. Nothing tells
+// of the popup coming and going, so it looks each frame.
+class ClearOfStationPopup final : public Behaviour
+{
+public:
+    Weak<SceneObject> Target;
+    ecs::Group<GameEntity>* Popups = nullptr;
+
+protected:
+    void OnUpdate() override
+    {
+        SceneObject* target = Target.Get();
+        if (!target || !Popups)
+            return;
+        const bool clear = Popups->Count() == 0;
+        if (target->ActiveSelf() != clear)
+            target->SetActive(clear);
+    }
+};
+
 } // namespace
 
 void RestaurantUiViewOld::Link(Contexts& contexts, GameEntity& entity)
@@ -71,6 +93,8 @@ void RestaurantUiViewOld::Link(Contexts& contexts, GameEntity& entity)
     Buttons.Boost->Setup(contexts);
     Buttons.Buy->Setup(contexts);
     RestaurantExtensions::CreateRestaurantEntity(contexts.game).AddOfferBubbleParent(OfferBubbleParent);
+    if (auto* clear = Object().Get<ClearOfStationPopup>())
+        clear->Popups = &contexts.game.GetGroup(GameMatcher::StationUpgradePopup());
 }
 
 void RestaurantUiViewOld::OnDestroyed(GameEntity& entity)
@@ -83,6 +107,8 @@ void RestaurantUiViewOld::OnDestroyed(GameEntity& entity)
     Buttons.Skills->Cleanup();
     Buttons.Boost->Cleanup();
     Buttons.Buy->Cleanup();
+    if (auto* clear = Object().Get<ClearOfStationPopup>())
+        clear->Popups = nullptr;
     EntityViewOld::OnDestroyed(entity);
 }
 
@@ -123,6 +149,7 @@ void BuildRestaurantUiView(SceneObject& root)
     SceneObject& row = kit::Row(bottom);
     row.Require<RectTransform>().FillParent();
     view.Buttons = BuildProgressionButtons(row);
+    root.Add<ClearOfStationPopup>().Target = Weak<SceneObject>(&row);
 }
 
 } // namespace brindle

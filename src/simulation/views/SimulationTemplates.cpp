@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/MainCameraView.h"
 #include "framework/tutorial/TutorialIndicators.h"
 #include "framework/views/EntityViewProxy.h"
 #include "model/views/ItemParentBehaviour.h"
@@ -75,7 +76,7 @@ void BuildStation(Engine& engine, SceneObject& root, const std::string& style)
     post.SetLocalPosition({0.0f, 0.1f, -0.45f});
     SceneObject& sign = root.CreateChild("Sign");
     sign.SetLocalPosition({0.0f, 0.1f, -1.1f});
-    sign.SetLocalRotation(Euler(Vector3{60.0f, 0.0f, 0.0f}));
+    sign.SetLocalRotation(Euler(Vector3{90.0f + MainCameraView::Tilt, 0.0f, 0.0f}));
     SceneObject& plate = models.Place(sign, "stations/IconPlate");
     view.IconRenderer = plate.GetInChildren<MeshRenderer>();
     view.UnlockedVisual = unlocked;
