@@ -12,8 +12,6 @@
 #include "framework/kit/Theme.h"
 #include "framework/settings/SettingsMenu.h"
 #include "framework/topbar/TopUiView.h"
-#include "liveops/city/CityViews.h"
-#include "liveops/eventviews/EventPanelViews.h"
 
 namespace brindle
 {
@@ -28,12 +26,6 @@ RectTransform& Corner(SceneObject& object, float side)
     rect.SetPivot({side, 1});
     rect.SetAnchoredPosition({side < 0.5f ? kit::Size::Step * 3 : -kit::Size::Step * 3, -kit::Size::Step * 3});
     return rect;
-}
-
-// Further down the same side, by this much.
-void Below(RectTransform& rect, float by)
-{
-    rect.SetAnchoredPosition(rect.AnchoredPosition() - Vector2(0, by));
 }
 
 } // namespace
@@ -57,20 +49,6 @@ void BuildTopUiView(SceneObject& root)
         kit::IconButton(buttons, "Settings", "ui/icons/settings.svg", kit::Tone::Plain, kit::Size::ButtonHeight);
     Corner(settings.Object(), 1);
     settings.Object().Add<OpenSettingsView>().Button = settings;
-
-    // The bubbles down the sides: the weekly event and the way out of its restaurant on the left, the flight to the
-    // next city on the right.
-    const float below = kit::Size::ButtonHeight + kit::Size::Step * 3;
-    EventButtonView& event = EventPanelViews::BuildEventButton(buttons);
-    RectTransform& eventRect = Corner(event.Object(), 0);
-    Below(eventRect, below);
-    // The bubble is wider than the buttons above it; their middles line up.
-    eventRect.SetAnchoredPosition(eventRect.AnchoredPosition() -
-                                  Vector2((eventRect.SizeDelta().x - kit::Size::ButtonHeight) * 0.5f, 0));
-    EventExitButtonView& leave = EventPanelViews::BuildExitButton(buttons);
-    Below(Corner(leave.Object(), 0), below + kit::Size::ButtonHeight * 1.6f + kit::Size::Step * 2);
-    CityUpgradeOpenView& fly = CityViews::BuildOpenButton(buttons);
-    Below(Corner(fly.Object(), 1), below);
 
     // The sale bonus under the cash at the top centre.
     SceneObject& boost = root.CreateChild("Boost");

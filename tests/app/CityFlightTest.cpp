@@ -39,7 +39,7 @@ protected:
     // Presses the open button and then the popup's take-off button, by taps.
     static void TakeOff(TestApp& app)
     {
-        SceneObject* open = Shown(app, "TopUiView/Buttons/FlyToNextCity");
+        SceneObject* open = Shown(app, "RestaurantUiView/Sides/CityButtonParent/FlyToNextCity");
         ASSERT_TRUE(open);
         app.Tap(*open);
         app.RunFor(0.3);
@@ -54,7 +54,7 @@ TEST_F(CityFlight, TheLastRestaurantFliesToTheNextCityOnceEveryStationIsAtItsTop
     TestApp app(TwoRestaurantBay());
     StartInLastRestaurant(app);
     GameContext& game = app.Contexts().game;
-    SceneObject* open = Shown(app, "TopUiView/Buttons/FlyToNextCity");
+    SceneObject* open = Shown(app, "RestaurantUiView/Sides/CityButtonParent/FlyToNextCity");
     ASSERT_TRUE(open) << "the last restaurant of a city that leads on offers the flight";
     EXPECT_FALSE(open->Find("Badge")->ActiveInHierarchy());
 
@@ -95,7 +95,7 @@ TEST_F(CityFlight, TheLastRestaurantFliesToTheNextCityOnceEveryStationIsAtItsTop
     ASSERT_TRUE(greeting);
     EXPECT_EQ(greeting->Require<CityOpenUiView>().CityName->PlainText(), "Welcome to\nFernwick");
     Shoot(app, "city-greeting");
-    EXPECT_FALSE(Shown(app, "TopUiView/Buttons/FlyToNextCity"));
+    EXPECT_FALSE(Shown(app, "RestaurantUiView/Sides/CityButtonParent/FlyToNextCity"));
     EXPECT_FALSE(game.cityUpgradeOverlayViewEntity());
     ExpectNoExceptions(app);
     EXPECT_EQ(app.Engine().Console().ErrorCount(), 0);

@@ -70,7 +70,7 @@ protected:
 
     static void OpenEventByTap(TestApp& app)
     {
-        SceneObject* bubble = Shown(app, "TopUiView/Buttons/Event/EventBubble/OpenEvent");
+        SceneObject* bubble = Shown(app, "RestaurantUiView/Sides/EventButtonParent/Event/EventBubble/OpenEvent");
         ASSERT_TRUE(bubble);
         app.Tap(*bubble);
         app.RunFor(0.3);
@@ -112,9 +112,11 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         const std::string zoneName = std::string(week.Zone).substr(std::string(week.Zone).find('/') + 1);
 
         // Announced: the bubble with the week's icon and no countdown under it; the panel tells when it opens.
-        // The chain's top bar, which goes with the restaurant when the event is entered.
-        auto& button =
-            app.Contexts().ui.safeAreaParent().Value->Find("TopUiView/Buttons/Event")->Require<EventButtonView>();
+        // The chain restaurant's screen, which goes with it when the event is entered.
+        auto& button = app.Contexts()
+                           .ui.safeAreaParent()
+                           .Value->Find("RestaurantUiView/Sides/EventButtonParent/Event")
+                           ->Require<EventButtonView>();
         EXPECT_TRUE(button.EventBubble->ActiveInHierarchy());
         EXPECT_FALSE(button.InactiveEventBubble->ActiveSelf());
         EXPECT_FALSE(button.TimerBackground->ActiveSelf());
@@ -155,7 +157,7 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         if (SceneObject* opening = Shown(app, "RestaurantOpenUiView"))
             app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
         app.RunFor(0.5);
-        EXPECT_TRUE(Shown(app, "TopUiView/Buttons/LeaveEvent"));
+        EXPECT_TRUE(Shown(app, "RestaurantUiView/Sides/ExitButtonParent/LeaveEvent"));
         Shoot(app, "event-restaurant-" + zoneName);
 
         // Station 0 at level 5 wins its first tiers: a banner each, then the Bronze badge over the panel.
@@ -221,9 +223,9 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         ASSERT_TRUE(game.hasRestaurantId());
         EXPECT_EQ(game.restaurantId().Value, 1);
         EXPECT_FALSE(game.isActiveEvent());
-        EXPECT_FALSE(Shown(app, "TopUiView/Buttons/LeaveEvent"));
-        // Monday: no event, and the quiet bubble on the chain's new top bar.
-        SceneObject* quiet = Shown(app, "TopUiView/Buttons/Event/InactiveEventBubble");
+        EXPECT_FALSE(Shown(app, "RestaurantUiView/Sides/ExitButtonParent/LeaveEvent"));
+        // Monday: no event, and the quiet bubble on the chain restaurant's new screen.
+        SceneObject* quiet = Shown(app, "RestaurantUiView/Sides/EventButtonParent/Event/InactiveEventBubble");
         EXPECT_TRUE(quiet);
         Shoot(app, "event-none-" + zoneName);
         ExpectNoExceptions(app);

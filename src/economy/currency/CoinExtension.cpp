@@ -1,8 +1,6 @@
 #include "economy/currency/CoinExtension.h"
 
-#include "engine/ui/Text.h"
 #include "generated/Contexts.h"
-#include "model/GameAssets.h"
 #include "model/GameModeContextExtensions.h"
 #include "model/services/ITracker.h"
 
@@ -98,18 +96,6 @@ std::string InlineSprites::GetCashInlineSprite(CurrencyType type)
     case CurrencyType::SkillPoint: return Inline(SkillPoint);
     }
     throw std::out_of_range("type");
-}
-
-std::shared_ptr<SpriteSheet> InlineSprites::Sheet(GameAssets& assets)
-{
-    static constexpr const char* Pictures[] = {
-        "ui/inline/coin.svg",        "ui/inline/event-coin.svg",         "ui/inline/gem.svg",
-        "ui/inline/skill-point.svg", "characters/chests/SmallChest.svg", "characters/chests/BigChest.svg",
-        "ui/inline/ad-watch.svg",    "ui/inline/ad-ticket.svg"};
-    auto sheet = std::make_shared<SpriteSheet>();
-    for (const char* picture : Pictures)
-        sheet->Sprites.push_back(assets.Sprite(picture));
-    return sheet;
 }
 
 std::string InlineSprites::GetChestInlineSprite(int chestType)

@@ -2,15 +2,12 @@
 
 #include "model/ComponentTypes.h"
 
-#include <memory>
 #include <string>
 
 namespace brindle
 {
 
-class GameAssets;
 class GameContext;
-struct SpriteSheet;
 
 // How FormatMultiplier writes a bonus.
 enum class MultiplierFormatType : int
@@ -41,8 +38,6 @@ std::string Inline(int id);
 std::string GetCashInlineSprite(CurrencyType type);
 // 0 the small chest, 1 the big one.
 std::string GetChestInlineSprite(int chestType);
-// The pictures of those tags, by their index, for a text that shows them.
-std::shared_ptr<SpriteSheet> Sheet(GameAssets& assets);
 } // namespace InlineSprites
 
 // The wallets and how amounts are written.

@@ -429,6 +429,9 @@ CityUpgradeOpenView& CityViews::BuildOpenButton(SceneObject& parent)
 {
     BeveledViewButton& button =
         kit::IconButton(parent, "FlyToNextCity", "ui/icons/plane.svg", kit::Tone::Info, kit::Size::ButtonHeight);
+    auto& rect = button.Object().Require<RectTransform>();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
     auto& view = button.Object().Add<CityUpgradeOpenView>();
     view.Button = button;
     Text& badge = kit::Badge(button.Object());

@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
+#include "framework/kit/TextSprites.h"
 #include "framework/kit/Theme.h"
 #include "framework/views/EntityViewCreationService.h"
 #include "framework/views/EntityViews.h"
@@ -468,7 +469,7 @@ void BuildRewardVisual(SceneObject& row, EventRewardVisual& visual)
     visual.TierText = goal;
     Text& prize = Line(row, "RewardText", kit::Size::Text, kit::Palette::Ink, TextAlign::Right);
     prize.SetWrap(false);
-    prize.SetSprites(InlineSprites::Sheet(GameAssets::Of(row.Engine())));
+    prize.SetSprites(kit::TextSprites::Of(row.Engine()));
     prize.Object().Add<LayoutElement>().PreferredWidth = 170;
     visual.RewardText = prize;
     visual.BadgeIcon = Picture(row, "BadgeIcon", 96);
@@ -606,14 +607,15 @@ void BuildRewardBannerParentView(SceneObject& root)
 
 EventButtonView& EventPanelViews::BuildEventButton(SceneObject& parent)
 {
+    // Fills its place: the button at the top, the countdown over the foot of it.
     SceneObject& root = Part(parent, "Event");
-    root.Require<RectTransform>().SetSizeDelta({kit::Size::ButtonHeight * 1.25f, kit::Size::ButtonHeight * 1.6f});
+    root.Require<RectTransform>().FillParent();
     auto& view = root.Add<EventButtonView>();
 
     SceneObject& bubble = Part(root, "EventBubble");
     bubble.Require<RectTransform>().FillParent();
     BeveledViewButton& button =
-        kit::IconButton(bubble, "OpenEvent", "ui/icons/star.svg", kit::Tone::Plain, kit::Size::ButtonHeight * 1.25f);
+        kit::IconButton(bubble, "OpenEvent", "ui/icons/star.svg", kit::Tone::Plain, kit::Size::ButtonHeight);
     auto& buttonRect = button.Object().Require<RectTransform>();
     buttonRect.SetAnchors({0.5f, 1}, {0.5f, 1});
     buttonRect.SetPivot({0.5f, 1});
@@ -627,10 +629,9 @@ EventButtonView& EventPanelViews::BuildEventButton(SceneObject& parent)
     auto& timerRect = timerBackground.Require<RectTransform>();
     timerRect.SetAnchors({0.5f, 0}, {0.5f, 0});
     timerRect.SetPivot({0.5f, 0});
-    timerRect.SetAnchoredPosition({0, -kit::Size::Step});
-    timerRect.SetSizeDelta({200, 60});
+    timerRect.SetSizeDelta({180, 52});
     auto& pill = timerBackground.Add<UiImage>();
-    pill.SetRounded(30);
+    pill.SetRounded(26);
     pill.SetTint(kit::Palette::Panel);
     pill.SetRaycastTarget(false);
     SceneObject& timerLabel = Part(timerBackground, "Timer");
@@ -663,6 +664,9 @@ EventExitButtonView& EventPanelViews::BuildExitButton(SceneObject& parent)
 {
     BeveledViewButton& button =
         kit::IconButton(parent, "LeaveEvent", "ui/icons/leave.svg", kit::Tone::Warning, kit::Size::ButtonHeight);
+    auto& rect = button.Object().Require<RectTransform>();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
     auto& view = button.Object().Add<EventExitButtonView>();
     view.ExitButton = button;
     return view;
