@@ -14,6 +14,8 @@
 #include "framework/topbar/TopUiView.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
+#include "liveops/gift/RewardedGiftViews.h"
+#include "liveops/shop/ShopViews.h"
 
 namespace brindle
 {
@@ -37,6 +39,8 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, MapViewTemplate, BuildMapView);
     RegisterTemplate(engine, TopUiViewOld::TemplateName, BuildTopUiView);
     RegisterTemplate(engine, VideoFingerView::TemplateName, BuildVideoFingerView);
+    RegisterShopTemplates(engine);
+    RegisterRewardedGiftTemplates(engine);
 }
 
 } // namespace brindle
