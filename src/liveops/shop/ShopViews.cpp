@@ -425,7 +425,8 @@ SceneObject& Section(SceneObject& list, std::string_view heading, ShopEntry entr
     if (headingObject)
         *headingObject = Weak<SceneObject>(&title.Object());
     SceneObject& section = list.CreateChild("Section " + std::string(heading));
-    section.Add<RectTransform>();
+    // Pinned at its top, where a scroll to it brings it.
+    section.Add<RectTransform>().SetPivot({0.5f, 1.0f});
     section.Add<ShopTag>().Tag = entry;
     if (grid)
     {
