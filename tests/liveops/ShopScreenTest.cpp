@@ -309,5 +309,42 @@ TEST_F(ShopScreen, TheOffersBubbleOpensItsPopupWhoseBuyButtonSellsTheOffer)
     EXPECT_TRUE(All<OfferPopupView>(app).empty()) << "and its popup closed";
 }
 
+TEST_F(ShopScreen, GrantedTicketsFlyIntoTheCounterAndSpentOnesChangeItAtOnce)
+{
+    Game().ReplaceAdTickets(3);
+    ShopUiView& shop = OpenShop();
+    ShopAdTicketView& counter = *shop.Object().GetInChildren<ShopAdTicketView>(true);
+    const auto flying = [&] {
+        int count = 0;
+        for (SceneObject* object : app.Contexts().ui.safeAreaParent().Value->Children())
+            count += object->Name() == "RewardParticleView" && object->ActiveSelf();
+        return count;
+    };
+    struct Case
+    {
+        int from, to;
+        int particles;
+        std::string shown;
+    };
+    for (const Case& grant : {Case{3, 8, 5, "8 tickets"}, Case{8, 58, 20, "58 tickets"}})
+    {
+        Game().ReplaceAdTickets(grant.to);
+        Game().adTicketsEntity()->isReward(true);
+        app.Frame();
+        app.Frame();
+        EXPECT_EQ(flying(), grant.particles) << grant.from << " to " << grant.to;
+        app.RunFor(3.0);
+        EXPECT_EQ(flying(), 0);
+        EXPECT_EQ(counter.Label->PlainText(), grant.shown);
+    }
+    Game().ReplaceAdTickets(57);
+    app.Frame();
+    EXPECT_EQ(counter.Label->PlainText(), "57 tickets") << "a spent ticket flies nowhere";
+    EXPECT_EQ(flying(), 0);
+    Game().RemoveAdTickets();
+    app.Frame();
+    EXPECT_EQ(counter.Label->PlainText(), "0 tickets");
+}
+
 } // namespace
 } // namespace brindle

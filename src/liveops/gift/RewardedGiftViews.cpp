@@ -185,7 +185,10 @@ void BuildCharacter(SceneObject& root)
     models.Place(ray, "scenery/GiftRay");
     view.Ray = ray;
 
-    SceneObject& figure = root.CreateChild("Figure");
+    // The visitor faces the player, down the screen.
+    SceneObject& turn = root.CreateChild("Facing");
+    turn.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    SceneObject& figure = turn.CreateChild("Figure");
     models.Place(figure, "equipment/Body_BowTieRed");
     SceneObject& head = figure.CreateChild("Head");
     head.SetLocalPosition({0.0f, 0.0f, -0.5f});
@@ -199,8 +202,8 @@ void BuildCharacter(SceneObject& root)
     }
     // The gift under the visitor's arm.
     SceneObject& gift = figure.CreateChild("Gift");
-    gift.SetLocalPosition({0.0f, 0.36f, -0.2f});
-    gift.SetLocalScale(Vector3{0.5f});
+    gift.SetLocalPosition({0.0f, 0.42f, -0.16f});
+    gift.SetLocalScale(Vector3{0.62f});
     models.Place(gift, "scenery/GiftBox");
     view.CharacterTransform = figure;
 

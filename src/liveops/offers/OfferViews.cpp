@@ -127,7 +127,7 @@ void OfferRewardsView::Init(GameEntity& holder)
         if (!reward)
             continue;
         Text& label = ShopCards::Amount(*RewardParent, PictureOf(Engine(), Contexts::sharedInstance().game, *reward),
-                                        Describe(*reward), kit::Size::Step * 12);
+                                        Describe(*reward), kit::Size::Step * 12, EntryTint);
         label.Object().Parent()->SetName("OfferRewardEntryView");
     }
 }
@@ -450,9 +450,9 @@ void BuildOfferPopup(SceneObject& root)
     view.BadgeText = kit::Paragraph(body, "");
     kit::SetTextColour(*view.BadgeText, kit::Palette::Header);
     view.BadgeText->Object().Add<LayoutElement>().PreferredHeight = kit::Size::Text + kit::Size::Step;
-    SceneObject& inside = kit::Row(body);
-    view.RewardView = Rewards(inside, kit::Size::ButtonText + kit::Size::Step * 2);
+    view.RewardView = Rewards(body, kit::Size::ButtonText + kit::Size::Step * 2);
     view.RewardView->Object().Require<RowLayout>().ChildAlignment = {0.5f, 0.5f};
+    view.RewardView->EntryTint = kit::Palette::Inset;
     view.RemainingSeconds = Countdown(body, kit::Palette::Ink);
     view.RemainingSeconds->TimerText->SetAlign(TextAlign::Center, TextVerticalAlign::Middle);
     BeveledViewButton& buy = kit::Button(kit::Row(body), "Buy", kit::Tone::Go);
@@ -475,8 +475,9 @@ void BuildPermanentMultiplierCard(SceneObject& root)
     ShopCards::Line(texts, "For good", kit::Size::SmallestText, kit::Palette::White, kit::Size::Text);
     ShopCards::Line(texts, "Double sales forever", kit::Size::ButtonText, kit::Palette::White,
                     kit::Size::ButtonText + kit::Size::Step);
-    kit::SetTextColour(kit::Paragraph(texts, "Every sale in every restaurant is worth twice as much."),
-                       kit::Palette::White);
+    Text& more = kit::Paragraph(texts, "Every sale in every restaurant is worth twice as much.");
+    more.SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
+    kit::SetTextColour(more, kit::Palette::White);
     BeveledViewButton& buy = ShopCards::PriceButton(left, "Buy", kit::Tone::Go);
     auto& purchase = buy.Object().Add<IapButtonView>();
     purchase.BuyButton = buy;

@@ -3,6 +3,7 @@
 #include "ecs/Retained.h"
 #include "engine/core/Weak.h"
 #include "engine/scene/Behaviour.h"
+#include "framework/kit/Theme.h"
 #include "framework/views/EntityView.h"
 #include "framework/views/EntityViewOld.h"
 #include "generated/GameListeners.h"
@@ -48,6 +49,7 @@ class OfferRewardsView final : public Behaviour
 {
 public:
     Weak<SceneObject> RewardParent;
+    Color EntryTint = kit::Palette::Panel;
 
     void Init(GameEntity& holder);
     // The line of one reward entity.

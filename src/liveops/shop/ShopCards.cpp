@@ -98,7 +98,8 @@ BeveledViewButton& CurrencyPriceButton(SceneObject& parent, std::string_view nam
     return button;
 }
 
-Text& Amount(SceneObject& parent, std::shared_ptr<Sprite> picture, std::string_view text, float width)
+Text& Amount(SceneObject& parent, std::shared_ptr<Sprite> picture, std::string_view text, float width,
+             const Color& tint)
 {
     SceneObject& pill = parent.CreateChild("Amount");
     pill.Add<RectTransform>().SetSizeDelta({width, kit::Size::Text + kit::Size::Step * 2});
@@ -107,7 +108,7 @@ Text& Amount(SceneObject& parent, std::shared_ptr<Sprite> picture, std::string_v
     size.PreferredHeight = kit::Size::Text + kit::Size::Step * 2;
     auto& face = pill.Add<UiImage>();
     face.SetRounded(kit::Size::Step * 2);
-    face.SetTint(kit::Palette::Panel);
+    face.SetTint(tint);
     face.SetRaycastTarget(false);
     constexpr float iconSize = kit::Size::Text + kit::Size::Step;
     SceneObject& icon = pill.CreateChild("Picture");

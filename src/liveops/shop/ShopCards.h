@@ -37,7 +37,8 @@ BeveledViewButton& PriceButton(SceneObject& parent, std::string_view name, kit::
 BeveledViewButton& CurrencyPriceButton(SceneObject& parent, std::string_view name, kit::Tone tone,
                                        std::shared_ptr<Sprite> currency);
 // A small pill of a picture and a number, as a reward or an amount is shown.
-Text& Amount(SceneObject& parent, std::shared_ptr<Sprite> picture, std::string_view text, float width);
+Text& Amount(SceneObject& parent, std::shared_ptr<Sprite> picture, std::string_view text, float width,
+             const Color& tint);
 // The label on a kit button's face.
 Text& LabelOf(BeveledViewButton& button);
 } // namespace ShopCards

@@ -327,7 +327,7 @@ void BuildGemPackEntry(SceneObject& root)
     auto& view = root.Add<GemPackageViewOld>();
     auto& face = root.Add<UiImage>();
     face.SetRounded(kit::Size::ButtonCorner);
-    face.SetTint(kit::Palette::Inset);
+    face.SetTint(kit::Palette::Panel);
     face.SetRaycastTarget(false);
     auto& column = root.Add<ColumnLayout>();
     column.Padding = {kit::Size::Step, kit::Size::Step, kit::Size::Step * 2, kit::Size::Step * 2};

@@ -29,7 +29,7 @@ enum class Rarity : int;
 
 // The size of a gem pack's card in the shop's grid, three to a line.
 inline constexpr float GemPackCellWidth = 240.0f;
-inline constexpr float GemPackCellHeight = 372.0f;
+inline constexpr float GemPackCellHeight = 396.0f;
 
 // A pack of gems for real money: its picture, how many gems, and the store's price.
 class GemPackageViewOld final : public EntityViewOld

@@ -464,7 +464,7 @@ void BuildShopView(SceneObject& root)
     pill.SetTint(kit::Palette::Inset);
     pill.SetRaycastTarget(false);
     auto& tickets = counter.Add<ShopAdTicketView>();
-    tickets.Label = ShopCards::Amount(counter, nullptr, "0", kit::Size::ButtonWidth);
+    tickets.Label = ShopCards::Amount(counter, nullptr, "0", kit::Size::ButtonWidth, kit::Palette::Inset);
     tickets.Icon = tickets.Label->Object().Parent()->Find("Picture")->Require<UiImage>();
     tickets.Label->Object().Parent()->Require<RectTransform>().FillParent();
 
