@@ -9,6 +9,7 @@
 #include "framework/widgets/ProgressBar.h"
 #include "generated/Contexts.h"
 #include "liveops/offers/OfferViews.h"
+#include "liveops/shop/ShopCheatContainer.h"
 #include "liveops/shop/ShopEntryViews.h"
 #include "liveops/shop/ShopSectionFillSystem.h"
 #include "liveops/shop/ShopViews.h"
@@ -307,6 +308,27 @@ TEST_F(ShopScreen, TheOffersBubbleOpensItsPopupWhoseBuyButtonSellsTheOffer)
     EXPECT_EQ(Game().adTickets().Value, tickets + 10);
     EXPECT_TRUE(offer.isHidden()) << "bought today, it is off sale until tomorrow";
     EXPECT_TRUE(All<OfferPopupView>(app).empty()) << "and its popup closed";
+}
+
+TEST_F(ShopScreen, ThePermanentMultiplierDoublesSalesFromItsPurchaseUntilTheDebugPageTakesItBack)
+{
+    const auto sales = [&] {
+        return StatTreeExtensions::GetTotalMultiplier(Game(), StatType::SaleMultiplier, StatLayerType::Restaurant, 0);
+    };
+    const double before = sales();
+    ShopUiView& shop = OpenShop();
+    auto& card = ViewOf<PermanentMultiplierOfferViewOld>(Product(10));
+    TapInShop(shop, card.Purchase->BuyButton->Object());
+    AnswerStore(true);
+    EXPECT_DOUBLE_EQ(sales(), before * 2);
+    EXPECT_TRUE(Game().gameSavegame().Value->ShopSavegame->PermanentMultiplierBought);
+    EXPECT_EQ(ContextsExtensions::GetEntityWithIapId(Game(), 10), nullptr) << "its card goes with it";
+
+    ShopCheatContainer page(app.Contexts());
+    page.ResetPermanentBoost();
+    app.Frame();
+    EXPECT_DOUBLE_EQ(sales(), before) << "from the next frame on";
+    EXPECT_FALSE(Game().gameSavegame().Value->ShopSavegame->PermanentMultiplierBought);
 }
 
 TEST_F(ShopScreen, GrantedTicketsFlyIntoTheCounterAndSpentOnesChangeItAtOnce)
