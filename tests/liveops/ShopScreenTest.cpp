@@ -331,6 +331,32 @@ TEST_F(ShopScreen, ThePermanentMultiplierDoublesSalesFromItsPurchaseUntilTheDebu
     EXPECT_FALSE(Game().gameSavegame().Value->ShopSavegame->PermanentMultiplierBought);
 }
 
+TEST_F(ShopScreen, ComingBackToARestaurantShowsTheDailyOfferWhileItIsOnSale)
+{
+    GameEntity& offer = Product(100);
+    offer.isHidden(false);
+    offer.ReplaceEndDate(Dates::AddSeconds(DateTimeProvider::UtcNow(), 3600));
+    app.Frame();
+    const int id = Game().restaurantId().Value;
+    Game().isExitRestaurant(true);
+    app.Frame();
+    Game().ReplaceEnterRestaurant(id);
+    ASSERT_TRUE(app.RunUntil([&] { return !All<OfferPopupView>(app).empty(); }, 2.0));
+    app.RunFor(0.5);
+    ASSERT_EQ(All<OfferPopupView>(app).size(), 1u);
+    EXPECT_TRUE(All<OfferPopupView>(app).front()->Object().ActiveInHierarchy());
+
+    // Off sale, it stays away.
+    app.Tap(*All<OfferPopupView>(app).front()->Object().Find("Panel/Header/Corner/Close"));
+    app.RunFor(0.5);
+    offer.isHidden(true);
+    Game().isExitRestaurant(true);
+    app.Frame();
+    Game().ReplaceEnterRestaurant(id);
+    app.RunFor(1.0);
+    EXPECT_TRUE(All<OfferPopupView>(app).empty());
+}
+
 TEST_F(ShopScreen, GrantedTicketsFlyIntoTheCounterAndSpentOnesChangeItAtOnce)
 {
     Game().ReplaceAdTickets(3);
