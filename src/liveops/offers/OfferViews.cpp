@@ -475,7 +475,7 @@ void BuildPermanentMultiplierCard(SceneObject& root)
     ShopCards::Line(texts, "For good", kit::Size::SmallestText, kit::Palette::White, kit::Size::Text);
     ShopCards::Line(texts, "Double sales forever", kit::Size::ButtonText, kit::Palette::White,
                     kit::Size::ButtonText + kit::Size::Step);
-    Text& more = kit::Paragraph(texts, "Every sale in every restaurant is worth twice as much.");
+    Text& more = kit::Paragraph(texts, "Twice the cash for every sale, everywhere.");
     more.SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
     kit::SetTextColour(more, kit::Palette::White);
     BeveledViewButton& buy = ShopCards::PriceButton(left, "Buy", kit::Tone::Go);

@@ -417,6 +417,28 @@ void ShopAdTicketView::OnDestroyed(GameEntity& entity)
 namespace
 {
 
+// Gives the shop's list the height that the screen leaves it, so that a tall phone shows more of the shop.
+class ShopListHeight final : public Behaviour
+{
+public:
+    static constexpr float AroundList = 600.0f;
+    static constexpr float Shortest = 1000.0f;
+    static constexpr float Tallest = 1800.0f;
+
+    Weak<RectTransform> Screen;
+    Weak<LayoutElement> List;
+
+protected:
+    void OnUpdate() override
+    {
+        if (!Screen || !List)
+            return;
+        const float height = std::clamp(Screen->Size().y - AroundList, Shortest, Tallest);
+        if (!List->PreferredHeight || std::abs(*List->PreferredHeight - height) > 0.5f)
+            List->PreferredHeight = height;
+    }
+};
+
 // A part of the shop's list: its heading and the container that the entries go into, tagged for scrolling.
 SceneObject& Section(SceneObject& list, std::string_view heading, ShopEntry entry, Weak<SceneObject>* headingObject,
                      bool grid = false)
@@ -468,7 +490,10 @@ void BuildShopView(SceneObject& root)
     tickets.Icon = tickets.Label->Object().Parent()->Find("Picture")->Require<UiImage>();
     tickets.Label->Object().Parent()->Require<RectTransform>().FillParent();
 
-    SceneObject& list = kit::List(body, 1320.0f);
+    SceneObject& list = kit::List(body, ShopListHeight::Shortest);
+    auto& fit = root.Add<ShopListHeight>();
+    fit.Screen = root.Require<RectTransform>();
+    fit.List = list.Parent()->Require<LayoutElement>();
     auto& scroll = list.Parent()->Require<ScrollView>();
     auto& autoScroll = list.Parent()->Add<AutoScrollView>();
     autoScroll.ScrollArea = scroll;
