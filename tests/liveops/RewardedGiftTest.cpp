@@ -1,4 +1,5 @@
 #include "economy/currency/CoinExtension.h"
+#include "economy/stats/StatTreeExtensions.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -89,7 +90,15 @@ TEST_F(GiftVisitor, ATicketPaysTheGiftOnceAndASecondTapOnTheClosingPopupIsIgnore
     ASSERT_TRUE(popup.Button->Object().ActiveInHierarchy());
     const CurrencyType currency = Visitor().currencyType().Value;
     const double gift = Visitor().rewardAmount().Value;
-    ASSERT_GT(gift, 0);
+    const IRewardedGiftConfig& config = *Game().rewardedGiftConfig().Value;
+    const auto total = [&](StatType type) {
+        return StatTreeExtensions::GetTotalMultiplier(Game(), type, StatLayerType::Restaurant, 0);
+    };
+    if (currency == CurrencyType::Cash)
+        EXPECT_DOUBLE_EQ(gift, total(StatType::InvestorCashValueMultiplier) *
+                                   (total(StatType::SaleMultiplier) * (12.5 * config.IdleCashSeconds())));
+    else
+        EXPECT_DOUBLE_EQ(gift, std::max(double(config.Gems()), total(StatType::InvestorGemValueMultiplier)));
     const double before = Wallet(currency);
 
     app.Tap(popup.Button->Object());
@@ -136,6 +145,20 @@ TEST_F(GiftVisitor, ClosingThePopupSendsTheVisitorAwayWithoutAGift)
     EXPECT_FALSE(Game().isRewardedGift());
     EXPECT_EQ(Wallet(currency), before);
     EXPECT_EQ(Game().adTickets().Value, 2);
+}
+
+TEST(GiftVisitorPlaces, NoVisitorComesToTheChainsFirstTwoRestaurants)
+{
+    TestApp app;
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    ASSERT_EQ(game.restaurantId().Value, 0);
+    game.ReplaceIdleCashProduction(12.5);
+    app.Frame();
+    ASSERT_TRUE(game.isRewardedGiftFeature());
+    EXPECT_TRUE(game.rewardedGiftFeatureEntity()->isLocked());
+    app.RunFor(game.rewardedGiftConfig().Value->SecondsToFirstSpawn() + 5.0);
+    EXPECT_FALSE(game.isRewardedGift());
 }
 
 } // namespace
