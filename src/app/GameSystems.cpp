@@ -27,6 +27,7 @@
 #include "liveops/eventbadges/EventBadgeFeature.h"
 #include "liveops/events/EventFeature.h"
 #include "liveops/gamemode/GameModeFeature.h"
+#include "liveops/gift/RewardedGiftFeature.h"
 #include "liveops/rewards/RewardFeature.h"
 #include "liveops/shop/ShopFeature.h"
 #include "model/StationExtensions.h"
@@ -93,10 +94,10 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<WorkerFeature>(contexts);         // 33
     Add<CustomerFeature>(contexts);       // 34
     Add<ItemFeature>(contexts);           // 35
-    // 36 RewardedGiftFeature
-    Add<IdleCashFeature>(contexts);   // 37
-    Add<ShopFeature>(contexts);       // 38: before the rewards, which grant what it sells in the same frame
-    Add<EventBadgeFeature>(contexts); // 39
+    Add<RewardedGiftFeature>(contexts);   // 36: the visitor with a gift for an ad, after the ad tickets it asks
+    Add<IdleCashFeature>(contexts);       // 37
+    Add<ShopFeature>(contexts);           // 38: before the rewards, which grant what it sells in the same frame
+    Add<EventBadgeFeature>(contexts);     // 39
     // 40: after the shop and the badges, so that a purchase's result, its claims and the grants share a frame
     Add<RewardFeature>(contexts, [](GameContext& game, int chestType) -> GameEntity& {
         return GameContextExtensions::CreateChest(game, chestType, false);

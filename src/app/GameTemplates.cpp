@@ -15,6 +15,8 @@
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
 #include "liveops/city/CityViews.h"
+#include "liveops/gift/RewardedGiftViews.h"
+#include "liveops/shop/ShopViews.h"
 
 namespace brindle
 {
@@ -39,6 +41,8 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, TopUiViewOld::TemplateName, BuildTopUiView);
     RegisterTemplate(engine, VideoFingerView::TemplateName, BuildVideoFingerView);
     CityViews::RegisterTemplates(engine);
+    RegisterShopTemplates(engine);
+    RegisterRewardedGiftTemplates(engine);
 }
 
 } // namespace brindle

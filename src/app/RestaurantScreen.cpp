@@ -8,12 +8,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "framework/topbar/TopUiView.h"
 #include "generated/Contexts.h"
 #include "liveops/city/CityViews.h"
 #include "liveops/eventviews/EventPanelViews.h"
+#include "liveops/shop/ShopViews.h"
 #include "model/RestaurantExtensions.h"
 
 namespace brindle
@@ -137,7 +139,12 @@ void BuildRestaurantUiView(SceneObject& root)
     column.Spacing = kit::Size::Step;
     column.ChildAlignment = {0.5f, 1.0f};
     view.OfferBubbleParent = Weak<SceneObject>(&bubbles.Object());
-    SidePlaceAt(sides, RestaurantUiViewOld::ShopButton, 1, 0);
+    SceneObject& shopPlace = SidePlaceAt(sides, RestaurantUiViewOld::ShopButton, 1, 0).Object();
+    BeveledViewButton& shop =
+        kit::IconButton(shopPlace, "Shop", "ui/icons/shop.svg", kit::Tone::Gems, kit::Size::ButtonHeight);
+    shop.Object().Require<RectTransform>().SetAnchors({0.5f, 1}, {0.5f, 1});
+    shop.Object().Require<RectTransform>().SetPivot({0.5f, 1});
+    shop.Object().Add<ShopOpenView>().Button = shop;
     EventPanelViews::BuildEventButton(SidePlaceAt(sides, RestaurantUiViewOld::EventButton, 1, 1).Object());
     EventPanelViews::BuildExitButton(SidePlaceAt(sides, RestaurantUiViewOld::ExitButton, 1, 2).Object());
 
