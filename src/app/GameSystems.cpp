@@ -23,9 +23,11 @@
 #include "framework/rateus/RateUsFeature.h"
 #include "framework/topbar/TopUiFeature.h"
 #include "generated/Contexts.h"
+#include "liveops/city/CityFeature.h"
 #include "liveops/eventbadges/EventBadgeFeature.h"
 #include "liveops/events/EventFeature.h"
 #include "liveops/gamemode/GameModeFeature.h"
+#include "liveops/gift/RewardedGiftFeature.h"
 #include "liveops/rewards/RewardFeature.h"
 #include "liveops/shop/ShopFeature.h"
 #include "model/StationExtensions.h"
@@ -61,12 +63,12 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     //  AfterGame
     Add<CurrencyFeature>(contexts);
     Add<LevelFeature>(contexts); //  8: puts level-up, upgrade and max level into BeforeGame, after the currency's
-    //  9 CityFeature
-    Add<StatTreeFeature>(contexts);     // 10
-    Add<ActiveSkillsFeature>(contexts); // 11
-    Add<CharacterFeature>(contexts);    // 12: after the stat tree and skills, so that equipment counts in this frame
-    Add<GameCameraFeature>(contexts);   // 13: scrolling the restaurant
-    Add<BalancingFeature>(contexts);    // 14: puts the start-cash increase into AfterGame
+    Add<CityFeature>(contexts, DateTimeProvider::UtcNow); //  9: flying on to the next city
+    Add<StatTreeFeature>(contexts);                       // 10
+    Add<ActiveSkillsFeature>(contexts);                   // 11
+    Add<CharacterFeature>(contexts);  // 12: after the stat tree and skills, so that equipment counts in this frame
+    Add<GameCameraFeature>(contexts); // 13: scrolling the restaurant
+    Add<BalancingFeature>(contexts);  // 14: puts the start-cash increase into AfterGame
     // 15: the areas' workers, locks, sub-areas and rails, kept in the restaurant's record
     Add<AreaFeature>(contexts, [&game = contexts.game]() -> RestaurantSavegame& {
         return RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(game);
@@ -92,10 +94,10 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<WorkerFeature>(contexts);         // 33
     Add<CustomerFeature>(contexts);       // 34
     Add<ItemFeature>(contexts);           // 35
-    // 36 RewardedGiftFeature
-    Add<IdleCashFeature>(contexts);   // 37
-    Add<ShopFeature>(contexts);       // 38: before the rewards, which grant what it sells in the same frame
-    Add<EventBadgeFeature>(contexts); // 39
+    Add<RewardedGiftFeature>(contexts);   // 36: the visitor with a gift for an ad, after the ad tickets it asks
+    Add<IdleCashFeature>(contexts);       // 37
+    Add<ShopFeature>(contexts);           // 38: before the rewards, which grant what it sells in the same frame
+    Add<EventBadgeFeature>(contexts);     // 39
     // 40: after the shop and the badges, so that a purchase's result, its claims and the grants share a frame
     Add<RewardFeature>(contexts, [](GameContext& game, int chestType) -> GameEntity& {
         return GameContextExtensions::CreateChest(game, chestType, false);

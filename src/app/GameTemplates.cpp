@@ -14,13 +14,16 @@
 #include "framework/topbar/TopUiView.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
+#include "liveops/city/CityViews.h"
+#include "liveops/gift/RewardedGiftViews.h"
+#include "liveops/shop/ShopViews.h"
 
 namespace brindle
 {
 
 void RegisterGameTemplates(Engine& engine)
 {
-    RegisterTemplate(engine, RestaurantUiPanelView::TemplateName, BuildRestaurantUiView);
+    RegisterTemplate(engine, RestaurantUiViewOld::TemplateName, BuildRestaurantUiView);
     RegisterTemplate(engine, IdleCashPopup::TemplateName, BuildIdleCashPopup);
     RegisterTemplate(engine, RestaurantUpgradesView::TemplateName, BuildRestaurantUpgradesView);
     RegisterTemplate(engine, RestaurantBuyOverlayView::TemplateName, BuildRestaurantBuyOverlayView);
@@ -37,6 +40,9 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, MapViewTemplate, BuildMapView);
     RegisterTemplate(engine, TopUiViewOld::TemplateName, BuildTopUiView);
     RegisterTemplate(engine, VideoFingerView::TemplateName, BuildVideoFingerView);
+    CityViews::RegisterTemplates(engine);
+    RegisterShopTemplates(engine);
+    RegisterRewardedGiftTemplates(engine);
 }
 
 } // namespace brindle

@@ -57,11 +57,16 @@ std::unique_ptr<MemoryFileStore> TestApp::ShippedAssets()
     return store;
 }
 
-TestApp::TestApp(std::unique_ptr<MemoryFileStore> assets, Vector2Int screen, bool development)
+TestApp::TestApp(std::unique_ptr<MemoryFileStore> assets, Vector2Int screen, bool development,
+                 std::shared_ptr<ITimeZone> zone)
     : _clock(std::make_shared<ManualClock>(StartTime()))
 {
-    _engine = std::make_unique<brindle::Engine>(EngineOptions{
-        .Seed = 1, .Clock = _clock, .ScreenSize = screen, .EchoConsole = false, .Development = development});
+    _engine = std::make_unique<brindle::Engine>(EngineOptions{.Seed = 1,
+                                                              .Clock = _clock,
+                                                              .TimeZone = std::move(zone),
+                                                              .ScreenSize = screen,
+                                                              .EchoConsole = false,
+                                                              .Development = development});
     _files = &static_cast<MemoryFileStore&>(_engine->Install<IFileStore>(std::make_unique<MemoryFileStore>()));
     _engine->Install(std::make_unique<SettingsStore>(*_files, _engine->Console()));
     _engine->Install<ILinks>(std::make_unique<LinkLog>());

@@ -29,8 +29,9 @@ public:
     // The shipped assets/ folder, copied into memory so that a test can take a file away or change one.
     static std::unique_ptr<MemoryFileStore> ShippedAssets();
 
+    // The zone of the local calendar is UTC unless given.
     explicit TestApp(std::unique_ptr<MemoryFileStore> assets = ShippedAssets(), Vector2Int screen = {540, 960},
-                     bool development = false);
+                     bool development = false, std::shared_ptr<ITimeZone> zone = nullptr);
     ~TestApp();
     TestApp(const TestApp&) = delete;
     TestApp& operator=(const TestApp&) = delete;

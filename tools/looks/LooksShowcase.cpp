@@ -207,6 +207,14 @@ private:
             m.Get<MachineView>()->Play();
             x += 1.25f;
         }
+        // The event restaurants' own, a row nearer the camera.
+        x = -1.25f;
+        for (const char* machine : {"Cauldron", "MoonGrill", "BrickOven"})
+        {
+            SceneObject& m = Place(machine, {x, 1.6f, 0}, 180);
+            m.Get<MachineView>()->Play();
+            x += 1.25f;
+        }
         Place("Sapling", {-4.2f, -2.2f, 0}).Get<MachineView>()->Play(0.4f, 20.0f);
         Place("FruitTree", {-3.0f, -2.2f, 0}).Get<MachineView>()->Play(0.55f, 20.0f);
         Place("OreRock", {-1.8f, -2.2f, 0}).Get<MachineView>()->SetRotation(NoRotation);

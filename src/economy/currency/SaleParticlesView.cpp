@@ -1,7 +1,6 @@
 #include "economy/currency/SaleParticlesView.h"
 
 #include "economy/currency/CoinExtension.h"
-#include "economy/currency/InlineSpriteSheet.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/ParticleSystem.h"
@@ -83,10 +82,7 @@ void SaleParticlesView::Link(Contexts& contexts, GameEntity& entity)
     if (!_labelPool)
         _labelPool.emplace([this]() -> SellLabelView& {
             SceneObject& made = Engine().Scene().Instantiate(SellLabelTemplate, &Object());
-            auto& label = made.Require<SellLabelView>();
-            if (Text* text = label.SellLabel.Get())
-                text->SetSprites(InlineSpriteSheet(Engine(), LinkedContexts().game));
-            return label;
+            return made.Require<SellLabelView>();
         });
 }
 

@@ -1,9 +1,14 @@
 #include "liveops/eventrewards/EventRewardSystems.h"
 
 #include "ecs/ReactiveSystem.h"
+#include "engine/Engine.h"
+#include "framework/time/TimeExtensions.h"
+#include "framework/ui/StringExtensions.h"
+#include "framework/views/EntityViewCreationService.h"
 #include "generated/Contexts.h"
 #include "liveops/events/EventExtensions.h"
 #include "model/GameModeContextExtensions.h"
+#include "model/Runtime.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/EventConfig.h"
 #include "model/config/RestaurantConfig.h"
@@ -18,6 +23,8 @@ namespace brindle
 {
 namespace
 {
+
+const std::string BannerTemplate = "RewardBannerParentView";
 
 ecs::Group<GameEntity>& Tiers(GameContext& game)
 {
@@ -177,6 +184,9 @@ private:
                 reward->isClaim(true);
         GameEntity& banner = game.CreateEntity();
         banner.AddAssignedEventReward(GameEntityRef(tier));
+        // The banner that announces the tier, where the game has its views.
+        if (Engine* engine = FindEngineOf(_contexts); engine && engine->Templates().Contains(BannerTemplate))
+            EntityViewCreationService::CreateMainCanvasViewOld(_contexts, banner, BannerTemplate);
         tier.isApply(true);
     }
 
@@ -292,6 +302,24 @@ void AddTrackingSystem(ecs::Feature& feature, Contexts& contexts)
 
 namespace EventRewardExtensions
 {
+
+std::string GetEventTimePrefix(Contexts& contexts, bool isBubble)
+{
+    if (isBubble)
+        return {};
+    return contexts.game.isActiveEvent() ? "Event ends in: " : "Event starts in: ";
+}
+
+std::string GetEventTimeString(bool isBubble, std::int64_t remainingSeconds)
+{
+    const std::string time = TimeExtensions::Format(TimeSpan{remainingSeconds * TimeSpan::TicksPerSecond}, 2);
+    return StringExtensions::Colorize(time, GetTimeColor(isBubble, false));
+}
+
+const Color& GetTimeColor(bool isBubble, bool)
+{
+    return isBubble ? BubbleColor : RemainingTimeColor;
+}
 
 std::string GetRewardText(Contexts& contexts, const GameEntity& tier)
 {

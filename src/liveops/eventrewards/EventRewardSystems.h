@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
+#include <cstdint>
 #include <string>
 
 namespace brindle
@@ -24,6 +27,15 @@ void AddTrackingSystem(ecs::Feature& feature, Contexts& contexts);
 
 namespace EventRewardExtensions
 {
+// The countdown's colour in the event panel, and in the bubble beside the restaurant.
+inline constexpr Color RemainingTimeColor = Color::Hex(0x28AB3D);
+inline constexpr Color BubbleColor = Color::Hex(0x1D1D1D);
+
+// "Event ends in: " while an event runs, "Event starts in: " before; nothing in the bubble, which has no room.
+std::string GetEventTimePrefix(Contexts& contexts, bool isBubble);
+// The time left in its two largest units, "1d 5h", in the countdown's colour; empty at 0.
+std::string GetEventTimeString(bool isBubble, std::int64_t remainingSeconds);
+const Color& GetTimeColor(bool isBubble, bool isActiveEvent);
 // What a tier asks of the player, "Unlock Pancakes"; empty while no event runs.
 std::string GetRewardText(Contexts& contexts, const GameEntity& tier);
 } // namespace EventRewardExtensions

@@ -331,6 +331,7 @@ EventFeature::EventFeature(Contexts& contexts) : Feature("EventFeature")
     Add<EventInitializeSystem>(contexts);
     Add<EnterEventRestaurantSystem>(contexts);
     EventViews::AddOverlaySetup(*contexts.app.afterGameBarrier().Value, contexts);
+    EventViews::AddBadgePopupSystems(*contexts.app.afterGameBarrier().Value, contexts);
     Add<EventSwitchEndedSystem>(contexts);
     Add<UnlockEventFeature>(contexts);
     Add<StartEventOnTimeProviderChangeSystem>(contexts);

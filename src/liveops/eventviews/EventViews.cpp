@@ -13,6 +13,7 @@
 #include "generated/Contexts.h"
 #include "liveops/events/EventExtensions.h"
 #include "liveops/eventviews/EventOverlayView.h"
+#include "liveops/eventviews/EventPanelViews.h"
 #include "model/Runtime.h"
 #include "model/config/EventConfig.h"
 
@@ -159,6 +160,8 @@ void BuildTimeUpBlock(SceneObject& root)
 {
     auto& view = root.Add<TimeUpBlockView>();
     auto& body = kit::Popup(root, "Time is up!");
+    // Leaving is the only way on.
+    kit::PopupCloseButton(root).Object().SetActive(false);
     kit::Paragraph(body, "This week's event has ended. Thank you for cooking here!");
     auto& row = kit::Row(body);
     view.ExitButton = &kit::Button(row, "Leave", kit::Tone::Go);
@@ -195,6 +198,56 @@ private:
     Contexts& _contexts;
 };
 
+// A Bronze or Silver badge asks for its popup; it opens when the banner of its tier has had its time.
+class EventBadgeRewardAskSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit EventBadgeRewardAskSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::EventTier().Added()), _game(contexts.game)
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override
+    {
+        return e.isActiveEvent() && e.hasEventTier() && (e.eventTier().Value == 0 || e.eventTier().Value == 1);
+    }
+
+    void Execute(std::span<GameEntity* const>) override
+    {
+        if (_game.isEventBadgeRewardView())
+            return;
+        _game.isEventBadgeRewardView(true);
+        _game.eventBadgeRewardViewEntity()->AddTimer(RewardBannerParentViewOld::LifeSeconds);
+    }
+
+    GameContext& _game;
+};
+
+class EventBadgeRewardOpenSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit EventBadgeRewardOpenSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::Timer().Removed()), _contexts(contexts)
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override { return e.isEventBadgeRewardView() && !e.hasTimer(); }
+
+    void Execute(std::span<GameEntity* const>) override
+    {
+        GameContext& game = _contexts.game;
+        Engine* engine = FindEngineOf(_contexts);
+        if (!game.isActiveEvent() || !engine || !engine->Templates().Contains(EventPanelView::TemplateName))
+        {
+            game.isEventBadgeRewardView(false);
+            return;
+        }
+        EventPanelViews::OpenEvent(_contexts);
+    }
+
+    Contexts& _contexts;
+};
+
 } // namespace
 
 namespace EventViews
@@ -209,11 +262,18 @@ void RegisterTemplates(Engine& engine)
     templates.Register("EventOverlayViewMoon", BuildMoonOverlay);
     templates.Register("EventOverlayViewPast", BuildPastOverlay);
     templates.Register(TimeUpTemplate, BuildTimeUpBlock);
+    EventPanelViews::RegisterTemplates(engine);
 }
 
 void AddOverlaySetup(ecs::Feature& afterGame, Contexts& contexts)
 {
     afterGame.Add<EventFlyOverlaySetupSystem>(contexts);
+}
+
+void AddBadgePopupSystems(ecs::Feature& feature, Contexts& contexts)
+{
+    feature.Add<EventBadgeRewardAskSystem>(contexts);
+    feature.Add<EventBadgeRewardOpenSystem>(contexts);
 }
 
 GameEntity& CreateTimeUpBlock(Contexts& contexts)

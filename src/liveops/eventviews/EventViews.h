@@ -19,6 +19,8 @@ namespace EventViews
 void RegisterTemplates(Engine& engine);
 // Starts the overlay of a switch asked for with ChangeGameMode, after every game feature of the frame.
 void AddOverlaySetup(ecs::Feature& afterGame, Contexts& contexts);
+// Opens the event panel with its badge popup when a Bronze or Silver badge is won, once the tier's banner is over.
+void AddBadgePopupSystems(ecs::Feature& feature, Contexts& contexts);
 // The entity of the time-up block, with its view when the templates are registered.
 GameEntity& CreateTimeUpBlock(Contexts& contexts);
 } // namespace EventViews

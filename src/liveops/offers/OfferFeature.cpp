@@ -3,7 +3,9 @@
 #include "ecs/ReactiveSystem.h"
 #include "framework/time/TimeExtensions.h"
 #include "generated/Contexts.h"
+#include "liveops/offers/OfferViews.h"
 #include "liveops/rewards/RewardFeature.h"
+#include "liveops/shop/ShopSectionFillSystem.h"
 #include "model/GameModeContextExtensions.h"
 #include "model/RestaurantExtensions.h"
 #include "model/config/IShopConfig.h"
@@ -331,6 +333,100 @@ private:
     GameContext& _game;
 };
 
+class SetupOfferViewsSystem final : public ShopSectionFillSystem
+{
+public:
+    explicit SetupOfferViewsSystem(Contexts& contexts)
+        : ShopSectionFillSystem(contexts, GameMatcher::Offer(), "OfferView", &ShopUiView::OfferParent)
+    {}
+};
+
+class SetupPermanentMultiplierOfferViewSystem final : public ShopSectionFillSystem
+{
+public:
+    explicit SetupPermanentMultiplierOfferViewSystem(Contexts& contexts)
+        : ShopSectionFillSystem(contexts, GameMatcher::PermanentMultiplierOffer(), "PermanentMultiplierOffer",
+                                &ShopUiView::OfferParent)
+    {}
+};
+
+// Queues an offer's popup while it is on sale.
+void OpenWhileOnSale(Contexts& contexts, int iapId)
+{
+    GameEntity* offer = ContextsExtensions::GetEntityWithIapId(contexts.game, iapId);
+    if (offer != nullptr && !offer->isHidden())
+        OfferExtensions::OpenOfferPopup(contexts, *offer);
+}
+
+constexpr int DailyPopupIapId = 100;
+constexpr int EventPopupIapId = 200;
+
+// Coming back to a restaurant of the chain shows the daily offer while it is on sale.
+class DailyOfferPopupOnRestaurantEnterSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit DailyOfferPopupOnRestaurantEnterSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _contexts(contexts)
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override
+    {
+        return e.hasEnterRestaurant() && !e.isReset() &&
+               GameModeContextExtensions::IsGameMode(_contexts.game, GameMode::Normal);
+    }
+    void Execute(std::span<GameEntity* const>) override { OpenWhileOnSale(_contexts, DailyPopupIapId); }
+
+    Contexts& _contexts;
+};
+
+bool SecondStationAbove(GameContext& game, int level)
+{
+    const GameEntity* station = ContextsExtensions::GetEntityWithStationIdx(game, 1);
+    return station != nullptr && station->hasLevel() && station->level().Value > level;
+}
+
+// Entering the event restaurant with its second station past level 3 shows the small event offer.
+class EventOfferPopupOnRestaurantEnterSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit EventOfferPopupOnRestaurantEnterSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::EnterRestaurant().Added()), _contexts(contexts)
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override
+    {
+        return e.hasEnterRestaurant() && GameModeContextExtensions::IsGameMode(_contexts.game, GameMode::Event);
+    }
+    void Execute(std::span<GameEntity* const>) override
+    {
+        if (SecondStationAbove(_contexts.game, 3))
+            OpenWhileOnSale(_contexts, EventPopupIapId);
+    }
+
+    Contexts& _contexts;
+};
+
+// The event restaurant's second station reaching level 4 shows the small event offer.
+class EventOfferPopupOnStationLevelSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit EventOfferPopupOnStationLevelSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::Level().Added()), _contexts(contexts)
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override
+    {
+        return e.hasLevel() && e.hasStationIdx() && e.stationIdx().Value == 1 && e.level().Value == 4 &&
+               GameModeContextExtensions::IsGameMode(_contexts.game, GameMode::Event);
+    }
+    void Execute(std::span<GameEntity* const>) override { OpenWhileOnSale(_contexts, EventPopupIapId); }
+
+    Contexts& _contexts;
+};
+
 } // namespace
 
 const OfferConfig& OfferExtensions::GetOfferConfig(GameContext& context, int iapId)
@@ -375,6 +471,7 @@ void DailyOfferExtensions::UpdateDailyOffers(GameContext& context)
 OfferFeature::OfferFeature(Contexts& contexts) : ecs::Feature("OfferFeature")
 {
     Add<OfferInitializeSystem>(contexts);
+    Add<SetupOfferViewsSystem>(contexts);
     Add<OfferBubbleSystem>(contexts);
 }
 
@@ -388,6 +485,7 @@ PermanentMultiplierOfferFeature::PermanentMultiplierOfferFeature(Contexts& conte
     : ecs::Feature("PermanentMultiplierOfferFeature")
 {
     Add<SetupPermanentMultiplierOfferSystem>(contexts);
+    Add<SetupPermanentMultiplierOfferViewSystem>(contexts);
     Add<PermanentMultiplierOfferRewardSystem>(contexts);
 }
 
@@ -397,6 +495,7 @@ DailyOfferFeature::DailyOfferFeature(Contexts& contexts) : ecs::Feature("DailyOf
     Add<DailyOfferTimerEndsSystem>(contexts);
     Add<DailyOfferPurchaseSystem>(contexts);
     Add<DailyOfferUpdateSystem>(contexts);
+    Add<DailyOfferPopupOnRestaurantEnterSystem>(contexts);
 }
 
 EventOfferFeature::EventOfferFeature(Contexts& contexts) : ecs::Feature("EventOfferFeature")
@@ -404,6 +503,8 @@ EventOfferFeature::EventOfferFeature(Contexts& contexts) : ecs::Feature("EventOf
     Add<EventOfferInitializeSystem>(contexts);
     Add<EventOfferUpdateSystem>(contexts);
     Add<EventOfferPurchaseSystem>(contexts);
+    Add<EventOfferPopupOnRestaurantEnterSystem>(contexts);
+    Add<EventOfferPopupOnStationLevelSystem>(contexts);
 }
 
 } // namespace brindle

@@ -2,6 +2,7 @@
 #include "framework/timers/IngorePauseExtensions.h"
 #include "generated/Contexts.h"
 #include "liveops/shop/ShopFeature.h"
+#include "liveops/shop/ShopSectionFillSystem.h"
 #include "model/CurrencySources.h"
 #include "model/config/IShopConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
@@ -197,11 +198,21 @@ private:
     GameContext& _game;
 };
 
+// The boosts are listed with the instant cash: the screen has no section of their own.
+class SetupBoostViewsSystem final : public ShopSectionFillSystem
+{
+public:
+    explicit SetupBoostViewsSystem(Contexts& contexts)
+        : ShopSectionFillSystem(contexts, GameMatcher::BoostId(), "BoostView", &ShopUiView::InstantCashParent)
+    {}
+};
+
 } // namespace
 
 ShopBoostsFeature::ShopBoostsFeature(Contexts& contexts) : ecs::Feature("ShopBoostsFeature")
 {
     Add<SetupBoostsSystem>(contexts);
+    Add<SetupBoostViewsSystem>(contexts);
     Add<BoostSavegameReadSystem>(contexts);
     Add<BoostBoughtSystem>(contexts);
     Add<BoostApplySystem>(contexts);

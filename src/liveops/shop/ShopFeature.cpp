@@ -1,8 +1,10 @@
 #include "liveops/shop/ShopFeature.h"
 
 #include "ecs/ReactiveSystem.h"
+#include "engine/scene/SceneObject.h"
 #include "generated/Contexts.h"
 #include "liveops/offers/OfferFeature.h"
+#include "liveops/shop/ShopSectionFillSystem.h"
 #include "model/GameModeContextExtensions.h"
 
 namespace brindle
@@ -109,6 +111,34 @@ private:
     GameContext& _game;
 };
 
+// The offers' heading shows while anything is sold as an offer.
+class OfferCategorySystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit OfferCategorySystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, {GameMatcher::Offer().AddedOrRemoved(), GameMatcher::EntityViewOld().Added()}),
+          _game(contexts.game),
+          _offers(contexts.game.GetGroup(GameMatcher::Offer()))
+    {}
+
+private:
+    bool Filter(const GameEntity&) const override
+    {
+        GameEntity* shop = _game.shopUiEntity();
+        return shop != nullptr && shop->hasEntityViewOld();
+    }
+
+    void Execute(std::span<GameEntity* const>) override
+    {
+        ShopUiView* view = ShopExtensions::GetShopUiView(*_game.shopUiEntity());
+        if (view && view->OfferCategory)
+            view->OfferCategory->SetActive(!_offers.Empty());
+    }
+
+    GameContext& _game;
+    ecs::Group<GameEntity>& _offers;
+};
+
 } // namespace
 
 ShopFeature::ShopFeature(Contexts& contexts) : ecs::Feature("ShopFeature")
@@ -118,6 +148,7 @@ ShopFeature::ShopFeature(Contexts& contexts) : ecs::Feature("ShopFeature")
     Add<ShopTutorialAddSystem>(contexts);
     Add<ShopTutorialScrollSystem>(contexts);
     Add<ShopTutorialRemoveSystem>(contexts);
+    Add<OfferCategorySystem>(contexts);
     Add<PermanentMultiplierOfferFeature>(contexts);
     Add<ShopGemsFeature>(contexts);
     Add<ShopInstantCashFeature>(contexts);

@@ -3,6 +3,7 @@
 #include "ecs/ReactiveSystem.h"
 #include "generated/Contexts.h"
 #include "liveops/shop/ShopFeature.h"
+#include "liveops/shop/ShopSectionFillSystem.h"
 #include "model/CurrencySources.h"
 #include "model/config/IShopConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
@@ -234,17 +235,44 @@ private:
     void Execute(GameEntity& e) override { e.isClaim(true); }
 };
 
+class SetupGemPackageViewsSystem final : public ShopSectionFillSystem
+{
+public:
+    explicit SetupGemPackageViewsSystem(Contexts& contexts)
+        : ShopSectionFillSystem(contexts, GameMatcher::GemPack(), "GemPackEntry", &ShopUiView::GemPackParent)
+    {}
+};
+
+class SetupInstantCashPackageViewsSystem final : public ShopSectionFillSystem
+{
+public:
+    explicit SetupInstantCashPackageViewsSystem(Contexts& contexts)
+        : ShopSectionFillSystem(contexts, GameMatcher::InstantCashPack(), "InstantCashEntry",
+                                &ShopUiView::InstantCashParent)
+    {}
+};
+
+class SetupChestPackageViewsSystem final : public ShopSectionFillSystem
+{
+public:
+    explicit SetupChestPackageViewsSystem(Contexts& contexts)
+        : ShopSectionFillSystem(contexts, GameMatcher::ChestPack(), "ChestShopEntry", &ShopUiView::ChestsParent)
+    {}
+};
+
 } // namespace
 
 ShopChestsFeature::ShopChestsFeature(Contexts& contexts) : ecs::Feature("ShopChestsFeature")
 {
     Add<SetupChestPackagesSystem>(contexts);
+    Add<SetupChestPackageViewsSystem>(contexts);
     Add<ChestShopPackageRewardSystem>(contexts);
 }
 
 ShopGemsFeature::ShopGemsFeature(Contexts& contexts) : ecs::Feature("ShopGemsFeature")
 {
     Add<SetupGemPackagesSystem>(contexts);
+    Add<SetupGemPackageViewsSystem>(contexts);
 }
 
 ShopInstantCashFeature::ShopInstantCashFeature(Contexts& contexts) : ecs::Feature("ShopInstantCashFeature")
@@ -252,6 +280,7 @@ ShopInstantCashFeature::ShopInstantCashFeature(Contexts& contexts) : ecs::Featur
     Add<InstantCashTutorialAddSystem>(contexts);
     Add<InstantCashTutorialRemoveSystem>(contexts);
     Add<SetupInstantCashPackagesSystem>(contexts);
+    Add<SetupInstantCashPackageViewsSystem>(contexts);
     Add<InstantCashPackageRewardAmountSystem>(contexts);
     Add<InstantCashRewardSystem>(contexts);
 }

@@ -30,12 +30,11 @@ constexpr float FloorHeight = 0.06f;
 constexpr float WallHeight = 0.36f;
 constexpr float WallThickness = 0.2f;
 
-const Color Kitchen = Color::Hex(0xD9E4EC), KitchenDark = Color::Hex(0xC7D5E0);
-const Color Dining = Color::Hex(0xF6E7CC), DiningDark = Color::Hex(0xEBD5B2);
-const Color Grout = Color::Hex(0xD8C7AE), KitchenGrout = Color::Hex(0xB5C3D0);
-const Color Lawn = Color::Hex(0x8ACF6A), Pavement = Color::Hex(0xE4DEEA), Kerb = Color::Hex(0xD8D2E0);
-const Color Street = Color::Hex(0x8E8AA0), Stripe = Color::Hex(0xF6F1FA);
-const Color Wall = Color::Hex(0xF2784B), WallTop = Color::Hex(0xFFF8EC);
+// The middle of the pavement across the street from the restaurant's.
+float FarPavement(float pavementTop)
+{
+    return pavementTop - 10.15f;
+}
 
 void Add(Mesh& into, const Mesh& part, Vector3 at)
 {
@@ -56,6 +55,56 @@ float Distance(Vector2Int a, Vector2Int b)
 }
 
 } // namespace
+
+SceneryPalette SceneryPalette::Town()
+{
+    return {};
+}
+
+SceneryPalette SceneryPalette::Moon()
+{
+    SceneryPalette moon;
+    moon.Kitchen = Color::Hex(0xD6DCF0), moon.KitchenDark = Color::Hex(0xC2C9E4);
+    moon.Dining = Color::Hex(0xE4E0F2), moon.DiningDark = Color::Hex(0xD2CCE8);
+    moon.Grout = Color::Hex(0xB9B2D0), moon.KitchenGrout = Color::Hex(0xA8AECB);
+    moon.Lawn = Color::Hex(0x9C98B0), moon.Pavement = Color::Hex(0xC9C5D8), moon.Kerb = Color::Hex(0xB3AEC6);
+    moon.Street = Color::Hex(0x5E5A78), moon.Stripe = Color::Hex(0x8FD3F5);
+    moon.Wall = Color::Hex(0x3FA7F0), moon.WallTop = Color::Hex(0xE4E9F0);
+    moon.Plant = "scenery/MoonRock";
+    moon.Lamp = "scenery/Beacon";
+    moon.Tree = moon.SideTree = "scenery/Crystal";
+    return moon;
+}
+
+SceneryPalette SceneryPalette::Mine()
+{
+    SceneryPalette mine;
+    mine.Kitchen = Color::Hex(0xD8CFC4), mine.KitchenDark = Color::Hex(0xC8BDB0);
+    mine.Dining = Color::Hex(0xE8C9A0), mine.DiningDark = Color::Hex(0xD9B589);
+    mine.Grout = Color::Hex(0xB8946C), mine.KitchenGrout = Color::Hex(0xA89A8A);
+    mine.Lawn = Color::Hex(0x9A8A72), mine.Pavement = Color::Hex(0xC9B79C), mine.Kerb = Color::Hex(0xAE9B80);
+    mine.Street = Color::Hex(0x6F6A82), mine.Stripe = Color::Hex(0xF0C24A);
+    mine.Wall = Color::Hex(0xA06A45), mine.WallTop = Color::Hex(0xE8B98A);
+    mine.Plant = "scenery/Boulder";
+    mine.Lamp = "scenery/MineLantern";
+    mine.Tree = mine.SideTree = "scenery/Pine";
+    return mine;
+}
+
+SceneryPalette SceneryPalette::Past()
+{
+    SceneryPalette past;
+    past.Kitchen = Color::Hex(0xE6DCC8), past.KitchenDark = Color::Hex(0xD8CBB2);
+    past.Dining = Color::Hex(0xE8C08A), past.DiningDark = Color::Hex(0xDAAE74);
+    past.Grout = Color::Hex(0xB98A5A), past.KitchenGrout = Color::Hex(0xB8A88E);
+    past.Lawn = Color::Hex(0xA8C96A), past.Pavement = Color::Hex(0xD9C7A8), past.Kerb = Color::Hex(0xC4B08E);
+    past.Street = Color::Hex(0xB89A70), past.Stripe = Color::Hex(0xD9C7A8);
+    past.Wall = Color::Hex(0xEF4B5B), past.WallTop = Color::Hex(0xFFF1DA);
+    past.Plant = "scenery/HayBale";
+    past.Lamp = "scenery/OilLamp";
+    past.Tree = past.SideTree = "scenery/Oak";
+    return past;
+}
 
 void DecorationView::OnUpdate()
 {
@@ -163,13 +212,17 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
     // The ground, wide enough to fill the window wherever the camera scrolls.
     auto ground = std::make_shared<Mesh>();
     const float middle = 0.5f * float(minX + maxX);
-    Add(*ground, shapes::RoundedBox({120, 120, 0.1f}, 0.0f, Lawn), {middle, 0.5f * float(minY + maxY), 0.05f});
+    Add(*ground, shapes::RoundedBox({120, 120, 0.1f}, 0.0f, Look.Lawn), {middle, 0.5f * float(minY + maxY), 0.05f});
     const float pavementTop = float(minY) - 0.5f;
-    Add(*ground, shapes::RoundedBox({120, 4.2f, 0.04f}, 0.0f, Pavement), {middle, pavementTop - 2.1f, -0.01f});
-    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, Kerb), {middle, pavementTop - 4.2f, -0.02f});
-    Add(*ground, shapes::RoundedBox({120, 4.0f, 0.03f}, 0.0f, Street), {middle, pavementTop - 6.35f, -0.005f});
+    Add(*ground, shapes::RoundedBox({120, 4.2f, 0.04f}, 0.0f, Look.Pavement), {middle, pavementTop - 2.1f, -0.01f});
+    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, Look.Kerb), {middle, pavementTop - 4.2f, -0.02f});
+    Add(*ground, shapes::RoundedBox({120, 4.0f, 0.03f}, 0.0f, Look.Street), {middle, pavementTop - 6.35f, -0.005f});
     for (float x = middle - 60; x < middle + 60; x += 2.5f)
-        Add(*ground, shapes::RoundedBox({1.2f, 0.14f, 0.01f}, 0.0f, Stripe), {x, pavementTop - 6.35f, -0.025f});
+        Add(*ground, shapes::RoundedBox({1.2f, 0.14f, 0.01f}, 0.0f, Look.Stripe), {x, pavementTop - 6.35f, -0.025f});
+    // The far side of the street, so that a tall window scrolled to the bottom still sees a town.
+    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, Look.Kerb), {middle, pavementTop - 8.5f, -0.02f});
+    Add(*ground, shapes::RoundedBox({120, 3.0f, 0.04f}, 0.0f, Look.Pavement),
+        {middle, FarPavement(pavementTop), -0.01f});
     Show(root, "Ground", ground, world);
 
     // Each area's floor: a bevelled slab in the grout's colour, and a tile on it for every floor tile.
@@ -199,12 +252,13 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
             const bool kitchen = toCooking < toSeat;
             kitchenTiles += kitchen;
             const bool dark = (t.x + t.y) % 2 != 0;
-            const Color colour = kitchen ? (dark ? KitchenDark : Kitchen) : (dark ? DiningDark : Dining);
+            const Color colour =
+                kitchen ? (dark ? Look.KitchenDark : Look.Kitchen) : (dark ? Look.DiningDark : Look.Dining);
             Add(*tiles, shapes::RoundedBox({0.9f, 0.9f, 0.02f}, 0.01f, colour, 1),
                 {float(t.x), float(t.y), -FloorHeight - 0.006f});
         }
         Show(root, "Tiles", tiles, world);
-        base.Get<MeshRenderer>()->SetTint(2 * kitchenTiles > int(laid.size()) ? KitchenGrout : Grout);
+        base.Get<MeshRenderer>()->SetTint(2 * kitchenTiles > int(laid.size()) ? Look.KitchenGrout : Look.Grout);
     }
 
     // Walls along the back and the sides of the whole floor; the front stays open to the street.
@@ -222,9 +276,9 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
         const Vector2 centre = 0.5f * (a + b) + out;
         const Vector2 size = std::abs(along.x) > 0 ? Vector2{std::abs(along.x) + WallThickness, WallThickness}
                                                    : Vector2{WallThickness, std::abs(along.y) + WallThickness};
-        Add(*walls, shapes::RoundedBox({size.x, size.y, WallHeight}, 0.05f, Wall),
+        Add(*walls, shapes::RoundedBox({size.x, size.y, WallHeight}, 0.05f, Look.Wall),
             {centre.x, centre.y, -0.5f * WallHeight});
-        Add(*walls, shapes::RoundedBox({size.x + 0.04f, size.y + 0.04f, 0.06f}, 0.03f, WallTop),
+        Add(*walls, shapes::RoundedBox({size.x + 0.04f, size.y + 0.04f, 0.06f}, 0.03f, Look.WallTop),
             {centre.x, centre.y, -WallHeight - 0.01f});
     }
     Show(root, "Walls", walls, world);
@@ -253,10 +307,19 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
     models.Place(root, "scenery/Sign").SetLocalPosition({middle, top + 0.25f, 0});
     for (const float x : {float(minX) - 1.0f, float(maxX) + 1.0f})
     {
-        models.Place(root, "scenery/Plant").SetLocalPosition({x, pavementTop + 0.3f, 0});
-        models.Place(root, "scenery/Lamp").SetLocalPosition({x, pavementTop - 3.7f, 0});
-        models.Place(root, "scenery/Tree").SetLocalPosition({x - (x < middle ? 1.0f : -1.0f), top + 1.0f, 0});
-        models.Place(root, "scenery/Tree").SetLocalPosition({x, 0.5f * float(minY + maxY), 0});
+        models.Place(root, Look.Plant).SetLocalPosition({x, pavementTop + 0.3f, 0});
+        models.Place(root, Look.Lamp).SetLocalPosition({x, pavementTop - 3.7f, 0});
+        models.Place(root, Look.Tree).SetLocalPosition({x - (x < middle ? 1.0f : -1.0f), top + 1.0f, 0});
+        models.Place(root, Look.SideTree).SetLocalPosition({x, 0.5f * float(minY + maxY), 0});
+    }
+    // Across the street: trees and planters in turn, and a lamp by every other tree.
+    int step = 0;
+    for (float x = float(minX) - 1.0f; x <= float(maxX) + 1.0f; x += 2.5f, ++step)
+    {
+        const float y = FarPavement(pavementTop) - 0.6f;
+        models.Place(root, step % 2 == 0 ? Look.SideTree : Look.Plant).SetLocalPosition({x, y, 0});
+        if (step % 4 == 0)
+            models.Place(root, Look.Lamp).SetLocalPosition({x + 1.25f, y + 1.1f, 0});
     }
 }
 

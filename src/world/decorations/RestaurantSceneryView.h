@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "framework/views/EntityView.h"
+
+#include <string>
 
 namespace brindle
 {
@@ -19,12 +22,36 @@ private:
     void OnUpdate() override;
 };
 
+// The colours and scenery pieces of one look of a restaurant's surroundings.
+struct SceneryPalette
+{
+    Color Kitchen = Color::Hex(0xD9E4EC), KitchenDark = Color::Hex(0xC7D5E0);
+    Color Dining = Color::Hex(0xF6E7CC), DiningDark = Color::Hex(0xEBD5B2);
+    Color Grout = Color::Hex(0xD8C7AE), KitchenGrout = Color::Hex(0xB5C3D0);
+    Color Lawn = Color::Hex(0x8ACF6A), Pavement = Color::Hex(0xE4DEEA), Kerb = Color::Hex(0xD8D2E0);
+    Color Street = Color::Hex(0x8E8AA0), Stripe = Color::Hex(0xF6F1FA);
+    Color Wall = Color::Hex(0xF2784B), WallTop = Color::Hex(0xFFF8EC);
+    // Models: beside the pavement, along the street, and the two kinds of tree behind and beside.
+    std::string Plant = "scenery/Plant";
+    std::string Lamp = "scenery/Lamp";
+    std::string Tree = "scenery/Tree";
+    std::string SideTree = "scenery/Tree";
+
+    // The town's, and the three event restaurants' own.
+    static SceneryPalette Town();
+    static SceneryPalette Moon();
+    static SceneryPalette Mine();
+    static SceneryPalette Past();
+};
+
 // What the restaurant stands on, built from its floor plan when the restaurant is entered: a lawn, a pavement where
 // guests walk and a street beyond it, a patterned floor for each area (the kitchen cooler than the dining room), low
 // walls round the back and sides that never hide a worker, the sign, plants, lamps and trees.
 class RestaurantSceneryView final : public GameEntityView
 {
 public:
+    SceneryPalette Look = SceneryPalette::Town();
+
     void Build(const RestaurantLayoutConfig& layout);
 
 private:

@@ -33,7 +33,7 @@ void Register(Engine& engine, const std::string& name, TemplateFunction build)
 
 void RegisterMachines(Engine& engine)
 {
-    for (const char* cooker : {"Griddle", "Stove", "CoffeeMachine", "Fryer"})
+    for (const char* cooker : {"Griddle", "Stove", "CoffeeMachine", "Fryer", "Cauldron", "MoonGrill", "BrickOven"})
         Register(engine, cooker, [&engine, model = std::string("machines/") + cooker](SceneObject& root) {
             ModelLibrary::Of(engine).Place(root, model);
             root.Add<SimpleCookingMachine>();
@@ -84,11 +84,17 @@ void RegisterWorldTemplates(Engine& engine)
         ModelLibrary::Of(engine).Place(root, "furniture/TableForTwo");
         root.Add<TableView>();
     });
-    Register(engine, "RestaurantScenery", [](SceneObject& root) {
-        root.Add<GameEntityViewProxy>();
-        root.Add<DecorationView>();
-        root.Add<RestaurantSceneryView>();
-    });
+    // The town's look, and each event restaurant's own.
+    const std::pair<const char*, SceneryPalette (*)()> sceneries[] = {{"RestaurantScenery", SceneryPalette::Town},
+                                                                      {"RestaurantSceneryMoon", SceneryPalette::Moon},
+                                                                      {"RestaurantSceneryMine", SceneryPalette::Mine},
+                                                                      {"RestaurantSceneryPast", SceneryPalette::Past}};
+    for (const auto& [name, look] : sceneries)
+        Register(engine, name, [look](SceneObject& root) {
+            root.Add<GameEntityViewProxy>();
+            root.Add<DecorationView>();
+            root.Add<RestaurantSceneryView>().Look = look();
+        });
     Register(engine, "SlotView", BuildSlotView);
     Register(engine, "AreaView", [&engine](SceneObject& root) { BuildAreaView(engine, root); });
     Register(engine, "SubAreaView", [](SceneObject& root) {

@@ -1,7 +1,6 @@
 #include "simulation/orders/views/OrderViews.h"
 
 #include "economy/currency/CoinExtension.h"
-#include "economy/currency/InlineSpriteSheet.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/math/Rotation.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/camera/MainCameraView.h"
 #include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/EntityRefs.h"
@@ -201,8 +201,6 @@ void ItemView::Link(Contexts& contexts, GameEntity& entity)
     // A pooled view may still show the last dish's price: it starts again hidden, with this one's.
     if (Text* label = ValueLabel.Get())
     {
-        if (!label->Sprites())
-            label->SetSprites(InlineSpriteSheet(Engine(), contexts.game));
         label->SetTint((perfect ? kit::Palette::Cash : kit::Palette::White).WithAlpha(0.0f));
         label->SetText(entity.hasPrice() ? CoinExtension::FormatValue(entity.price().Value, true, CurrencyType::Cash)
                                          : std::string());
@@ -333,7 +331,7 @@ void BuildOrderView(Engine& engine, SceneObject& root)
     bubble.SetLocalPosition({0.0f, 0.0f, -1.9f});
     // Leaning back as the station signs do, so that the camera looking down reads it.
     SceneObject& face = bubble.CreateChild("Face");
-    face.SetLocalRotation(Euler(Vector3{60.0f, 0.0f, 0.0f}));
+    face.SetLocalRotation(Euler(Vector3{90.0f + MainCameraView::Tilt, 0.0f, 0.0f}));
     face.SetLocalScale(Vector3{1.5f});
     models.Place(face, "orders/OrderBubble");
     SceneObject& plate = models.Place(face, "stations/IconPlate");

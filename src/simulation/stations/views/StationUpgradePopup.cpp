@@ -1,7 +1,6 @@
 #include "simulation/stations/views/StationUpgradePopup.h"
 
 #include "economy/currency/CoinExtension.h"
-#include "economy/currency/InlineSpriteSheet.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -110,9 +109,6 @@ void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
     _shown = {};
     _below = false;
     GameContext& game = contexts.game;
-    for (Text* amount : {SellValueLabel.Get(), PriceLabel.Get()})
-        if (amount && !amount->Sprites())
-            amount->SetSprites(InlineSpriteSheet(Engine(), game));
     if (GameEntity* station = Station())
     {
         if (Text* title = Title.Get(); title && station->hasItemType() && game.hasRestaurantConfig())

@@ -1,7 +1,6 @@
 #include "simulation/tips/views/TipView.h"
 
 #include "economy/currency/CoinExtension.h"
-#include "economy/currency/InlineSpriteSheet.h"
 #include "engine/Engine.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Material.h"
@@ -25,8 +24,6 @@ void TipView::Link(Contexts& contexts, GameEntity& entity)
     entity.AddTipListener(Weak<ITipListener>(this));
     entity.AddPositionListener(Weak<IPositionListener>(this));
     _first = entity.hasTip() ? entity.tip().Value : 0.0;
-    if (Text* label = TipLabel.Get(); label && !label->Sprites())
-        label->SetSprites(InlineSpriteSheet(Engine(), contexts.game));
     if (entity.hasPosition())
         OnPosition(entity, entity.position().Value);
     OnTip(entity, _first);

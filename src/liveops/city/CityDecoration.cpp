@@ -1,0 +1,130 @@
+#include "liveops/city/CityDecoration.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/views/EntityViews.h"
+#include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
+#include "model/config/ICustomerConfig.h"
+#include "model/config/TransportConfig.h"
+#include "model/paths/GeometryUtils.h"
+#include "model/paths/LinearPath.h"
+
+namespace brindle
+{
+
+std::vector<Vector2> PathView::GetPoints() const
+{
+    std::vector<Vector2> points;
+    for (const Weak<SceneObject>& point : WayPoints)
+        if (point)
+        {
+            const Vector3 at = point->Position();
+            points.push_back({at.x, at.y});
+        }
+    return points;
+}
+
+namespace
+{
+
+// n movers spread evenly along the path, each shifted by up to `jitter` of its share.
+void Spread(GameEntity& mover, const std::shared_ptr<const IPath>& path, int i, int n, float jitter, float speed,
+            Random& random)
+{
+    const float share = 1.0f / float(n);
+    const float offset = (random.Value() * 2.0f - 1.0f) * jitter * share;
+    mover.AddPathDistance((float(i) * share + offset) * path->Length());
+    mover.AddPath(path);
+    mover.isRepeatPath(true);
+    mover.AddSpeed(speed);
+}
+
+} // namespace
+
+void CityDecorationViewOld::Link(Contexts& contexts, GameEntity& entity)
+{
+    EntityViewOld::Link(contexts, entity);
+    if (entity.hasGridPosition())
+    {
+        const Vector2Int tile = entity.gridPosition().Value;
+        Object().SetPosition({float(tile.x), float(tile.y), 0.0f});
+    }
+    GameContext& game = contexts.game;
+    // The chain's very first restaurant stands in a quiet town.
+    if (!game.hasRestaurantId() || game.restaurantId().Value <= 0)
+        return;
+    Random& random = Object().Engine().Random();
+    const CustomerConfigData* looks = game.hasCustomerConfig() ? &game.customerConfig().Value->Data() : nullptr;
+    for (const Weak<PathView>& route : PedestrianPaths)
+    {
+        if (!route)
+            continue;
+        const std::vector<Vector2> points = route->GetPoints();
+        if (points.size() < 2 || route->Count <= 0)
+            continue;
+        const auto path = std::make_shared<LinearPath2D>(points);
+        for (int i = 0; i < route->Count; ++i)
+        {
+            GameEntity& walker = RestaurantExtensions::CreateRestaurantEntity(game);
+            Spread(walker, path, i, route->Count, 0.6f, CityDecorations::WalkerSpeed, random);
+            if (looks)
+                CustomerConfigurator().Customize(contexts, *looks, walker, random);
+        }
+    }
+    for (const Weak<PathView>& route : CarPaths)
+    {
+        if (!route)
+            continue;
+        const std::vector<Vector2> points = route->GetPoints();
+        if (points.size() < 2 || route->Count <= 0)
+            continue;
+        const auto path = std::make_shared<LinearPath2D>(
+            GeometryUtils::GetWithRoundedCorners(points, 20, CityDecorations::CarCornerRadius, 0.0f));
+        for (int i = 0; i < route->Count; ++i)
+        {
+            GameEntity& car = RestaurantExtensions::CreateRestaurantEntity(game);
+            Spread(car, path, i, route->Count, 0.34f, CityDecorations::CarSpeed, random);
+            car.AddAsset("CarView");
+        }
+    }
+}
+
+namespace
+{
+
+PathView& Route(SceneObject& root, const char* name, int count, std::initializer_list<Vector2> points)
+{
+    SceneObject& object = root.CreateChild(name);
+    auto& route = object.Add<PathView>();
+    route.Count = count;
+    for (const Vector2 point : points)
+    {
+        SceneObject& way = object.CreateChild("WayPoint");
+        way.SetLocalPosition({point.x, point.y, 0.0f});
+        route.WayPoints.emplace_back(&way);
+    }
+    return route;
+}
+
+// The routes of a town round a restaurant of the standard floor, from its anchor behind the restaurant's middle: a
+// walk each way along the pavement, clear of the guests' own path, and the far lane of the street, all from well off
+// one side of the window to the other.
+void BuildTownDecoration(SceneObject& root, int walkers, int cars)
+{
+    auto& view = root.Add<CityDecorationViewOld>();
+    view.PedestrianPaths.emplace_back(&Route(root, "PavementFront", walkers, {{-20, -19.1f}, {20, -19.1f}}));
+    view.PedestrianPaths.emplace_back(&Route(root, "PavementBack", walkers - 1, {{20, -17.7f}, {-20, -17.7f}}));
+    view.CarPaths.emplace_back(&Route(root, "Street", cars, {{-22, -23.4f}, {22, -23.4f}}));
+}
+
+} // namespace
+
+void CityDecorations::RegisterTemplates(Engine& engine)
+{
+    RegisterTemplate(engine, "KettleBayDecoration", [](SceneObject& root) { BuildTownDecoration(root, 4, 2); });
+    RegisterTemplate(engine, "FernwickDecoration", [](SceneObject& root) { BuildTownDecoration(root, 3, 1); });
+}
+
+} // namespace brindle

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/io/FileStore.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/GpuFixture.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "generated/Contexts.h"
+#include "support/TestApp.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace brindle::testing
+{
+
+// Kettle Bay with a second restaurant, so that its last one is past the first of the chain: it promises a chest on
+// flying on and opens the weekly events. Fernwick, the shipped second city, follows.
+inline std::unique_ptr<MemoryFileStore> TwoRestaurantBay()
+{
+    auto assets = TestApp::ShippedAssets();
+    assets->Write("cities/KettleBay.json", R"({"Name": "Kettle Bay", "CityIcon": "ui/cities/kettle-bay.svg",
+        "CityDecoration": "KettleBayDecoration", "Restaurants": ["restaurants/BrindleCorner", "restaurants/Second"]})");
+    assets->Write("restaurants/Second.json", R"({"RestaurantName": "Harbour Grill", "Items": ["items/Pancakes"],
+        "MaxStationLevel": 25, "Layout": "layouts/BrindleCorner.plan"})");
+    return assets;
+}
+
+// Whole-game screens: the interface at the app's screen size, and what is shown of it.
+class ChainScreens : public GpuTest
+{
+protected:
+    // A game whose record stands in the last restaurant of Kettle Bay, started and open for business.
+    static void StartInLastRestaurant(TestApp& app)
+    {
+        app.StartAndWaitForGame();
+        app.Engine().Pause();
+        app.Engine().Resume();
+        app.Stop();
+        app.Frame();
+        std::string text = *app.Files().Read("savegame.json");
+        const std::string saved = "\"RestaurantSavegame\":{\"RestaurantId\":0";
+        const auto at = text.find(saved);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, saved.size(), "\"RestaurantSavegame\":{\"RestaurantId\":1");
+        app.Files().Write("savegame.json", text);
+        app.StartAndWaitForGame();
+        app.RunFor(0.5);
+        ASSERT_EQ(app.Contexts().game.restaurantId().Value, 1);
+    }
+
+    static SceneObject* Shown(TestApp& app, std::string_view path)
+    {
+        SceneObject* object = app.Contexts().ui.safeAreaParent().Value->Find(std::string(path));
+        return object && object->ActiveInHierarchy() ? object : nullptr;
+    }
+
+    // No exception reached the frame loop; the console's errors say which did.
+    static void ExpectNoExceptions(TestApp& app)
+    {
+        EXPECT_EQ(app.Engine().ExceptionCount(), 0);
+        if (app.Engine().ExceptionCount() == 0)
+            return;
+        for (const auto& line : app.Engine().Console().Recent())
+            if (line.Level == LogLevel::Error)
+                ADD_FAILURE() << line.Text;
+    }
+
+    static void CheckTexts(SceneObject& view)
+    {
+        for (Text* text : view.GetAllInChildren<Text>())
+        {
+            if (!text->Object().ActiveInHierarchy())
+                continue;
+            EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
+        }
+    }
+
+    void Shoot(TestApp& app, const std::string& name)
+    {
+        const Vector2Int screen = app.Engine().Screen().Size;
+        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
+        GpuCache cache;
+        Batch2D batch(cache);
+        RenderTarget target(screen);
+        target.Bind();
+        glClearColor(0.56f, 0.83f, 0.91f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        batch.Begin({0, 0}, screen, true);
+        list.Submit(batch);
+        batch.End();
+        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
+    }
+};
+
+} // namespace brindle::testing

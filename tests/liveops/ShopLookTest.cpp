@@ -1,0 +1,118 @@
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GpuFixture.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "framework/views/EntityViewOld.h"
+#include "framework/views/EntityViews.h"
+#include "generated/Contexts.h"
+#include "liveops/gift/RewardedGiftFeature.h"
+#include "liveops/offers/OfferViews.h"
+#include "liveops/shop/ShopEntryViews.h"
+#include "liveops/shop/ShopSectionFillSystem.h"
+#include "liveops/shop/ShopViews.h"
+#include "support/TestApp.h"
+
+#include <fmt/format.h>
+
+namespace brindle
+{
+namespace
+{
+
+using testing::TestApp;
+
+// The shop's screens and the gift visitor in the running game, drawn whole at a small and a tall phone's size for a
+// person to look at; every text of them fits.
+class ShopLook : public testing::GpuTest
+{
+protected:
+    void Shoot(TestApp& app, Renderer& renderer, const std::string& name)
+    {
+        const Vector2Int screen = app.Engine().Screen().Size;
+        renderer.Render();
+        renderer.Screenshot().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
+    }
+
+    static void ExpectFits(const SceneObject& screen)
+    {
+        for (Text* text : screen.GetAllInChildren<Text>())
+            EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->PlainText();
+    }
+};
+
+TEST_F(ShopLook, TheShopItsPopupsAndTheGiftVisitor)
+{
+    for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{1080, 2340}})
+    {
+        TestApp app(TestApp::ShippedAssets(), screen);
+        app.StartAndWaitForGame();
+        RenderTarget target(screen);
+        Renderer renderer(app.Engine());
+        renderer.SetScreenTarget(&target);
+        Contexts& contexts = app.Contexts();
+        GameContext& game = contexts.game;
+        ASSERT_TRUE(app.RunUntil([&] { return ContextsExtensions::GetEntityWithIapId(game, 0)->hasIapMetaData(); }));
+
+        // The gift visitor on its tile, and its popup.
+        game.ReplaceIdleCashProduction(12.5);
+        app.Frame();
+        game.rewardedGiftFeatureEntity()->isLocked(false);
+        app.Frame();
+        game.rewardedGiftFeatureEntity()->ReplaceTimer(0.1);
+        ASSERT_TRUE(app.RunUntil([&] { return game.isRewardedGift(); }, 2.0));
+        app.RunFor(1.5);
+        Shoot(app, renderer, "gift-visitor");
+        const Vector2Int tile = game.rewardedGiftEntity()->gridPosition().Value;
+        const Vector3 at = app.Engine()
+                               .Scene()
+                               .Find("MainCamera/MainCamera")
+                               ->Require<Camera>()
+                               .WorldToScreenPoint({float(tile.x), float(tile.y), 0.0f});
+        app.Engine().Input().PointerDown({at.x, at.y});
+        app.Engine().Input().PointerUp({at.x, at.y});
+        app.RunFor(0.5);
+        ASSERT_TRUE(game.isRewardedGiftUiView()) << "a tap on the visitor opens its popup";
+        ExpectFits(game.rewardedGiftUiViewEntity()->entityViewOld().Value->Object());
+        Shoot(app, renderer, "gift-popup");
+        game.rewardedGiftUiViewEntity()->isOpen(false);
+        app.RunFor(0.5);
+
+        // The shop, from its top, and a chest's chances over it.
+        game.shopFeatureEntity()->isLocked(false);
+        app.Frame();
+        ShopExtensions::OpenShop(contexts);
+        app.RunFor(0.6);
+        SceneObject& shop = game.shopUiEntity()->entityViewOld().Value->Object();
+        ExpectFits(shop);
+        Shoot(app, renderer, "shop");
+        for (GameEntity& pack : game.GetGroup(GameMatcher::ChestPack()))
+        {
+            UiEntity& popup = contexts.ui.CreateEntity();
+            popup.AddChestRef(GameEntityRef(pack));
+            SceneObject& info = UiEntityExtensions::AddViewFromTemplate(
+                contexts, popup, Template(std::string(ChestInfoView::TemplateName)));
+            popup.isOpen(true);
+            app.RunFor(0.3);
+            ExpectFits(info);
+            Shoot(app, renderer, "chest-info");
+            popup.isOpen(false);
+            app.RunFor(0.5);
+            break;
+        }
+
+        // An offer's popup.
+        UiEntity& offer = OfferExtensions::OpenOfferPopup(contexts, *ContextsExtensions::GetEntityWithIapId(game, 21));
+        app.RunFor(0.5);
+        ASSERT_TRUE(offer.hasViewObjectLink());
+        ExpectFits(*offer.viewObjectLink().Value);
+        Shoot(app, renderer, "offer-popup");
+        EXPECT_EQ(app.Engine().ExceptionCount(), 0);
+    }
+}
+
+} // namespace
+} // namespace brindle
