@@ -1,6 +1,7 @@
 #include "app/RestaurantScreen.h"
 
 #include "economy/currency/CurrencyView.h"
+#include "economy/skills/ActiveSkillsBar.h"
 #include "ecs/Group.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
@@ -63,18 +64,18 @@ CurrencyView& Counter(SceneObject& parent, std::string_view name, CurrencyType c
 class ClearOfStationPopup final : public Behaviour
 {
 public:
-    Weak<SceneObject> Target;
+    std::vector<Weak<SceneObject>> Targets;
     ecs::Group<GameEntity>* Popups = nullptr;
 
 protected:
     void OnUpdate() override
     {
-        SceneObject* target = Target.Get();
-        if (!target || !Popups)
+        if (!Popups)
             return;
         const bool clear = Popups->Count() == 0;
-        if (target->ActiveSelf() != clear)
-            target->SetActive(clear);
+        for (const Weak<SceneObject>& held : Targets)
+            if (SceneObject* target = held.Get(); target && target->ActiveSelf() != clear)
+                target->SetActive(clear);
     }
 };
 
@@ -149,7 +150,16 @@ void BuildRestaurantUiView(SceneObject& root)
     SceneObject& row = kit::Row(bottom);
     row.Require<RectTransform>().FillParent();
     view.Buttons = BuildProgressionButtons(row);
-    root.Add<ClearOfStationPopup>().Target = Weak<SceneObject>(&row);
+    // The skills bar above them, at the left.
+    SceneObject& skills = bottom.CreateChild("SkillBar");
+    auto& skillsRect = skills.Add<RectTransform>();
+    skillsRect.SetAnchors({0, 1}, {1, 1});
+    skillsRect.SetPivot({0, 0});
+    skillsRect.SetSizeDelta({-Margin * 2, kit::Size::ButtonHeight});
+    skillsRect.SetAnchoredPosition({Margin, kit::Size::Step * 3});
+    auto& bar = BuildActiveSkillsBar(skills).Object().Require<RectTransform>();
+    bar.FillParent();
+    root.Add<ClearOfStationPopup>().Targets = {Weak<SceneObject>(&row), Weak<SceneObject>(&skills)};
 }
 
 } // namespace brindle
