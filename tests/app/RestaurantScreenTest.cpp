@@ -15,6 +15,9 @@
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "model/StationExtensions.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/RestaurantConfig.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 #include "simulation/stations/views/StationUpgradePopup.h"
 #include "support/TestApp.h"
 
@@ -127,6 +130,34 @@ TEST_F(RestaurantScreen, BuyingTheStationByTapsTakesItsPriceFromTheCounterAndThe
     ASSERT_TRUE(app.Contexts().app.hasSalesPaid());
     EXPECT_GT(app.Contexts().app.salesPaid().Value, 0.0);
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+TEST(RestaurantCamera, LooksDownAtAnAngleThatStandsThingsUpAndFramesTheWholeFloorOnEntering)
+{
+    for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{1080, 2340}})
+    {
+        TestApp app(TestApp::ShippedAssets(), screen);
+        app.StartAndWaitForGame();
+        GameContext& game = app.Contexts().game;
+        const Camera& camera = *game.mainCamera().Value;
+        const RestaurantBounds& floor =
+            ConfigAssets::Of(app.Contexts()).Get(game.restaurantConfig().Value->Layout).RestaurantBounds;
+        for (const Vector2 corner :
+             {Vector2{floor.Min.x - 0.5f, floor.Min.y - 0.5f}, Vector2{floor.Max.x + 0.5f, floor.Max.y + 0.5f}})
+        {
+            const Vector3 at = camera.WorldToScreenPoint({corner.x, corner.y, 0.0f});
+            EXPECT_GE(at.x, 0.0f) << screen.x;
+            EXPECT_LE(at.x, float(screen.x)) << screen.x;
+            EXPECT_GE(at.y, 0.0f) << screen.x;
+            EXPECT_LE(at.y, float(screen.y)) << screen.x;
+        }
+        // A person a tile tall stands about as high on the screen as a tile of floor is deep, or higher.
+        const Vector3 foot = camera.WorldToScreenPoint({4.0f, 4.0f, 0.0f});
+        const Vector3 head = camera.WorldToScreenPoint({4.0f, 4.0f, -1.0f});
+        const Vector3 behind = camera.WorldToScreenPoint({4.0f, 5.0f, 0.0f});
+        EXPECT_GT(head.y - foot.y, (behind.y - foot.y) * 0.9f) << screen.x;
+        EXPECT_GT(head.y, foot.y) << "up is up";
+    }
 }
 
 // A city of four restaurants, each the first one's floor plan and dish under another name.
