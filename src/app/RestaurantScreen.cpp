@@ -25,8 +25,10 @@ constexpr float CashWidth = 276.0f;
 constexpr float GemsWidth = 204.0f;
 // A place down a side holds one round button, or a bubble of the same size.
 constexpr float SidePlace = kit::Size::ButtonHeight + kit::Size::Step * 2;
-// The sides start below the top bar's corner buttons.
+// The right side starts below the top bar's corner button, the left below the top bar's column of the cook's
+// buttons (the map and three more).
 constexpr float SidesTop = Margin * 2 + kit::Size::ButtonHeight;
+constexpr float LeftSideTop = Margin * 2 + kit::Size::ButtonHeight * 4 + kit::Size::Step * 4;
 
 RectTransform& Place(SceneObject& parent, std::string_view name)
 {
@@ -40,7 +42,8 @@ RectTransform& SidePlaceAt(SceneObject& parent, std::string_view name, float sid
     rect.SetAnchors({side, 1}, {side, 1});
     rect.SetPivot({side, 1});
     rect.SetSizeDelta({SidePlace, SidePlace * places});
-    rect.SetAnchoredPosition({side < 0.5f ? Margin : -Margin, -SidesTop - SidePlace * index});
+    rect.SetAnchoredPosition(
+        {side < 0.5f ? Margin : -Margin, -(side < 0.5f ? LeftSideTop : SidesTop) - SidePlace * index});
     return rect;
 }
 
@@ -125,20 +128,20 @@ void BuildRestaurantUiView(SceneObject& root)
     view.Cash = Counter(balances, "Cash", CurrencyType::Cash, CashWidth, 0);
     view.Gems = Counter(balances, "Gems", CurrencyType::Gems, GemsWidth, (CashWidth + GemsWidth) * 0.5f + gap);
 
-    // Down the left side the city's button and the offers' bubbles, down the right the shop, the event and the way
-    // out of an event.
+    // Down the left side the offers' bubbles; down the right the shop, the event, the city and the way out of an
+    // event.
     SceneObject& sides = root.CreateChild("Sides");
     sides.Add<RectTransform>().FillParent();
     sides.Add<HideOnGameAnyOpenView>();
-    SidePlaceAt(sides, RestaurantUiViewOld::CityButton, 0, 0);
-    RectTransform& bubbles = SidePlaceAt(sides, RestaurantUiViewOld::OfferBubbles, 0, 1, 3);
+    RectTransform& bubbles = SidePlaceAt(sides, RestaurantUiViewOld::OfferBubbles, 0, 0, 3);
     auto& column = bubbles.Object().Add<ColumnLayout>();
     column.Spacing = kit::Size::Step;
     column.ChildAlignment = {0.5f, 1.0f};
     view.OfferBubbleParent = Weak<SceneObject>(&bubbles.Object());
     SidePlaceAt(sides, RestaurantUiViewOld::ShopButton, 1, 0);
     SidePlaceAt(sides, RestaurantUiViewOld::EventButton, 1, 1);
-    SidePlaceAt(sides, RestaurantUiViewOld::ExitButton, 1, 2);
+    SidePlaceAt(sides, RestaurantUiViewOld::CityButton, 1, 2);
+    SidePlaceAt(sides, RestaurantUiViewOld::ExitButton, 1, 3);
 
     // The main actions along the bottom.
     SceneObject& bottom = root.CreateChild("Actions");
