@@ -25,8 +25,8 @@ constexpr float CashWidth = 276.0f;
 constexpr float GemsWidth = 204.0f;
 // A place down a side holds one round button, or a bubble of the same size.
 constexpr float SidePlace = kit::Size::ButtonHeight + kit::Size::Step * 2;
-// The right side starts below the top bar's corner button, the left below the top bar's column of the cook's
-// buttons (the map and three more).
+// The right side starts below the top bar's corner button; the left below the map and the room under it that the top
+// bar keeps for three of the cook's buttons.
 constexpr float SidesTop = Margin * 2 + kit::Size::ButtonHeight;
 constexpr float LeftSideTop = Margin * 2 + kit::Size::ButtonHeight * 4 + kit::Size::Step * 4;
 
