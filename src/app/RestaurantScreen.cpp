@@ -73,7 +73,8 @@ public:
 protected:
     void OnUpdate() override
     {
-        if (!Popups)
+        // The group goes with the run's contexts; a screen on its way out looks no more.
+        if (!Popups || Object().IsDestroying())
             return;
         const bool clear = Popups->Count() == 0;
         for (const Weak<SceneObject>& held : Targets)
