@@ -1,6 +1,7 @@
 #include "app/RestaurantScreen.h"
 
 #include "economy/currency/CurrencyView.h"
+#include "economy/skills/ActiveSkillsBar.h"
 #include "ecs/Group.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
@@ -28,8 +29,10 @@ constexpr float CashWidth = 276.0f;
 constexpr float GemsWidth = 204.0f;
 // A place down a side holds one round button, or a bubble of the same size.
 constexpr float SidePlace = kit::Size::ButtonHeight + kit::Size::Step * 2;
-// The sides start below the top bar's corner buttons.
+// The right side starts below the top bar's corner button; the left below the map and the room under it that the top
+// bar keeps for three of the cook's buttons.
 constexpr float SidesTop = Margin * 2 + kit::Size::ButtonHeight;
+constexpr float LeftSideTop = Margin * 2 + kit::Size::ButtonHeight * 4 + kit::Size::Step * 4;
 
 RectTransform& Place(SceneObject& parent, std::string_view name)
 {
@@ -43,7 +46,8 @@ RectTransform& SidePlaceAt(SceneObject& parent, std::string_view name, float sid
     rect.SetAnchors({side, 1}, {side, 1});
     rect.SetPivot({side, 1});
     rect.SetSizeDelta({SidePlace, SidePlace * places});
-    rect.SetAnchoredPosition({side < 0.5f ? Margin : -Margin, -SidesTop - SidePlace * index});
+    rect.SetAnchoredPosition(
+        {side < 0.5f ? Margin : -Margin, -(side < 0.5f ? LeftSideTop : SidesTop) - SidePlace * index});
     return rect;
 }
 
@@ -67,18 +71,19 @@ CurrencyView& Counter(SceneObject& parent, std::string_view name, CurrencyType c
 class ClearOfStationPopup final : public Behaviour
 {
 public:
-    Weak<SceneObject> Target;
+    std::vector<Weak<SceneObject>> Targets;
     ecs::Group<GameEntity>* Popups = nullptr;
 
 protected:
     void OnUpdate() override
     {
-        SceneObject* target = Target.Get();
-        if (!target || !Popups)
+        // The group goes with the run's contexts; a screen on its way out looks no more.
+        if (!Popups || Object().IsDestroying())
             return;
         const bool clear = Popups->Count() == 0;
-        if (target->ActiveSelf() != clear)
-            target->SetActive(clear);
+        for (const Weak<SceneObject>& held : Targets)
+            if (SceneObject* target = held.Get(); target && target->ActiveSelf() != clear)
+                target->SetActive(clear);
     }
 };
 
@@ -128,13 +133,12 @@ void BuildRestaurantUiView(SceneObject& root)
     view.Cash = Counter(balances, "Cash", CurrencyType::Cash, CashWidth, 0);
     view.Gems = Counter(balances, "Gems", CurrencyType::Gems, GemsWidth, (CashWidth + GemsWidth) * 0.5f + gap);
 
-    // Down the left side the city's button and the offers' bubbles, down the right the shop, the event and the way
-    // out of an event.
+    // Down the left side the offers' bubbles; down the right the shop, the event, the city and the way out of an
+    // event.
     SceneObject& sides = root.CreateChild("Sides");
     sides.Add<RectTransform>().FillParent();
     sides.Add<HideOnGameAnyOpenView>();
-    CityViews::BuildOpenButton(SidePlaceAt(sides, RestaurantUiViewOld::CityButton, 0, 0).Object());
-    RectTransform& bubbles = SidePlaceAt(sides, RestaurantUiViewOld::OfferBubbles, 0, 1, 3);
+    RectTransform& bubbles = SidePlaceAt(sides, RestaurantUiViewOld::OfferBubbles, 0, 0, 3);
     auto& column = bubbles.Object().Add<ColumnLayout>();
     column.Spacing = kit::Size::Step;
     column.ChildAlignment = {0.5f, 1.0f};
@@ -146,7 +150,8 @@ void BuildRestaurantUiView(SceneObject& root)
     shop.Object().Require<RectTransform>().SetPivot({0.5f, 1});
     shop.Object().Add<ShopOpenView>().Button = shop;
     EventPanelViews::BuildEventButton(SidePlaceAt(sides, RestaurantUiViewOld::EventButton, 1, 1).Object());
-    EventPanelViews::BuildExitButton(SidePlaceAt(sides, RestaurantUiViewOld::ExitButton, 1, 2).Object());
+    CityViews::BuildOpenButton(SidePlaceAt(sides, RestaurantUiViewOld::CityButton, 1, 2).Object());
+    EventPanelViews::BuildExitButton(SidePlaceAt(sides, RestaurantUiViewOld::ExitButton, 1, 3).Object());
 
     // The main actions along the bottom.
     SceneObject& bottom = root.CreateChild("Actions");
@@ -158,7 +163,16 @@ void BuildRestaurantUiView(SceneObject& root)
     SceneObject& row = kit::Row(bottom);
     row.Require<RectTransform>().FillParent();
     view.Buttons = BuildProgressionButtons(row);
-    root.Add<ClearOfStationPopup>().Target = Weak<SceneObject>(&row);
+    // The skills bar above them, at the left.
+    SceneObject& skills = bottom.CreateChild("SkillBar");
+    auto& skillsRect = skills.Add<RectTransform>();
+    skillsRect.SetAnchors({0, 1}, {1, 1});
+    skillsRect.SetPivot({0, 0});
+    skillsRect.SetSizeDelta({-Margin * 2, kit::Size::ButtonHeight});
+    skillsRect.SetAnchoredPosition({Margin, kit::Size::Step * 3});
+    auto& bar = BuildActiveSkillsBar(skills).Object().Require<RectTransform>();
+    bar.FillParent();
+    root.Add<ClearOfStationPopup>().Targets = {Weak<SceneObject>(&row), Weak<SceneObject>(&skills)};
 }
 
 } // namespace brindle

@@ -1,15 +1,27 @@
 #include "app/RestaurantScreen.h"
 #include "economy/currency/CoinExtension.h"
+#include "economy/progress/ProgressTrackingFeature.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "engine/io/FileStore.h"
+#include "engine/render/Batch2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/GpuFixture.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "model/StationExtensions.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/RestaurantConfig.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 #include "simulation/stations/views/StationUpgradePopup.h"
 #include "support/TestApp.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 namespace brindle
@@ -117,6 +129,110 @@ TEST_F(RestaurantScreen, BuyingTheStationByTapsTakesItsPriceFromTheCounterAndThe
     EXPECT_EQ(Counter("Cash"), CoinExtension::FormatValue(Cash(), false, CurrencyType::Cash));
     ASSERT_TRUE(app.Contexts().app.hasSalesPaid());
     EXPECT_GT(app.Contexts().app.salesPaid().Value, 0.0);
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+TEST(RestaurantCamera, LooksDownAtAnAngleThatStandsThingsUpAndFramesTheWholeFloorOnEntering)
+{
+    for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{1080, 2340}})
+    {
+        TestApp app(TestApp::ShippedAssets(), screen);
+        app.StartAndWaitForGame();
+        GameContext& game = app.Contexts().game;
+        const Camera& camera = *game.mainCamera().Value;
+        const RestaurantBounds& floor =
+            ConfigAssets::Of(app.Contexts()).Get(game.restaurantConfig().Value->Layout).RestaurantBounds;
+        for (const Vector2 corner :
+             {Vector2{floor.Min.x - 0.5f, floor.Min.y - 0.5f}, Vector2{floor.Max.x + 0.5f, floor.Max.y + 0.5f}})
+        {
+            const Vector3 at = camera.WorldToScreenPoint({corner.x, corner.y, 0.0f});
+            EXPECT_GE(at.x, 0.0f) << screen.x;
+            EXPECT_LE(at.x, float(screen.x)) << screen.x;
+            EXPECT_GE(at.y, 0.0f) << screen.x;
+            EXPECT_LE(at.y, float(screen.y)) << screen.x;
+        }
+        // A person a tile tall stands about as high on the screen as a tile of floor is deep, or higher.
+        const Vector3 foot = camera.WorldToScreenPoint({4.0f, 4.0f, 0.0f});
+        const Vector3 head = camera.WorldToScreenPoint({4.0f, 4.0f, -1.0f});
+        const Vector3 behind = camera.WorldToScreenPoint({4.0f, 5.0f, 0.0f});
+        EXPECT_GT(head.y - foot.y, (behind.y - foot.y) * 0.9f) << screen.x;
+        EXPECT_GT(head.y, foot.y) << "up is up";
+    }
+}
+
+// A city of four restaurants, each the first one's floor plan and dish under another name.
+std::unique_ptr<MemoryFileStore> FourRestaurants()
+{
+    auto assets = TestApp::ShippedAssets();
+    assets->Write("cities/KettleBay.json", R"({"Name": "Kettle Bay", "Restaurants": ["restaurants/BrindleCorner",
+        "restaurants/Second", "restaurants/Third", "restaurants/Fourth"]})");
+    for (const char* name : {"Second", "Third", "Fourth"})
+        assets->Write(std::string("restaurants/") + name + ".json",
+                      std::string(R"({"RestaurantName": ")") + name + R"(", "Items": ["items/Pancakes"],
+            "MaxStationLevel": 25, "Layout": "layouts/BrindleCorner.plan"})");
+    return assets;
+}
+
+// The interface as drawn, for a person to look at.
+class RestaurantScreenSkills : public testing::GpuTest
+{
+protected:
+    void Shoot(TestApp& app, const std::string& name)
+    {
+        const Vector2Int screen = app.Engine().Screen().Size;
+        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
+        GpuCache cache;
+        Batch2D batch(cache);
+        RenderTarget target(screen);
+        target.Bind();
+        glClearColor(0.54f, 0.81f, 0.42f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        batch.Begin({0, 0}, screen, true);
+        list.Submit(batch);
+        batch.End();
+        target.ReadPixels().SavePng(ShotPath(name + ".png"));
+    }
+};
+
+TEST_F(RestaurantScreenSkills, TheBarShowsTheUnlockedSkillsPointsAtTheFirstAndOpensTheSkills)
+{
+    TestApp app(FourRestaurants());
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    const auto bar = [&] {
+        return app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView/Actions/SkillBar/Skills");
+    };
+    ASSERT_TRUE(bar());
+    EXPECT_FALSE(bar()->ActiveInHierarchy()) << "the first restaurant has no skills";
+
+    // From the fourth restaurant on every skill can be used.
+    RestaurantCheatContainer(app.Contexts()).RestaurantId(3);
+    ASSERT_TRUE(app.RunUntil([&] { return game.hasRestaurantId() && game.restaurantId().Value == 3; }));
+    app.RunFor(0.2);
+    SceneObject* opening = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantOpenUiView");
+    ASSERT_TRUE(opening && opening->ActiveInHierarchy()) << "a first visit";
+    app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
+    app.RunFor(0.2);
+    ASSERT_TRUE(bar() && bar()->ActiveInHierarchy());
+    int shown = 0;
+    for (SceneObject* slot : bar()->Children())
+        shown += slot->ActiveInHierarchy();
+    EXPECT_EQ(shown, game.GetGroup(GameMatcher::ActiveSkill()).Count());
+    GameEntity* taught = nullptr;
+    for (GameEntity& skill : game.GetGroup(GameMatcher::AllOf(GameMatcher::ActiveSkill(), GameMatcher::Tutorial())))
+        taught = &skill;
+    ASSERT_TRUE(taught) << "the first unlocked skill is taught";
+    SceneObject* slot = bar()->Find("Slot " + std::to_string(int(taught->activeSkill().Value)));
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->Find("Hint")->ActiveInHierarchy()) << "the lesson points at its slot";
+    app.RunFor(1.0);
+    Shoot(app, "restaurant-skills-bar");
+
+    app.Tap(*slot);
+    app.RunFor(0.3);
+    SceneObject* popup = app.Contexts().ui.safeAreaParent().Value->Find("ActiveSkillsView");
+    EXPECT_TRUE(popup && popup->ActiveInHierarchy()) << "a tap on the bar opens the skills";
+    EXPECT_FALSE(taught->isTutorial()) << "opening them ends the lesson";
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 

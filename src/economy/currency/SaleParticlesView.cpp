@@ -3,10 +3,12 @@
 #include "economy/currency/CoinExtension.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "framework/camera/MainCameraView.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "generated/Contexts.h"
@@ -19,9 +21,13 @@ namespace brindle
 namespace
 {
 
-// Four units towards the camera, which looks down at 30 degrees, and a unit and a half higher.
-constexpr Vector3 Lift{0.0f, -2.0f, -4.9641f};
 constexpr float LabelSize = 56.0f;
+
+// Four units towards the camera and a unit and a half higher, so that the coins fly in front of what sold.
+Vector3 Lift()
+{
+    return Euler(MainCameraView::Tilt, 0.0f, 0.0f) * Vector3{0.0f, 0.0f, -4.0f} + Vector3{0.0f, 0.0f, -1.5f};
+}
 
 } // namespace
 
@@ -119,7 +125,7 @@ void SaleParticlesView::OnAnySale(GameEntity& entity, double value)
             sound.AddAudioClip(GameAssets::Of(engine).Clip(engine, clip));
             sound.AddVolume(0.3f);
         }
-    const Vector3 place = Vector3{at.x, at.y, 0.0f} + Lift;
+    const Vector3 place = Vector3{at.x, at.y, 0.0f} + Lift();
     if (ParticleSystem* coins = Coins.Get())
     {
         coins->Object().SetPosition(place);

@@ -93,7 +93,7 @@ void BuildStation(Engine& engine, SceneObject& root, const std::string& style)
 SceneObject& GiftHint(Engine& engine, SceneObject& root)
 {
     SceneObject& hint = root.CreateChild("Tutorial");
-    hint.SetLocalPosition({0.0f, 0.0f, -1.0f});
+    hint.SetLocalPosition({0.0f, 0.0f, -0.75f});
     // Large enough to be seen from across the floor; the indicator scales its own object as it bobs.
     ModelLibrary::Of(engine).Place(hint, "scenery/Pointer").SetLocalScale(Vector3{1.6f});
     hint.Add<TutorialIndicatorWorldBehaviour>();

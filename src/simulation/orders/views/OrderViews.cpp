@@ -55,8 +55,8 @@ Vector3 TileAt(Vector2Int tile)
 
 Vector3 EffectOffset()
 {
-    // Four units towards the camera, which looks down at 30 degrees, and a unit and a half higher.
-    return {0.0f, -2.0f, -4.964f};
+    // Four units towards the camera and a unit and a half higher.
+    return Euler(MainCameraView::Tilt, 0.0f, 0.0f) * Vector3{0.0f, 0.0f, -4.0f} + Vector3{0.0f, 0.0f, -1.5f};
 }
 
 // Order --------------------------------------------------------------------------------------------------------------
