@@ -12,8 +12,6 @@
 #include "framework/kit/Theme.h"
 #include "framework/settings/SettingsMenu.h"
 #include "framework/topbar/TopUiView.h"
-#include "liveops/offers/OfferViews.h"
-#include "liveops/shop/ShopViews.h"
 
 namespace brindle
 {
@@ -51,12 +49,6 @@ void BuildTopUiView(SceneObject& root)
         kit::IconButton(buttons, "Settings", "ui/icons/settings.svg", kit::Tone::Plain, kit::Size::ButtonHeight);
     Corner(settings.Object(), 1);
     settings.Object().Add<OpenSettingsView>().Button = settings;
-    // The shop under the map, and the running offers' bubbles down the other side.
-    BeveledViewButton& shop =
-        kit::IconButton(buttons, "Shop", "ui/icons/shop.svg", kit::Tone::Gems, kit::Size::ButtonHeight);
-    Corner(shop.Object(), 0).SetAnchoredPosition({kit::Size::Step * 3, -kit::Size::Step * 5 - kit::Size::ButtonHeight});
-    shop.Object().Add<ShopOpenView>().Button = shop;
-    BuildOfferBubbleParent(buttons);
 
     // The sale bonus under the cash at the top centre.
     SceneObject& boost = root.CreateChild("Boost");

@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/MainCameraView.h"
 #include "framework/kit/Theme.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
@@ -15,8 +17,11 @@ namespace brindle
 namespace
 {
 
-// Four units towards the camera, which looks down at 30 degrees, and a unit and a half higher.
-constexpr Vector3 Lift{0.0f, -2.0f, -4.9641f};
+// Four units towards the camera and a unit and a half higher, so that the coins fly in front of what sold.
+Vector3 Lift()
+{
+    return Euler(MainCameraView::Tilt, 0.0f, 0.0f) * Vector3{0.0f, 0.0f, -4.0f} + Vector3{0.0f, 0.0f, -1.5f};
+}
 
 } // namespace
 
@@ -46,7 +51,7 @@ void SaleParticlesView::OnAnySale(GameEntity& entity, double)
         }
     if (ParticleSystem* coins = Coins.Get())
     {
-        coins->Object().SetPosition(Vector3{at.x, at.y, 0.0f} + Lift);
+        coins->Object().SetPosition(Vector3{at.x, at.y, 0.0f} + Lift());
         coins->Emit(CoinsPerSale);
     }
 }

@@ -35,6 +35,13 @@ const Color Dining = Color::Hex(0xF6E7CC), DiningDark = Color::Hex(0xEBD5B2);
 const Color Grout = Color::Hex(0xD8C7AE), KitchenGrout = Color::Hex(0xB5C3D0);
 const Color Lawn = Color::Hex(0x8ACF6A), Pavement = Color::Hex(0xE4DEEA), Kerb = Color::Hex(0xD8D2E0);
 const Color Street = Color::Hex(0x8E8AA0), Stripe = Color::Hex(0xF6F1FA);
+
+// The middle of the pavement across the street from the restaurant's.
+float FarPavement(float pavementTop)
+{
+    return pavementTop - 10.15f;
+}
+
 const Color Wall = Color::Hex(0xF2784B), WallTop = Color::Hex(0xFFF8EC);
 
 void Add(Mesh& into, const Mesh& part, Vector3 at)
@@ -170,6 +177,9 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
     Add(*ground, shapes::RoundedBox({120, 4.0f, 0.03f}, 0.0f, Street), {middle, pavementTop - 6.35f, -0.005f});
     for (float x = middle - 60; x < middle + 60; x += 2.5f)
         Add(*ground, shapes::RoundedBox({1.2f, 0.14f, 0.01f}, 0.0f, Stripe), {x, pavementTop - 6.35f, -0.025f});
+    // The far side of the street, so that a tall window scrolled to the bottom still sees a town.
+    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, Kerb), {middle, pavementTop - 8.5f, -0.02f});
+    Add(*ground, shapes::RoundedBox({120, 3.0f, 0.04f}, 0.0f, Pavement), {middle, FarPavement(pavementTop), -0.01f});
     Show(root, "Ground", ground, world);
 
     // Each area's floor: a bevelled slab in the grout's colour, and a tile on it for every floor tile.
@@ -257,6 +267,15 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
         models.Place(root, "scenery/Lamp").SetLocalPosition({x, pavementTop - 3.7f, 0});
         models.Place(root, "scenery/Tree").SetLocalPosition({x - (x < middle ? 1.0f : -1.0f), top + 1.0f, 0});
         models.Place(root, "scenery/Tree").SetLocalPosition({x, 0.5f * float(minY + maxY), 0});
+    }
+    // Across the street: trees and planters in turn, and a lamp by every other tree.
+    int step = 0;
+    for (float x = float(minX) - 1.0f; x <= float(maxX) + 1.0f; x += 2.5f, ++step)
+    {
+        const float y = FarPavement(pavementTop) - 0.6f;
+        models.Place(root, step % 2 == 0 ? "scenery/Tree" : "scenery/Plant").SetLocalPosition({x, y, 0});
+        if (step % 4 == 0)
+            models.Place(root, "scenery/Lamp").SetLocalPosition({x + 1.25f, y + 1.1f, 0});
     }
 }
 
