@@ -146,8 +146,8 @@ void BuildRestaurantUiView(SceneObject& root)
     SceneObject& shopPlace = SidePlaceAt(sides, RestaurantUiViewOld::ShopButton, 1, 0).Object();
     BeveledViewButton& shop =
         kit::IconButton(shopPlace, "Shop", "ui/icons/shop.svg", kit::Tone::Gems, kit::Size::ButtonHeight);
-    shop.Object().Require<RectTransform>().SetAnchors({0.5f, 1}, {0.5f, 1});
-    shop.Object().Require<RectTransform>().SetPivot({0.5f, 1});
+    auto& shopRect = shop.Object().Require<RectTransform>();
+    shopRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     shop.Object().Add<ShopOpenView>().Button = shop;
     EventPanelViews::BuildEventButton(SidePlaceAt(sides, RestaurantUiViewOld::EventButton, 1, 1).Object());
     CityViews::BuildOpenButton(SidePlaceAt(sides, RestaurantUiViewOld::CityButton, 1, 2).Object());

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "framework/views/EntityViewCreationService.h"
 #include "framework/views/EntityViewOld.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
@@ -37,6 +38,9 @@ protected:
         renderer.Screenshot().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
     }
 
+    // Opens each screen in turn and draws it.
+    void LookAt(Vector2Int screen);
+
     static void ExpectFits(const SceneObject& screen)
     {
         for (Text* text : screen.GetAllInChildren<Text>())
@@ -44,9 +48,8 @@ protected:
     }
 };
 
-TEST_F(ShopLook, TheShopItsPopupsAndTheGiftVisitor)
+void ShopLook::LookAt(Vector2Int screen)
 {
-    for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{1080, 2340}})
     {
         TestApp app(TestApp::ShippedAssets(), screen);
         app.StartAndWaitForGame();
@@ -81,12 +84,22 @@ TEST_F(ShopLook, TheShopItsPopupsAndTheGiftVisitor)
         game.rewardedGiftUiViewEntity()->isOpen(false);
         app.RunFor(0.5);
 
-        // The shop, from its top, and a chest's chances over it.
+        // The shop while its tutorial gives the first instant cash away: it opens at the instant cash.
         game.shopFeatureEntity()->isLocked(false);
+        ContextsExtensions::GetEntityWithInstantCashPack(game, 0)->isTutorial(true);
         app.Frame();
         ShopExtensions::OpenShop(contexts);
         app.RunFor(0.6);
         SceneObject& shop = game.shopUiEntity()->entityViewOld().Value->Object();
+        ExpectFits(shop);
+        Shoot(app, renderer, "shop-tutorial");
+        ContextsExtensions::GetEntityWithInstantCashPack(game, 0)->isTutorial(false);
+        game.shopUiEntity()->isOpen(false);
+        app.RunFor(0.5);
+
+        // The shop from its top, and a chest's chances over it.
+        ShopExtensions::OpenShop(contexts);
+        app.RunFor(0.6);
         ExpectFits(shop);
         Shoot(app, renderer, "shop");
         for (GameEntity& pack : game.GetGroup(GameMatcher::ChestPack()))
@@ -110,8 +123,27 @@ TEST_F(ShopLook, TheShopItsPopupsAndTheGiftVisitor)
         ASSERT_TRUE(offer.hasViewObjectLink());
         ExpectFits(*offer.viewObjectLink().Value);
         Shoot(app, renderer, "offer-popup");
+        offer.isOpen(false);
+        app.RunFor(0.5);
+
+        GameEntity& refused = EntityViewCreationService::CreateMainCanvasViewOld(
+            contexts, std::string(PurchaseNotPossibleViewOld::TemplateName));
+        refused.isOpen(true);
+        app.RunFor(0.5);
+        ExpectFits(refused.entityViewOld().Value->Object());
+        Shoot(app, renderer, "purchase-not-possible");
         EXPECT_EQ(app.Engine().ExceptionCount(), 0);
     }
+}
+
+TEST_F(ShopLook, OnASmallPhone)
+{
+    LookAt({540, 960});
+}
+
+TEST_F(ShopLook, OnATallPhone)
+{
+    LookAt({1080, 2340});
 }
 
 } // namespace

@@ -240,6 +240,9 @@ TEST_F(ShopScreen, TheInstantCashTutorialGivesTheFirstPackAwayOnce)
     for (auto* button : shop.Object().GetAllInChildren<InstantCashPackageTutorialButtonView>())
         free = &button->Object();
     ASSERT_NE(free, nullptr) << "the free claim shows while the tutorial runs";
+    const RectTransform& list = shop.AutoScroll->ScrollArea->Object().Require<RectTransform>();
+    EXPECT_TRUE(list.Contains(free->Require<RectTransform>().WorldRect().Center()))
+        << "the shop opens at the instant cash";
     const double cash = Cash();
     const double worth = pack.rewardAmount().Value;
 

@@ -267,46 +267,6 @@ void PermanentMultiplierOfferViewOld::Link(Contexts& contexts, GameEntity& entit
     Purchase->Setup(entity);
 }
 
-void OfferBubbleParentView::Setup(Contexts& contexts, GameEntity& entity)
-{
-    EntityChildView::Setup(contexts, entity);
-    GameContext& game = contexts.game;
-    const Weak<SceneObject> container = Container ? Container : Weak<SceneObject>(&Object());
-    // The holder goes with the restaurant: the next restaurant's screen sets its own.
-    GameEntity* holder = game.offerBubbleParentEntity();
-    if (holder && !holder->isDestroyed())
-        holder->ReplaceOfferBubbleParent(container);
-    else
-    {
-        holder = &RestaurantExtensions::CreateRestaurantEntity(game);
-        holder->AddOfferBubbleParent(container);
-    }
-    _holder = ecs::Retained<GameEntity>(*holder);
-}
-
-void OfferBubbleParentView::OnDestroyed(GameEntity& entity)
-{
-    if (GameEntity* holder = _holder.Get(); holder && holder->IsEnabled() && !holder->isDestroyed())
-        holder->isDestroyed(true);
-    _holder.Reset();
-    EntityChildView::OnDestroyed(entity);
-}
-
-SceneObject& BuildOfferBubbleParent(SceneObject& parent)
-{
-    SceneObject& bubbles = parent.CreateChild("OfferBubbleParent");
-    auto& rect = bubbles.Add<RectTransform>();
-    rect.SetAnchors({1, 1}, {1, 1});
-    rect.SetPivot({1, 1});
-    rect.SetSizeDelta({kit::Size::Step * 16, kit::Size::Step * 60});
-    rect.SetAnchoredPosition({-kit::Size::Step * 2, -kit::Size::Step * 28});
-    auto& column = bubbles.Add<ColumnLayout>();
-    column.Spacing = kit::Size::Step * 2;
-    column.ChildAlignment = {0.5f, 1.0f};
-    bubbles.Add<OfferBubbleParentView>().Container = bubbles;
-    return bubbles;
-}
-
 namespace
 {
 
@@ -404,20 +364,23 @@ void BuildOfferCard(SceneObject& root)
 
 void BuildOfferBubble(SceneObject& root)
 {
-    root.Add<RectTransform>().SetSizeDelta({kit::Size::Step * 16, kit::Size::Step * 18});
+    // As wide as a place down the side of the restaurant screen, three of them to its column.
+    constexpr float width = kit::Size::ButtonHeight + kit::Size::Step * 2;
+    constexpr float height = kit::Size::ButtonHeight + kit::Size::Step;
+    root.Add<RectTransform>().SetSizeDelta({width, height});
     auto& element = root.Add<LayoutElement>();
-    element.PreferredWidth = kit::Size::Step * 16;
-    element.PreferredHeight = kit::Size::Step * 18;
+    element.PreferredWidth = width;
+    element.PreferredHeight = height;
     auto& view = root.Add<OfferBubbleViewOld>();
     BeveledViewButton& button =
-        kit::IconButton(root, "Offer", "ui/icons/star.svg", kit::Tone::Cash, kit::Size::Step * 14);
+        kit::IconButton(root, "Offer", "ui/icons/star.svg", kit::Tone::Cash, kit::Size::ButtonHeight - kit::Size::Step);
     auto& buttonRect = button.Object().Require<RectTransform>();
     buttonRect.SetAnchors({0.5f, 1}, {0.5f, 1});
     buttonRect.SetPivot({0.5f, 1});
     view.OpenOfferButton = button;
     SceneObject& face = *button.Object().Find("Face");
     face.Find("Icon")->SetActive(false);
-    OfferVisual& visual = Visual(face, kit::Size::Step * 10);
+    OfferVisual& visual = Visual(face, kit::Size::Step * 8);
     auto& visualRect = visual.Object().Require<RectTransform>();
     visualRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     view.Visual = visual;
@@ -425,7 +388,7 @@ void BuildOfferBubble(SceneObject& root)
     auto& timerRect = timer.Add<RectTransform>();
     timerRect.SetAnchors({0, 0}, {1, 0});
     timerRect.SetPivot({0.5f, 0});
-    timerRect.SetSizeDelta({kit::Size::Step * 4, kit::Size::SmallestText + kit::Size::Step});
+    timerRect.SetSizeDelta({0, kit::Size::SmallestText + kit::Size::Step});
     auto& pill = timer.Add<UiImage>();
     pill.SetRounded(kit::Size::Step * 2);
     pill.SetTint(kit::Palette::Ink);

@@ -142,21 +142,6 @@ public:
     void Link(Contexts& contexts, GameEntity& entity) override;
 };
 
-// Where the restaurant screen puts the offers' bubbles: made with the screen, gone with the restaurant.
-class OfferBubbleParentView final : public EntityChildView
-{
-public:
-    Weak<SceneObject> Container;
-
-    void Setup(Contexts& contexts, GameEntity& entity) override;
-    void OnDestroyed(GameEntity& entity) override;
-
-private:
-    ecs::Retained<GameEntity> _holder;
-};
-
-// Builds the bubble column into a screen: down its right side, below the top bar.
-SceneObject& BuildOfferBubbleParent(SceneObject& parent);
 void RegisterOfferTemplates(Engine& engine);
 
 } // namespace brindle

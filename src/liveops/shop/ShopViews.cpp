@@ -123,8 +123,17 @@ void ShopUiView::OnOpen(GameEntity& entity)
         return;
     auto found = _sections.find(entity.shopTag().Value);
     if (found != _sections.end())
-        if (RectTransform* section = found->second.Get())
-            AutoScroll->ScrollToTarget(*section);
+        _pendingScroll = found->second;
+    OnUpdate();
+}
+
+void ShopUiView::OnUpdate()
+{
+    RectTransform* section = _pendingScroll.Get();
+    if (!section || !AutoScroll || section->Object().ChildCount() == 0)
+        return;
+    _pendingScroll = {};
+    AutoScroll->ScrollToTarget(*section);
 }
 
 void ShopTutorialView::Setup(Contexts& contexts, GameEntity& entity)

@@ -77,8 +77,13 @@ public:
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OnOpen(GameEntity& entity) override;
 
+protected:
+    void OnUpdate() override;
+
 private:
     std::map<ShopEntry, Weak<RectTransform>> _sections;
+    // The section to scroll to once its entries are there: on the first opening they come a frame later.
+    Weak<RectTransform> _pendingScroll;
 };
 
 // The pointing hint over the instant cash while the shop's tutorial runs.
