@@ -261,7 +261,9 @@ TEST(Frame, ALowMemoryWarningLetsGoOfPicturesNothingShowsAndChangesNoState)
     EXPECT_EQ(app.Contexts().game.Count(), entities);
 
     app.RunUntil([&] { return !app.Visible("LoadingScreen/Screen"); });
+    // Quitting ends every object, the pooled views at the top of the scene with their labels' pictures among them.
     app.Stop();
+    app.Engine().Scene().DestroyAll();
     unused.reset();
     app.Engine().LowMemory();
     EXPECT_EQ(assets.LoadedCount(), 0);

@@ -62,10 +62,13 @@ protected:
     // The buy button of the station popup, once one shows.
     BeveledViewButton* PopupBuyButton()
     {
-        SceneObject* popup = app.Contexts().ui.safeAreaParent().Value->Find("StationUpgradePopup");
-        if (!popup || !popup->ActiveInHierarchy())
-            return nullptr;
-        return popup->Require<StationUpgradePopupView>().BuyButton.Get();
+        // The popup stands in the world over its station.
+        for (GameEntity& popup : app.Contexts().game.GetGroup(GameMatcher::StationUpgradePopup()))
+            if (popup.hasEntityViewOld())
+                if (auto* view = dynamic_cast<StationUpgradePopupView*>(popup.entityViewOld().Value.Get());
+                    view && view->Object().ActiveInHierarchy())
+                    return view->BuyButton.Get();
+        return nullptr;
     }
 
     TestApp app;

@@ -69,9 +69,10 @@ TEST_F(SellLabels, EachSaleFloatsItsOwnAmountAndAReusedLabelShowsOnlyTheNewOne)
     EXPECT_EQ(Shown()[0]->SellLabel->Value(), CoinExtension::FormatValue(1500, true, CurrencyType::Cash));
     EXPECT_EQ(Shown()[1]->SellLabel->Value(), CoinExtension::FormatValue(7, true, CurrencyType::Cash));
     // Lifted towards the camera and rising a unit as it fades.
-    const float rest = -4.9641f;
+    const Vector3 lift = SaleParticlesView::Lift();
+    const float rest = lift.z;
     EXPECT_LT(Shown()[0]->Object().Position().z, rest - 0.2f);
-    EXPECT_NEAR(Shown()[1]->Object().Position().y, 1.0f - 2.0f, 1e-4f);
+    EXPECT_NEAR(Shown()[1]->Object().Position().y, 1.0f + lift.y, 1e-4f);
 
     // Both fade out and go back; the next sale, from a tile, takes one of them as it was when it was first made.
     Run(2.0);

@@ -23,13 +23,12 @@ namespace
 
 constexpr float LabelSize = 56.0f;
 
-// Four units towards the camera and a unit and a half higher, so that the coins fly in front of what sold.
-Vector3 Lift()
+} // namespace
+
+Vector3 SaleParticlesView::Lift()
 {
     return Euler(MainCameraView::Tilt, 0.0f, 0.0f) * Vector3{0.0f, 0.0f, -4.0f} + Vector3{0.0f, 0.0f, -1.5f};
 }
-
-} // namespace
 
 void SellLabelView::OnCreated()
 {

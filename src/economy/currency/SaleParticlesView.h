@@ -47,6 +47,9 @@ class SaleParticlesView final : public EntityViewOld, public IAnySaleListener
 public:
     static constexpr std::string_view TemplateName = "SaleParticlesView";
     static constexpr int CoinsPerSale = 10;
+    // From the point that sold to where its coins and amount start: four units towards the camera and a unit and a
+    // half higher, so that they fly in front of what sold.
+    static Vector3 Lift();
 
     Weak<ParticleSystem> Coins;
     brindle::Template SellLabelTemplate;
