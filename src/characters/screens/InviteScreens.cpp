@@ -692,7 +692,7 @@ void BuildCharacterInviteView(SceneObject& root)
     view.EntryParent = Weak<SceneObject>(&rows);
     view.ScrollParent = Weak<SceneObject>(rows.Parent());
     SceneObject& waiting = kit::Inset(body, "Cooldown");
-    PreferHeight(waiting, 300);
+    PreferHeight(waiting, 200);
     view.Timer = kit::Paragraph(waiting, "");
     view.DisabledParent = Weak<SceneObject>(&waiting);
     waiting.SetActive(false);
@@ -781,7 +781,7 @@ void BuildInviteCharacterItemDetailsUiView(SceneObject& root)
 void BuildIdleCharacterInvitedUiView(SceneObject& root)
 {
     auto& view = root.Add<IdleCharacterInvitedUiView>();
-    SceneObject& body = kit::UiPopup(root, "While you were away");
+    SceneObject& body = kit::UiPopup(root, "Invitations");
     SceneObject& rows = kit::List(body, 760);
     view.EntryParent = Weak<SceneObject>(&rows);
     view.List = Weak<SceneObject>(rows.Parent());
@@ -805,11 +805,11 @@ void BuildIdleCharacterInvitedViewEntry(SceneObject& root)
     auto& labelRect = label.Add<RectTransform>();
     labelRect.FillParent();
     labelRect.SetOffsetMin({176, 12});
-    labelRect.SetOffsetMax({-252, -12});
+    labelRect.SetOffsetMax({-248, -12});
     view.LabelText = Label(label, "", kit::Size::Text, kit::Palette::Ink);
     view.LabelText->SetWrap(true);
     view.LabelText->SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
-    SceneObject& slot = Placed(root, "Claim", 1.0f, 0.5f, 216, kit::Size::ButtonHeight, -20 - 108, 0);
+    SceneObject& slot = Placed(root, "Claim", 1.0f, 0.5f, 204, kit::Size::ButtonHeight, -24 - 102, 0);
     BeveledViewButton& claim = kit::Button(slot, "+1 gem", kit::Tone::Gems);
     claim.Object().Require<RectTransform>().FillParent();
     view.Button = claim;
