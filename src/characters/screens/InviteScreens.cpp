@@ -701,15 +701,15 @@ void BuildCharacterInviteView(SceneObject& root)
 void BuildCharacterInviteViewEntry(SceneObject& root)
 {
     auto& rect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
-    rect.SetSizeDelta({800, EntryHeight});
+    rect.SetSizeDelta({740, EntryHeight});
     root.Add<LayoutElement>().PreferredHeight = EntryHeight;
     Plate(root, kit::Palette::Panel, kit::Size::ButtonCorner);
     auto& view = root.Add<CharacterInviteEntryUiView>();
-    view.Icon = PortraitFrame(root, "Picture", 0.0f, 0.5f, 180, 24 + 90, 0);
-    SceneObject& name = Placed(root, "Name", 0.0f, 1.0f, 300, 72, 228 + 150, -50);
+    view.Icon = PortraitFrame(root, "Picture", 0.0f, 0.5f, 180, 48 + 90, 0);
+    SceneObject& name = Placed(root, "Name", 0.0f, 1.0f, 300, 72, 252 + 150, -50);
     view.Name = Label(name, "", kit::Size::Heading, kit::Palette::Ink);
     view.Name->SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
-    SceneObject& items = Placed(root, "Items", 0.0f, 0.0f, 300, 96, 228 + 150, 62);
+    SceneObject& items = Placed(root, "Items", 0.0f, 0.0f, 300, 96, 252 + 150, 62);
     auto& row = items.Add<RowLayout>();
     row.Spacing = kit::Size::Step;
     row.ChildAlignment = {0.0f, 0.5f};
@@ -719,7 +719,7 @@ void BuildCharacterInviteViewEntry(SceneObject& root)
         EquippedItemIconBehaviour& frame = ItemFrame(items, category, 88, picture);
         view.ItemSlots.push_back({category, Weak<EquippedItemIconBehaviour>(&frame)});
     }
-    SceneObject& slot = Placed(root, "Meet", 1.0f, 0.5f, 216, kit::Size::ButtonHeight, -24 - 108, 0);
+    SceneObject& slot = Placed(root, "Meet", 1.0f, 0.5f, 200, kit::Size::ButtonHeight, -48 - 100, 0);
     BeveledViewButton& meet = kit::Button(slot, "Meet", kit::Tone::Info);
     meet.Object().Require<RectTransform>().FillParent();
     view.Button = meet;
@@ -796,20 +796,20 @@ void BuildIdleCharacterInvitedUiView(SceneObject& root)
 void BuildIdleCharacterInvitedViewEntry(SceneObject& root)
 {
     auto& rect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
-    rect.SetSizeDelta({800, 168});
+    rect.SetSizeDelta({740, 168});
     root.Add<LayoutElement>().PreferredHeight = 168;
     Plate(root, kit::Palette::Panel, kit::Size::ButtonCorner);
     auto& view = root.Add<IdleCharacterInvitedEntryUiView>();
-    view.Image = PortraitFrame(root, "Picture", 0.0f, 0.5f, 136, 20 + 68, 0);
+    view.Image = PortraitFrame(root, "Picture", 0.0f, 0.5f, 136, 44 + 68, 0);
     SceneObject& label = root.CreateChild("Label");
     auto& labelRect = label.Add<RectTransform>();
     labelRect.FillParent();
-    labelRect.SetOffsetMin({176, 12});
-    labelRect.SetOffsetMax({-248, -12});
+    labelRect.SetOffsetMin({200, 12});
+    labelRect.SetOffsetMax({-272, -12});
     view.LabelText = Label(label, "", kit::Size::Text, kit::Palette::Ink);
     view.LabelText->SetWrap(true);
     view.LabelText->SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
-    SceneObject& slot = Placed(root, "Claim", 1.0f, 0.5f, 204, kit::Size::ButtonHeight, -24 - 102, 0);
+    SceneObject& slot = Placed(root, "Claim", 1.0f, 0.5f, 204, kit::Size::ButtonHeight, -48 - 102, 0);
     BeveledViewButton& claim = kit::Button(slot, "+1 gem", kit::Tone::Gems);
     claim.Object().Require<RectTransform>().FillParent();
     view.Button = claim;
