@@ -786,7 +786,7 @@ void BuildIdleCharacterInvitedUiView(SceneObject& root)
     view.EntryParent = Weak<SceneObject>(&rows);
     view.List = Weak<SceneObject>(rows.Parent());
     SceneObject& empty = kit::Inset(body, "Nobody");
-    PreferHeight(empty, 240);
+    PreferHeight(empty, 180);
     kit::Paragraph(empty, "Nobody came calling this time. Your cook had a quiet rest.");
     view.EmptyList = Weak<SceneObject>(&empty);
     SceneObject& actions = kit::Row(body);
