@@ -51,12 +51,12 @@ void BuildTopUiView(SceneObject& root)
     Corner(settings.Object(), 1);
     settings.Object().Add<OpenSettingsView>().Button = settings;
 
-    // The cook's equipment and the stored chests, down the left side under the map.
+    // The cook's equipment, the stored chests and the invite, down the left side under the map.
     SceneObject& character = buttons.CreateChild("Character");
     auto& characterRect = character.Add<RectTransform>();
     characterRect.SetAnchors({0, 1}, {0, 1});
     characterRect.SetPivot({0, 1});
-    characterRect.SetSizeDelta({kit::Size::ButtonHeight * 1.2f, kit::Size::ButtonHeight * 3});
+    characterRect.SetSizeDelta({kit::Size::ButtonHeight * 1.2f, kit::Size::ButtonHeight * 4.4f});
     characterRect.SetAnchoredPosition({kit::Size::Step * 3, -kit::Size::Step * 6 - kit::Size::ButtonHeight});
     auto& characterColumn = character.Add<ColumnLayout>();
     characterColumn.Spacing = kit::Size::Step * 2;

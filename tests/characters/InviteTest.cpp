@@ -152,6 +152,35 @@ TEST(Invites, AnInviteThatEndedWhileClosedGoesStraightToItsCooldown)
     EXPECT_TRUE(game.game().GetGroup(GameMatcher::InviteCharacter()).Count() == 0);
 }
 
+TEST(Invites, AnInviteEndingTheMomentTheRestaurantOpensStillGetsItsCooldown)
+{
+    CharacterGame game;
+    auto skill = std::make_shared<CharacterInviteSkillSavegame>();
+    skill->IsActive = true;
+    skill->EndDateUtc = DateTimeProvider::UtcNow();
+    game.record().CharacterInviteSavegame->CharacterInviteSkillSavegame = skill;
+    game.AddWorker(true);
+    game.Step(0.0);
+    EXPECT_FALSE(Feature(game).isApply());
+    EXPECT_TRUE(Feature(game).isDisabled());
+    EXPECT_EQ(game.game().GetGroup(GameMatcher::InviteCharacter()).Count(), 0u);
+}
+
+TEST(Invites, AnIdleClaimStrikesTheCharacterOffFirstAndPaysNothingForOneNoLongerListed)
+{
+    CharacterGame game;
+    const auto& catalogue = game.game().inviteCharacterFeatureEntity()->inviteCharacters().Value;
+    ASSERT_GE(catalogue.size(), 2u);
+    Feature(game).ReplaceIdleInvitedCharactersList({catalogue[0], catalogue[0], catalogue[1]});
+    const double before = game.economy().Gems();
+    EXPECT_TRUE(Invite::ClaimIdleInvite(game.game(), catalogue[0], {0, 0}));
+    EXPECT_TRUE(Invite::ClaimIdleInvite(game.game(), catalogue[0], {0, 0}));
+    EXPECT_FALSE(Invite::ClaimIdleInvite(game.game(), catalogue[0], {0, 0}));
+    EXPECT_EQ(game.economy().Gems(), before + 2);
+    ASSERT_EQ(Feature(game).idleInvitedCharactersList().Value.size(), 1u);
+    EXPECT_EQ(Feature(game).idleInvitedCharactersList().Value.front().Name, catalogue[1].Name);
+}
+
 TEST(Invites, ClaimsInOneFrameEachPayOneGemAndFlyTogether)
 {
     CharacterGame game;

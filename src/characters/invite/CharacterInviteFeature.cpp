@@ -1,5 +1,6 @@
 #include "characters/invite/CharacterInviteFeature.h"
 
+#include "characters/CharacterUi.h"
 #include "characters/chests/ChestExtensions.h"
 #include "characters/equipment/EquipmentExtensions.h"
 #include "characters/looks/CharacterAttachments.h"
@@ -8,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "framework/helpers/CollectionExtensions.h"
+#include "framework/popups/PopupExtensions.h"
 #include "model/RestaurantExtensions.h"
 #include "model/RestaurantSystems.h"
 #include "model/Runtime.h"
@@ -235,7 +237,7 @@ private:
             return;
         const DateTime now = DateTimeProvider::UtcNow();
         const DateTime end = skill->EndDateUtc;
-        if (end < now && skill->IsActive)
+        if (end <= now && skill->IsActive)
         {
             const double cooldown = feature->hasCooldown() ? feature->cooldown().Value : 0.0;
             const DateTime cooldownEnd = Dates::AddSeconds(end, cooldown);
@@ -554,13 +556,7 @@ private:
         }
         else if (feature->hasIdleInvitedCharactersList())
             feature->RemoveIdleInvitedCharactersList();
-        UiEntity& view = popup ? *popup : _contexts.ui.CreateEntity();
-        if (!popup)
-        {
-            view.isUniqueView(true);
-            view.AddViewTemplateId(IdleCharacterInvitedView);
-        }
-        view.isCleanupOnExit(true);
+        UiContextExtensions::OpenIdleCharacterInvitedUiView(_contexts);
     }
 
     Contexts& _contexts;
@@ -664,6 +660,24 @@ void Invite::StartInvite(GameContext& context, const InviteCharacter& character)
     CreateInviteCharacter(context, character);
 }
 
+bool Invite::ClaimIdleInvite(GameContext& context, const InviteCharacter& character, Vector2 screenPosition)
+{
+    GameEntity* feature = context.inviteCharacterFeatureEntity();
+    if (!feature || !feature->hasIdleInvitedCharactersList())
+        return false;
+    std::vector<InviteCharacter> left = feature->idleInvitedCharactersList().Value;
+    auto found = std::find_if(left.begin(), left.end(), [&](const InviteCharacter& c) {
+        return c.Id == character.Id && c.Name == character.Name;
+    });
+    if (found == left.end())
+        return false;
+    // Struck off before paying, so that nothing can pay the same invite twice.
+    left.erase(found);
+    feature->ReplaceIdleInvitedCharactersList(std::move(left));
+    ClaimIdleInvite(context, screenPosition);
+    return true;
+}
+
 void Invite::ClaimIdleInvite(GameContext& context, Vector2 screenPosition)
 {
     GameEntity& gems = CoinExtension::AddCurrencyAmount(context, CurrencyType::Gems, 1, "idle_character_invited");
@@ -671,6 +685,14 @@ void Invite::ClaimIdleInvite(GameContext& context, Vector2 screenPosition)
     gems.isReward(true);
     // Claims in one frame fly together; the counter takes the count when it shows them.
     gems.ReplaceCount(gems.hasCount() ? gems.count().Value + 1 : 1);
+}
+
+UiEntity& UiContextExtensions::OpenIdleCharacterInvitedUiView(Contexts& contexts)
+{
+    UiEntity& view = CharacterUi::GetOrCreateUniqueView(contexts.ui, IdleCharacterInvitedView);
+    view.isCleanupOnExit(true);
+    PopupExtensions::OpenPopup(contexts, view);
+    return view;
 }
 
 CharacterInviteFeature::CharacterInviteFeature(Contexts& contexts)

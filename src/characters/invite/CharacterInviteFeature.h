@@ -40,6 +40,15 @@ GameEntity& CreateInviteCharacter(GameContext& context, const InviteCharacter& c
 void StartInvite(GameContext& context, const InviteCharacter& character);
 // Pays the one gem of an idle invite and starts it flying from the screen position.
 void ClaimIdleInvite(GameContext& context, Vector2 screenPosition);
+// Strikes the character off the idle invites and pays its gem; false, and nothing paid, when it is not (or no
+// longer) among them.
+bool ClaimIdleInvite(GameContext& context, const InviteCharacter& character, Vector2 screenPosition);
 } // namespace _Invite::GameContextExtensions
+
+namespace UiContextExtensions
+{
+// Queues the popup of idle invites, made once for the restaurant.
+UiEntity& OpenIdleCharacterInvitedUiView(Contexts& contexts);
+} // namespace UiContextExtensions
 
 } // namespace brindle

@@ -20,10 +20,9 @@ namespace brindle
 namespace
 {
 
-// Where the bones sit, in tile units, height negative: a head as wide as the body on top of it, hands at its sides.
-constexpr Vector3 HeadAt{0.0f, 0.0f, -0.5f};
-constexpr Vector3 LeftHandAt{-0.33f, 0.06f, -0.24f};
-constexpr Vector3 RightHandAt{0.33f, 0.06f, -0.24f};
+using CharacterBones::HeadAt;
+using CharacterBones::LeftHandAt;
+using CharacterBones::RightHandAt;
 constexpr std::string_view HandModel = "equipment/Hand";
 constexpr Vector3 CarryAt{0.0f, 0.34f, -0.36f};
 

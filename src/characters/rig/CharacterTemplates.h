@@ -1,7 +1,18 @@
 #pragma once
 
+#include "engine/math/Vectors.h"
+
 namespace brindle
 {
+
+// Where the bones sit, in tile units, height negative: a head as wide as the body on top of it, hands at its sides.
+// Hair and hat sit at the head, tools in the hands.
+namespace CharacterBones
+{
+inline constexpr Vector3 HeadAt{0.0f, 0.0f, -0.5f};
+inline constexpr Vector3 LeftHandAt{-0.33f, 0.06f, -0.24f};
+inline constexpr Vector3 RightHandAt{0.33f, 0.06f, -0.24f};
+} // namespace CharacterBones
 
 class Engine;
 class SceneObject;

@@ -5,6 +5,7 @@
 #include "characters/screens/ChestViews.h"
 #include "characters/screens/CustomizationScreen.h"
 #include "characters/screens/EquipmentScreen.h"
+#include "characters/screens/InviteScreens.h"
 #include "characters/screens/UpgradeScreen.h"
 #include "characters/upgrades/ItemUpgradesFeature.h"
 #include "framework/views/EntityViews.h"
@@ -22,12 +23,14 @@ void RegisterCharacterScreenTemplates(Engine& engine)
     RegisterTemplate(engine, EquipmentSalvageGridItemView, BuildEquipmentSalvageGridItemUiView);
     RegisterTemplate(engine, CharacterCustomizationView, BuildCharacterCustomizationUiView);
     RegisterTemplate(engine, CharacterMigrationPopupView, BuildCharacterMigrationPopupUiView);
+    RegisterInviteScreenTemplates(engine);
 }
 
 void BuildCharacterButtons(SceneObject& parent)
 {
     BuildCharacterEquipmentOpenButton(parent);
     BuildEquipmentChestBubble(parent);
+    BuildCharacterInviteBubble(parent);
 }
 
 } // namespace brindle

@@ -324,6 +324,30 @@ Model Model::Parse(std::string_view text, std::string_view fileName, const Palet
     return model;
 }
 
+Model Model::Combine(std::string name, const std::vector<std::pair<const Model*, Vector3>>& pieces)
+{
+    Model model;
+    model._name = std::move(name);
+    model._parts.emplace_back();
+    for (const auto& [piece, offset] : pieces)
+    {
+        const int base = int(model._parts.size());
+        for (const ModelPart& part : piece->_parts)
+        {
+            ModelPart copy = part;
+            if (copy.Parent < 0)
+            {
+                copy.Parent = 0;
+                copy.Position += offset;
+            }
+            else
+                copy.Parent += base;
+            model._parts.push_back(std::move(copy));
+        }
+    }
+    return model;
+}
+
 const ModelPart* Model::FindPart(std::string_view name) const
 {
     for (const ModelPart& part : _parts)

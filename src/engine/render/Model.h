@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brindle
@@ -48,6 +49,8 @@ class Model
 public:
     // Throws std::runtime_error "FILE:LINE: what is wrong" for every fault of the text.
     static Model Parse(std::string_view text, std::string_view fileName, const Palette& palette);
+    // One model of several, each placed at its offset under a new root, its parts keeping their names and poses.
+    static Model Combine(std::string name, const std::vector<std::pair<const Model*, Vector3>>& pieces);
 
     const std::string& Name() const { return _name; }
     const std::vector<ModelPart>& Parts() const { return _parts; }
