@@ -13,6 +13,7 @@ ContextBase::ContextBase(ContextInfo info, int startCreationIndex)
       _nextCreationIndex(startCreationIndex),
       _spares(_info.ComponentNames.size()),
       _groupsForIndex(_info.ComponentNames.size()),
+      _multiGroupsForIndex(_info.ComponentNames.size()),
       _singleGroups(_info.ComponentNames.size(), nullptr)
 {}
 
@@ -21,7 +22,7 @@ ContextBase::~ContextBase()
     // Handles that outlive the context must not reach into it while it goes.
     _life.reset();
     _indices.clear();
-    for (auto& object : _objects)
+    for (Entity* object : _objects)
     {
         for (int index : object->ComponentIndices())
             object->GiveSpare(index, object->Erase(index));
@@ -33,6 +34,12 @@ ContextBase::~ContextBase()
         owned.swap(spares);
         for (IComponent* component : owned)
             delete component;
+    }
+    for (Entity* object : _objects)
+    {
+        void* block = dynamic_cast<void*>(object);
+        object->~Entity();
+        ::operator delete(block);
     }
 }
 
@@ -46,8 +53,23 @@ Entity& ContextBase::CreateEntityBase()
     }
     else
     {
-        _objects.push_back(MakeEntity());
-        entity = _objects.back().get();
+        // The object and its tail in one block, so that reading an entity's components touches few cache lines.
+        const std::size_t head = (EntityObjectSize() + 15) / 16 * 16;
+        _objects.reserve(_objects.size() + 1);
+        void* block = ::operator new(head + Entity::TailSize(TotalComponents()));
+        _makingTail = static_cast<char*>(block) + head;
+        try
+        {
+            entity = &MakeEntity(block);
+        }
+        catch (...)
+        {
+            _makingTail = nullptr;
+            ::operator delete(block);
+            throw;
+        }
+        _makingTail = nullptr;
+        _objects.push_back(entity);
     }
     entity->_creationIndex = _nextCreationIndex++;
     entity->_enabled = true;
@@ -80,7 +102,11 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher)
     if (_destroying && group._single)
         group._destroyMark = _destroying;
     for (int index : matcher.Indices())
+    {
         _groupsForIndex.at(index).push_back(&group);
+        if (!group._single)
+            _multiGroupsForIndex.at(index).push_back(&group);
+    }
     _groups.emplace(matcher, std::move(made));
     return group;
 }
@@ -182,9 +208,9 @@ void ContextBase::BeginDestroy(Entity& entity)
     if (_destroying)
         throw EcsError("An entity may not be destroyed while another one is being destroyed");
     _destroying = NextMark();
-    for (const auto& held : entity._dense)
-        for (GroupBase* group : _groupsForIndex[held.Index])
-            if (!group->_single && group->_destroyMark != _destroying && group->Contains(entity))
+    for (int i = 0; i < entity._count; ++i)
+        for (GroupBase* group : _multiGroupsForIndex[std::size_t(entity._dense[i].Index)])
+            if (group->_destroyMark != _destroying && group->Contains(entity))
                 group->_destroyMark = _destroying;
 }
 

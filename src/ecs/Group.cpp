@@ -1,5 +1,7 @@
 #include "ecs/Group.h"
 
+#include "ecs/Collector.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -107,13 +109,23 @@ std::vector<Entity*>& GroupBase::GetEntities(std::vector<Entity*>& buffer) const
 
 void GroupBase::AddObserver(IGroupObserver& observer, unsigned changes)
 {
-    _observers.push_back({&observer, changes});
+    _observers.push_back({&observer, changes, false});
+}
+
+void GroupBase::AddCollector(CollectorBase& collector, unsigned changes)
+{
+    _observers.push_back({&collector, changes, true});
 }
 
 void GroupBase::RemoveObserver(IGroupObserver& observer)
 {
-    auto at = std::find_if(_observers.begin(), _observers.end(),
-                           [&observer](const Observer& o) { return o.Target == &observer; });
+    RemoveTarget(&observer);
+}
+
+void GroupBase::RemoveTarget(const void* target)
+{
+    auto at =
+        std::find_if(_observers.begin(), _observers.end(), [target](const Observer& o) { return o.Target == target; });
     if (at == _observers.end())
         return;
     if (_notifying > 0)
@@ -126,8 +138,16 @@ void GroupBase::RemoveObserver(IGroupObserver& observer)
         _observers.erase(at);
 }
 
-template <class F>
-void GroupBase::Notify(unsigned change, F&& tell)
+void GroupBase::DropRemovedObservers()
+{
+    std::erase_if(_observers, [](const Observer& o) { return !o.Target; });
+    _observersRemoved = false;
+}
+
+// Walks the list by position, so that an observer added meanwhile is told too, and one removed meanwhile is skipped;
+// the removed ones are dropped once no delivery runs, also after an exception. Collectors are called directly.
+template <class Observe>
+void GroupBase::Deliver(unsigned change, Entity& entity, Observe&& observe)
 {
     ++_notifying;
     struct Done
@@ -136,15 +156,35 @@ void GroupBase::Notify(unsigned change, F&& tell)
         ~Done()
         {
             if (--Group._notifying == 0 && Group._observersRemoved)
-            {
-                std::erase_if(Group._observers, [](const Observer& o) { return !o.Target; });
-                Group._observersRemoved = false;
-            }
+                Group.DropRemovedObservers();
         }
     } done{*this};
     for (std::size_t i = 0; i < _observers.size(); ++i)
-        if (IGroupObserver* observer = _observers[i].Target; observer && (_observers[i].Changes & change))
-            tell(*observer);
+    {
+        const Observer o = _observers[i];
+        if (!o.Target || !(o.Changes & change))
+            continue;
+        if (o.Collects)
+            static_cast<CollectorBase*>(o.Target)->Collect(entity);
+        else
+            observe(*static_cast<IGroupObserver*>(o.Target));
+    }
+}
+
+void GroupBase::NotifyAdded(Entity& entity, int index, IComponent* component)
+{
+    Deliver(EntityAdded, entity, [&](IGroupObserver& o) { o.OnEntityAdded(*this, entity, index, component); });
+}
+
+void GroupBase::NotifyRemoved(Entity& entity, int index, IComponent* component)
+{
+    Deliver(EntityRemoved, entity, [&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
+}
+
+void GroupBase::NotifyReplaced(Entity& entity, int index, IComponent* previous, IComponent* current)
+{
+    Deliver(EntityReplaced, entity,
+            [&](IGroupObserver& o) { o.OnEntityReplaced(*this, entity, index, previous, current); });
 }
 
 void GroupBase::AddSilently(Entity& entity)
@@ -168,12 +208,12 @@ void GroupBase::AddSilently(Entity& entity)
     if (matches)
     {
         Insert(entity);
-        Notify(EntityAdded, [&](IGroupObserver& o) { o.OnEntityAdded(*this, entity, index, component); });
+        NotifyAdded(entity, index, component);
     }
     else
     {
         Leave(entity);
-        Notify(EntityRemoved, [&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
+        NotifyRemoved(entity, index, component);
     }
 }
 
@@ -182,14 +222,14 @@ void GroupBase::AddSilently(Entity& entity)
     ++_version;
     _snapshotStale = true;
     Leave(entity);
-    Notify(EntityRemoved, [&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
+    NotifyRemoved(entity, index, component);
 }
 
 [[gnu::flatten]] void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current)
 {
     if (!_single && !_matcher.Matches(entity))
         return;
-    Notify(EntityReplaced, [&](IGroupObserver& o) { o.OnEntityReplaced(*this, entity, index, previous, current); });
+    NotifyReplaced(entity, index, previous, current);
 }
 
 } // namespace brindle::ecs
