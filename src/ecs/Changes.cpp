@@ -4,6 +4,7 @@
 #include "ecs/Context.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <fmt/format.h>
 
@@ -93,19 +94,33 @@ void Entity::SetFlag(int index, bool value)
         throw EcsError(fmt::format("Cannot destroy {}: it has been destroyed already", ToString()));
     _context->BeginDestroy(*this);
     _enabled = false;
-    // The held components in ascending index order, as the bits give them. Each one's bit falls before its events,
-    // so that observers see the entity losing them one by one, and can still read the ones to come; the dense list
-    // is emptied at the end. Nothing can be added to a disabled entity, so the bits read once stay true.
-    for (int word = 0; word < _words; ++word)
+    // The held components in ascending index order, sorted from the dense list so that none of the per-index bytes
+    // is read: an entity destroyed long after it was made is cold, and each byte would be a cache line. Each one's bit
+    // falls before its events, so that observers see the entity losing them one by one, and can still read the ones to
+    // come; the dense list is emptied at the end. Nothing can be added to a disabled entity meanwhile.
+    std::array<Held, 255> order;
+    const auto count = std::size_t(_count);
+    std::copy(_dense, _dense + count, order.begin());
+    const auto byIndex = [](const Held& a, const Held& b) { return a.Index < b.Index; };
+    if (count <= 16)
     {
-        for (std::uint64_t bits = _held[word]; bits; bits &= bits - 1)
+        for (std::size_t i = 1; i < count; ++i)
         {
-            const int index = word * 64 + std::countr_zero(bits);
-            _held[word] &= ~(std::uint64_t(1) << (unsigned(index) & 63));
-            IComponent* component = _dense[_slotOf[index]].Component;
-            _context->ComponentRemoved(*this, index, component);
-            GiveSpare(index, *component);
+            const Held held = order[i];
+            std::size_t at = i;
+            for (; at > 0 && order[at - 1].Index > held.Index; --at)
+                order[at] = order[at - 1];
+            order[at] = held;
         }
+    }
+    else
+        std::sort(order.begin(), order.begin() + std::ptrdiff_t(count), byIndex);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const Held& held = order[i];
+        _held[unsigned(held.Index) >> 6] &= ~(std::uint64_t(1) << (unsigned(held.Index) & 63));
+        _context->ComponentRemoved(*this, held.Index, held.Component);
+        GiveSpare(held.Index, *held.Component);
     }
     _count = 0;
     _context->EntityDestroyed(*this);
