@@ -50,6 +50,14 @@ private:
     void Execute(GameEntity& e) override { Sum += e.amount().Value; }
 };
 
+// The timed life, kept out of line so that an instruction count can be taken of it alone:
+// valgrind --tool=callgrind --toggle-collect='*TimedLife*' build/benchmarks --benchmark_filter=EntityLife
+template <class F>
+[[gnu::noinline]] void TimedLife(F& live)
+{
+    live();
+}
+
 // One entity's life in the real Game context, with a thousand alive at a time: made, given two data components and
 // a flag, one of them replaced, collected by two reactive systems (which run once a frame of a hundred lives), and
 // destroyed a thousand lives later.
@@ -88,7 +96,7 @@ void EntityLife(benchmark::State& state)
     long lives = 0;
     for (auto _ : state)
     {
-        live();
+        TimedLife(live);
         ++lives;
     }
     state.counters["allocations per life"] = double(allocations.load() - before) / double(std::max(lives, 1L));

@@ -2,6 +2,8 @@
 
 #include "ecs/Context.h"
 
+#include <algorithm>
+
 namespace brindle::ecs
 {
 
@@ -26,7 +28,7 @@ void CollectorBase::Activate()
         const unsigned changes = watch.Event == GroupEvent::Added     ? EntityAdded | EntityReplaced
                                  : watch.Event == GroupEvent::Removed ? EntityRemoved | EntityReplaced
                                                                       : AnyGroupChange;
-        watch.Group->AddObserver(*this, changes);
+        watch.Group->AddCollector(*this, changes);
         _lives.push_back(watch.Group->ContextLife());
     }
     _active = true;
@@ -38,7 +40,7 @@ void CollectorBase::Deactivate()
         return;
     for (std::size_t i = 0; i < _watches.size(); ++i)
         if (!_lives[i].expired())
-            _watches[i].Group->RemoveObserver(*this);
+            _watches[i].Group->RemoveTarget(this);
     _active = false;
     Clear();
 }
@@ -88,34 +90,10 @@ void CollectorBase::Dedupe()
     _deduped = true;
 }
 
-[[gnu::flatten]] void CollectorBase::OnEntityAdded(GroupBase& group, Entity& entity, int, IComponent*)
+void CollectorBase::DedupeGrown()
 {
-    Collect(group, entity, GroupEvent::Added);
-}
-
-[[gnu::flatten]] void CollectorBase::OnEntityRemoved(GroupBase& group, Entity& entity, int, IComponent*)
-{
-    Collect(group, entity, GroupEvent::Removed);
-}
-
-void CollectorBase::Collect(GroupBase& group, Entity& entity, GroupEvent happened)
-{
-    for (const Watch& watch : _watches)
-    {
-        // A replace is both a leaving and an entering, and reaches every watch of the group.
-        const bool wanted = watch.Event == happened || watch.Event == GroupEvent::AddedOrRemoved ||
-                            happened == GroupEvent::AddedOrRemoved;
-        if (watch.Group != &group || !wanted)
-            continue;
-        if (!_entities.empty() && _entities.back() == &entity)
-            return;
-        entity.Retain();
-        _entities.push_back(&entity);
-        _deduped = false;
-        if (_entities.size() > 2 * std::size_t(entity.Owner().Count()) + 64)
-            Dedupe();
-        return;
-    }
+    Dedupe();
+    _dedupeAt = 2 * std::max(_entities.size(), std::size_t(_entities.front()->Owner().Count())) + 64;
 }
 
 } // namespace brindle::ecs

@@ -12,7 +12,8 @@ namespace brindle::ecs
 // Gathers the entities that entered or left some groups, each once, in order of first collection.
 // It retains what it holds, so a collected entity that is destroyed stays a valid, empty object until cleared.
 // Collecting only appends; repeats are dropped when the entities are asked for, or once they pile up.
-class CollectorBase : private IGroupObserver
+// Its groups call it directly, for the changes its watches name.
+class CollectorBase
 {
 public:
     struct Watch
@@ -47,19 +48,28 @@ public:
     void TakeEntities(std::vector<Entity*>& into);
 
 private:
-    void OnEntityAdded(GroupBase& group, Entity& entity, int index, IComponent* component) override;
-    void OnEntityRemoved(GroupBase& group, Entity& entity, int index, IComponent* component) override;
-    void OnEntityReplaced(GroupBase& group, Entity& entity, int, IComponent*, IComponent*) override
+    friend class GroupBase;
+
+    // A group tells only of the changes that one of the watches on it wants: each is collected.
+    void Collect(Entity& entity)
     {
-        Collect(group, entity, GroupEvent::AddedOrRemoved);
+        if (!_entities.empty() && _entities.back() == &entity)
+            return;
+        entity.Retain();
+        _entities.push_back(&entity);
+        _deduped = false;
+        if (_entities.size() > _dedupeAt)
+            DedupeGrown();
     }
-    void Collect(GroupBase& group, Entity& entity, GroupEvent happened);
     void Dedupe();
+    void DedupeGrown();
 
     std::vector<Watch> _watches;
     std::vector<std::weak_ptr<int>> _lives;
     std::vector<Entity*> _entities;
     bool _deduped = true;
+    // Repeats are dropped once the list grows past this, so that it stays in step with the context's entities.
+    std::size_t _dedupeAt = 64;
     bool _active = false;
 };
 

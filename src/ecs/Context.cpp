@@ -13,6 +13,7 @@ ContextBase::ContextBase(ContextInfo info, int startCreationIndex)
       _nextCreationIndex(startCreationIndex),
       _spares(_info.ComponentNames.size()),
       _groupsForIndex(_info.ComponentNames.size()),
+      _multiGroupsForIndex(_info.ComponentNames.size()),
       _singleGroups(_info.ComponentNames.size(), nullptr)
 {}
 
@@ -21,7 +22,7 @@ ContextBase::~ContextBase()
     // Handles that outlive the context must not reach into it while it goes.
     _life.reset();
     _indices.clear();
-    for (auto& object : _objects)
+    for (Entity* object : _objects)
     {
         for (int index : object->ComponentIndices())
             object->GiveSpare(index, object->Erase(index));
@@ -33,6 +34,12 @@ ContextBase::~ContextBase()
         owned.swap(spares);
         for (IComponent* component : owned)
             delete component;
+    }
+    for (Entity* object : _objects)
+    {
+        void* block = dynamic_cast<void*>(object);
+        object->~Entity();
+        ::operator delete(block);
     }
 }
 
@@ -46,8 +53,23 @@ Entity& ContextBase::CreateEntityBase()
     }
     else
     {
-        _objects.push_back(MakeEntity());
-        entity = _objects.back().get();
+        // The object and its tail in one block, so that reading an entity's components touches few cache lines.
+        const std::size_t head = (EntityObjectSize() + 15) / 16 * 16;
+        _objects.reserve(_objects.size() + 1);
+        void* block = ::operator new(head + Entity::TailSize(TotalComponents()));
+        _makingTail = static_cast<char*>(block) + head;
+        try
+        {
+            entity = &MakeEntity(block);
+        }
+        catch (...)
+        {
+            _makingTail = nullptr;
+            ::operator delete(block);
+            throw;
+        }
+        _makingTail = nullptr;
+        _objects.push_back(entity);
     }
     entity->_creationIndex = _nextCreationIndex++;
     entity->_enabled = true;
@@ -80,7 +102,11 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher)
     if (_destroying && group._single)
         group._destroyMark = _destroying;
     for (int index : matcher.Indices())
+    {
         _groupsForIndex.at(index).push_back(&group);
+        if (!group._single)
+            _multiGroupsForIndex.at(index).push_back(&group);
+    }
     _groups.emplace(matcher, std::move(made));
     return group;
 }
@@ -113,93 +139,6 @@ void ContextBase::DestroyAllEntities()
 {
     while (!_entities.empty())
         _entities.back()->Destroy();
-}
-
-// An observer may refuse a change (an index whose key is held already): then the entity lets the component go again,
-// and each group that had taken the change in undoes it, so that the refusal changes nothing.
-void ContextBase::ComponentAdded(Entity& entity, int index, IComponent* component)
-{
-    auto& groups = _groupsForIndex[index];
-    std::size_t reached = 0;
-    try
-    {
-        for (; reached < groups.size(); ++reached)
-            groups[reached]->HandleEntity(entity, index, component, true);
-    }
-    catch (...)
-    {
-        entity.Erase(index);
-        for (std::size_t i = 0; i <= reached && i < groups.size(); ++i)
-            groups[i]->HandleEntity(entity, index, component, false);
-        throw;
-    }
-}
-
-void ContextBase::ComponentRemoved(Entity& entity, int index, IComponent* component)
-{
-    auto& groups = _groupsForIndex[index];
-    if (!entity.IsEnabled())
-    {
-        // Being destroyed: each group that it belonged to lets it go at the first removal that reaches it. A group of
-        // several components is marked when it holds the entity; the group of this one component held it unless
-        // marked as made too late.
-        for (std::size_t i = 0; i < groups.size(); ++i)
-        {
-            GroupBase& group = *groups[i];
-            const bool marked = group._destroyMark == _destroying;
-            if (marked != group._single)
-            {
-                group._destroyMark = 0;
-                group.LeaveDestroyed(entity, index, component);
-            }
-        }
-        return;
-    }
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        groups[i]->HandleEntity(entity, index, component, false);
-}
-
-void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* current)
-{
-    auto& groups = _groupsForIndex[index];
-    std::size_t reached = 0;
-    try
-    {
-        for (; reached < groups.size(); ++reached)
-            groups[reached]->UpdateEntity(entity, index, previous, current);
-    }
-    catch (...)
-    {
-        entity._dense[entity._slotOf[index]].Component = previous;
-        for (std::size_t i = 0; i <= reached && i < groups.size(); ++i)
-            groups[i]->UpdateEntity(entity, index, current, previous);
-        throw;
-    }
-}
-
-void ContextBase::BeginDestroy(Entity& entity)
-{
-    if (_destroying)
-        throw EcsError("An entity may not be destroyed while another one is being destroyed");
-    _destroying = NextMark();
-    for (const auto& held : entity._dense)
-        for (GroupBase* group : _groupsForIndex[held.Index])
-            if (!group->_single && group->_destroyMark != _destroying && group->Contains(entity))
-                group->_destroyMark = _destroying;
-}
-
-void ContextBase::EntityDestroyed(Entity& entity)
-{
-    _destroying = 0;
-    Entity* last = _entities.back();
-    last->_slot = entity._slot;
-    _entities[std::size_t(entity._slot)] = last;
-    _entities.pop_back();
-    entity._slot = -1;
-    if (entity._retainCount == 0)
-        _reusable.push_back(&entity);
-    else
-        ++_retainedCount;
 }
 
 void ContextBase::EntityReleased(Entity& entity)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ struct ContextInfo
 {
     std::string Name;
     std::span<const std::string_view> ComponentNames;
+    // Whether the record at each index holds something to let go of when it becomes a spare (see IComponent::Clear).
+    // Left empty, every record is asked.
+    std::span<const bool> HoldsResources = {};
 };
 
 // Makes, holds and recycles the entities of one context, and keeps its groups and indices up to date.
@@ -37,6 +41,7 @@ public:
     std::string_view Name() const { return _info.Name; }
     int TotalComponents() const { return int(_info.ComponentNames.size()); }
     std::string_view ComponentName(int index) const { return _info.ComponentNames[index]; }
+    bool HoldsResources(int index) const { return _info.HoldsResources.empty() || _info.HoldsResources[index]; }
 
     // Live entities, destroyed ones waiting to be recycled, and destroyed ones that something still retains.
     int Count() const { return int(_entities.size()); }
@@ -60,16 +65,35 @@ public:
     // A number never handed out before, for marking entities during one pass over a list.
     std::uint64_t NextMark() { return ++_marks; }
 
+    // State that a feature keeps beside the context's entities rather than in a component: one T per context, made
+    // on first use and gone with the context.
+    template <class T>
+    T& State()
+    {
+        for (const auto& [key, state] : _states)
+            if (key == &StateKey<T>)
+                return *static_cast<T*>(state.get());
+        auto made = std::make_shared<T>();
+        T& state = *made;
+        _states.emplace_back(&StateKey<T>, std::move(made));
+        return state;
+    }
+
 protected:
     ContextBase(ContextInfo info, int startCreationIndex);
 
     Entity& CreateEntityBase();
-    virtual std::unique_ptr<Entity> MakeEntity() = 0;
+    // Places a new entity at the head of block, which has room for the entity object and its tail after it.
+    virtual Entity& MakeEntity(void* block) = 0;
+    virtual std::size_t EntityObjectSize() const = 0;
     virtual std::unique_ptr<GroupBase> MakeGroup(Matcher matcher) = 0;
     virtual void EntityCreated(Entity& entity) = 0;
 
 private:
     friend class Entity;
+
+    template <class T>
+    static constexpr char StateKey = 0;
 
     void ComponentAdded(Entity& entity, int index, IComponent* component);
     void ComponentRemoved(Entity& entity, int index, IComponent* component);
@@ -80,16 +104,22 @@ private:
 
     ContextInfo _info;
     std::int64_t _nextCreationIndex;
-    std::vector<std::unique_ptr<Entity>> _objects;
+    // Every entity object the context has made, each at the head of a block of its own.
+    std::vector<Entity*> _objects;
+    // The tail of the entity now being made, for its constructor.
+    void* _makingTail = nullptr;
     std::vector<Entity*> _entities;
     std::vector<Entity*> _reusable;
     int _retainedCount = 0;
     std::vector<std::vector<IComponent*>> _spares;
     std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> _groups;
     std::vector<std::vector<GroupBase*>> _groupsForIndex;
+    // The groups of several components, which are marked when an entity that they hold begins to be destroyed.
+    std::vector<std::vector<GroupBase*>> _multiGroupsForIndex;
     std::vector<GroupBase*> _singleGroups;
     std::vector<std::pair<std::string, std::unique_ptr<EntityIndexBase>>> _indices;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> _states;
     std::uint64_t _marks = 0;
     // The mark of the groups of several components that the entity now being destroyed belongs to; 0 while none is.
     std::uint64_t _destroying = 0;
@@ -120,16 +150,18 @@ public:
 protected:
     Context(ContextInfo info, int startCreationIndex = 0) : ContextBase(std::move(info), startCreationIndex) {}
 
-private:
-    std::unique_ptr<Entity> MakeEntity() override { return std::make_unique<E>(*this); }
-    std::unique_ptr<GroupBase> MakeGroup(Matcher matcher) override
-    {
-        return std::make_unique<Group<E>>(std::move(matcher));
-    }
     void EntityCreated(Entity& entity) override
     {
         for (std::size_t i = 0; i < _createdHandlers.size(); ++i)
             _createdHandlers[i](static_cast<E&>(entity));
+    }
+
+private:
+    Entity& MakeEntity(void* block) override { return *new (block) E(*this); }
+    std::size_t EntityObjectSize() const override { return sizeof(E); }
+    std::unique_ptr<GroupBase> MakeGroup(Matcher matcher) override
+    {
+        return std::make_unique<Group<E>>(std::move(matcher));
     }
 
     std::vector<std::function<void(E&)>> _createdHandlers;

@@ -33,6 +33,7 @@ public:
 
 // An entity of one context. It holds its components densely, beside a bit and a byte for each of the context's
 // component indices (whether it holds it, and where), so that it costs what it holds and not what its context could.
+// The bits, the bytes and room for its first few components lie in the same block as the object itself.
 // Entities are made and recycled by their context, which keeps each object at one address for its whole run.
 class Entity
 {
@@ -51,7 +52,7 @@ public:
     bool HasComponent(int index) const { return (_held[unsigned(index) >> 6] >> (unsigned(index) & 63)) & 1; }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
-    int ComponentCount() const { return int(_dense.size()); }
+    int ComponentCount() const { return _count; }
     std::vector<int> ComponentIndices() const;
 
     IComponent& GetComponent(int index) const
@@ -88,41 +89,61 @@ public:
     void Destroy();
 
     void Retain() { ++_retainCount; }
-    void Release();
+    void Release()
+    {
+        // Only the last release of a destroyed entity, or one too many, has more to do.
+        if (_retainCount > 1 || (_retainCount == 1 && _enabled))
+            --_retainCount;
+        else
+            ReleaseSlow();
+    }
 
     std::string ToString() const;
 
+    // Where a context places the bits, the bytes and the first components of an entity of totalComponents indices:
+    // the size of that area, which follows the entity object in the same block.
+    static std::size_t TailSize(int totalComponents);
+
 protected:
+    // Made only by a context, which has placed the object at the head of a block with room for the tail.
     explicit Entity(ContextBase& context);
 
 private:
     friend class ContextBase;
     friend class CollectorBase;
 
-    [[noreturn]] void ThrowMissing(int index) const;
-    [[noreturn]] void ThrowDestroyed(const char* action, int index) const;
-    IComponent* TakeSpare(int index);
-    void GiveSpare(int index, IComponent& component);
-    void Insert(int index, IComponent& component);
-    IComponent& Erase(int index);
-
-    ContextBase* _context;
-    int _words = 0;
     struct Held
     {
         IComponent* Component;
         int Index;
     };
-    // One block: a bit for each index, then where each held component stands in _dense.
-    std::unique_ptr<std::uint64_t[]> _table;
+    // Components an entity holds without a block of their own.
+    static constexpr int InlineComponents = 8;
+
+    [[noreturn]] void ThrowMissing(int index) const;
+    [[noreturn]] void ThrowDestroyed(const char* action, int index) const;
+    [[noreturn]] void ThrowPresent(int index) const;
+    void ReleaseSlow();
+    IComponent* TakeSpare(int index);
+    void GiveSpare(int index, IComponent& component);
+    void Insert(int index, IComponent& component);
+    void Grow();
+    IComponent& Erase(int index);
+
+    ContextBase* _context;
     std::uint64_t* _held;
     std::uint8_t* _slotOf;
-    std::vector<Held> _dense;
-    std::int64_t _creationIndex = -1;
+    Held* _dense;
+    int _words;
+    int _count = 0;
+    int _capacity = InlineComponents;
     int _retainCount = 0;
+    std::int64_t _creationIndex = -1;
     int _slot = -1;
-    std::uint64_t _mark = 0;
     bool _enabled = false;
+    std::uint64_t _mark = 0;
+    // Where the components go once the inline room is full; kept when the entity is recycled.
+    std::unique_ptr<Held[]> _spilled;
 };
 
 } // namespace brindle::ecs

@@ -28,15 +28,15 @@ private:
 
 // One entity per key: the members of a group, keyed by a value read from each. Entering the group adds the entry,
 // leaving removes it, and replacing the key's component moves it. A key held twice is an error.
-template <class E, class Key, class Hash = std::hash<Key>>
+// KeyOf gives the key of an entity, given the component that changed (on a replace, the old one while leaving), or
+// null while the index is filled from the group as it stands, when the key is read from the entity itself. A type of
+// its own, in place of the default, lets the compiler see through it.
+template <class E, class Key, class Hash = std::hash<Key>,
+          class KeyOf = std::function<Key(const E& entity, const IComponent* changed)>>
 class PrimaryEntityIndex final : public EntityIndexBase
 {
 public:
-    // The key of an entity, given the component that changed (on a replace, the old one while leaving), or null
-    // while the index is filled from the group as it stands, when the key is read from the entity itself.
-    using KeyOf = std::function<Key(const E& entity, const IComponent* changed)>;
-
-    PrimaryEntityIndex(std::string name, Group<E>& group, KeyOf keyOf)
+    PrimaryEntityIndex(std::string name, Group<E>& group, KeyOf keyOf = {})
         : EntityIndexBase(std::move(name), group), _keyOf(std::move(keyOf))
     {
         for (E& e : group)

@@ -1,5 +1,8 @@
 #include "ecs/Group.h"
 
+#include "ecs/Collector.h"
+#include "ecs/Context.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -24,60 +27,6 @@ Entity* GroupBase::SingleEntityBase() const
         if (Holds(_members[at]))
             return _members[at].Target;
     return nullptr;
-}
-
-void GroupBase::Insert(Entity& entity)
-{
-    const Member entry{entity.CreationIndex(), &entity};
-    ++_count;
-    if (_head == _members.size() || _members.back().Creation < entry.Creation)
-    {
-        _members.push_back(entry);
-        return;
-    }
-    const auto first = _members.begin() + std::ptrdiff_t(_head);
-    auto at = std::lower_bound(first, _members.end(), entry.Creation,
-                               [](const Member& m, std::int64_t value) { return m.Creation < value; });
-    if (at != _members.end() && at->Creation == entry.Creation)
-        return; // its own stale entry: the entity comes back to its place
-    // Older than every member: the stale entry before the head takes it.
-    if (at == first && _head > 0)
-    {
-        _members[--_head] = entry;
-        return;
-    }
-    // A stale entry on either side of the place keeps the order when taken over.
-    if (at != first && !Holds(*std::prev(at)))
-        *std::prev(at) = entry;
-    else if (at != _members.end() && !Holds(*at))
-        *at = entry;
-    else
-        _members.insert(at, entry);
-}
-
-void GroupBase::Leave(const Entity& entity)
-{
-    --_count;
-    // The entry of an entity that leaves from either end goes at once; the others go stale and are swept together.
-    const auto own = [&entity](const Member& m) { return m.Target == &entity && m.Creation == entity.CreationIndex(); };
-    if (own(_members.back()))
-        _members.pop_back();
-    else if (own(_members[_head]))
-        ++_head;
-    if (_head == _members.size())
-    {
-        _members.clear();
-        _head = 0;
-        return;
-    }
-    const std::size_t stale = _members.size() - std::size_t(_count);
-    if (stale <= 32 || stale <= std::size_t(_count))
-        return;
-    // What lies before the head is never looked at again, even where its entity has come back since.
-    _members.erase(_members.begin(), _members.begin() + std::ptrdiff_t(_head));
-    _head = 0;
-    if (_members.size() != std::size_t(_count))
-        std::erase_if(_members, [this](const Member& m) { return !Holds(m); });
 }
 
 GroupBase::Snapshot GroupBase::GetEntities() const
@@ -107,13 +56,23 @@ std::vector<Entity*>& GroupBase::GetEntities(std::vector<Entity*>& buffer) const
 
 void GroupBase::AddObserver(IGroupObserver& observer, unsigned changes)
 {
-    _observers.push_back({&observer, changes});
+    _observers.push_back({&observer, changes, false});
+}
+
+void GroupBase::AddCollector(CollectorBase& collector, unsigned changes)
+{
+    _observers.push_back({&collector, changes, true});
 }
 
 void GroupBase::RemoveObserver(IGroupObserver& observer)
 {
-    auto at = std::find_if(_observers.begin(), _observers.end(),
-                           [&observer](const Observer& o) { return o.Target == &observer; });
+    RemoveTarget(&observer);
+}
+
+void GroupBase::RemoveTarget(const void* target)
+{
+    auto at =
+        std::find_if(_observers.begin(), _observers.end(), [target](const Observer& o) { return o.Target == target; });
     if (at == _observers.end())
         return;
     if (_notifying > 0)
@@ -126,70 +85,16 @@ void GroupBase::RemoveObserver(IGroupObserver& observer)
         _observers.erase(at);
 }
 
-template <class F>
-void GroupBase::Notify(unsigned change, F&& tell)
+void GroupBase::DropRemovedObservers()
 {
-    ++_notifying;
-    struct Done
-    {
-        GroupBase& Group;
-        ~Done()
-        {
-            if (--Group._notifying == 0 && Group._observersRemoved)
-            {
-                std::erase_if(Group._observers, [](const Observer& o) { return !o.Target; });
-                Group._observersRemoved = false;
-            }
-        }
-    } done{*this};
-    for (std::size_t i = 0; i < _observers.size(); ++i)
-        if (IGroupObserver* observer = _observers[i].Target; observer && (_observers[i].Changes & change))
-            tell(*observer);
+    std::erase_if(_observers, [](const Observer& o) { return !o.Target; });
+    _observersRemoved = false;
 }
 
 void GroupBase::AddSilently(Entity& entity)
 {
     _members.push_back({entity.CreationIndex(), &entity});
     ++_count;
-}
-
-[[gnu::flatten]] void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component, bool added)
-{
-    // An entity is a member exactly while the matcher accepts what it holds, so what it held a moment ago says
-    // whether it was one. Only destroying changes a disabled entity, and it ends with nothing held, so a destroyed
-    // entity leaves each group at the removal after which the matcher turns it away.
-    const bool member = _single ? !added : _matcher.Matches(entity, index, !added);
-    const bool matches = _single ? added : _matcher.Matches(entity);
-    // Leaving is counted at once; the entry goes stale by itself, since the entity no longer holds what it takes.
-    if (matches == member)
-        return;
-    ++_version;
-    _snapshotStale = true;
-    if (matches)
-    {
-        Insert(entity);
-        Notify(EntityAdded, [&](IGroupObserver& o) { o.OnEntityAdded(*this, entity, index, component); });
-    }
-    else
-    {
-        Leave(entity);
-        Notify(EntityRemoved, [&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
-    }
-}
-
-[[gnu::flatten]] void GroupBase::LeaveDestroyed(Entity& entity, int index, IComponent* component)
-{
-    ++_version;
-    _snapshotStale = true;
-    Leave(entity);
-    Notify(EntityRemoved, [&](IGroupObserver& o) { o.OnEntityRemoved(*this, entity, index, component); });
-}
-
-[[gnu::flatten]] void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* current)
-{
-    if (!_single && !_matcher.Matches(entity))
-        return;
-    Notify(EntityReplaced, [&](IGroupObserver& o) { o.OnEntityReplaced(*this, entity, index, previous, current); });
 }
 
 } // namespace brindle::ecs

@@ -9,6 +9,7 @@
 namespace brindle::ecs
 {
 
+class CollectorBase;
 class GroupBase;
 
 // Which of a group's changes an observer is told of.
@@ -155,6 +156,7 @@ protected:
 
 private:
     friend class ContextBase;
+    friend class CollectorBase;
 
     // For an entity whose components changed at index: enter or leave as the matcher now says.
     void HandleEntity(Entity& entity, int index, IComponent* component, bool added);
@@ -175,8 +177,15 @@ private:
         return member.Target->CreationIndex() == member.Creation && member.Target->IsEnabled() &&
                Accepts(*member.Target);
     }
-    template <class F>
-    void Notify(unsigned change, F&& tell);
+    // A collector is told directly rather than through IGroupObserver, in its place among the observers.
+    void AddCollector(CollectorBase& collector, unsigned changes);
+    void RemoveTarget(const void* target);
+    void NotifyAdded(Entity& entity, int index, IComponent* component);
+    void NotifyRemoved(Entity& entity, int index, IComponent* component);
+    void NotifyReplaced(Entity& entity, int index, IComponent* previous, IComponent* current);
+    void DropRemovedObservers();
+    template <class Observe>
+    void Deliver(unsigned change, Entity& entity, Observe&& observe);
 
     Matcher _matcher;
     // The group of one component, whose members are simply its holders: most groups.
@@ -193,8 +202,10 @@ private:
     std::uint64_t _destroyMark = 0;
     struct Observer
     {
-        IGroupObserver* Target;
+        // An IGroupObserver, or a CollectorBase when Collects; null once removed during a delivery.
+        void* Target;
         unsigned Changes;
+        bool Collects;
     };
     std::vector<Observer> _observers;
     int _notifying = 0;

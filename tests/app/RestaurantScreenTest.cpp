@@ -1,5 +1,6 @@
 #include "app/RestaurantScreen.h"
 #include "economy/currency/CoinExtension.h"
+#include "economy/currency/CurrencyFeature.h"
 #include "economy/progress/ProgressTrackingFeature.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/io/FileStore.h"
@@ -130,8 +131,7 @@ TEST_F(RestaurantScreen, BuyingTheStationByTapsTakesItsPriceFromTheCounterAndThe
     ASSERT_TRUE(app.RunUntil([&] { return Cash() > spent; }, 60.0)) << "the first sale comes within a minute";
     app.Frame();
     EXPECT_EQ(Counter("Cash"), CoinExtension::FormatValue(Cash(), false, CurrencyType::Cash));
-    ASSERT_TRUE(app.Contexts().app.hasSalesPaid());
-    EXPECT_GT(app.Contexts().app.salesPaid().Value, 0.0);
+    EXPECT_GT(SalesPaidSinceLaunch(app.Contexts().app), 0.0);
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 namespace brindle::ecs::toy
 {
 namespace
@@ -90,6 +93,119 @@ TEST(Entity, AHandleThatOutlivesItsContextLetsGoQuietly)
     }
     EXPECT_FALSE(handle);
     EXPECT_THROW(*handle, EcsError);
+}
+
+// A context of 150 plain components, so that an entity can hold more than fit beside it, across three words of bits.
+struct PlainComponent final : IComponent
+{
+    int Value = 0;
+};
+
+class WideEntity final : public Entity
+{
+public:
+    explicit WideEntity(ContextBase& context) : Entity(context) {}
+    void Add(int index)
+    {
+        auto& c = CreateComponent<PlainComponent>(index);
+        c.Value = index * 10;
+        AddComponent(index, c);
+    }
+    int Value(int index) const { return Get<PlainComponent>(index).Value; }
+};
+
+constexpr int WideCount = 150;
+
+const std::array<std::string_view, WideCount>& WideNames()
+{
+    static const auto names = [] {
+        static std::array<std::string, WideCount> text;
+        std::array<std::string_view, WideCount> views;
+        for (int i = 0; i < WideCount; ++i)
+            views[std::size_t(i)] = text[std::size_t(i)] = "C" + std::to_string(i);
+        return views;
+    }();
+    return names;
+}
+
+class WideContext final : public Context<WideEntity>
+{
+public:
+    WideContext() : Context({"Wide", WideNames()}) {}
+};
+
+// Records the order in which destroying takes the components off.
+struct RemovalLog final : IGroupObserver
+{
+    std::vector<int> Removed;
+    void OnEntityAdded(GroupBase&, Entity&, int, IComponent*) override {}
+    void OnEntityRemoved(GroupBase&, Entity&, int index, IComponent*) override { Removed.push_back(index); }
+    void OnEntityReplaced(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
+};
+
+TEST(Entity, HoldsAnyNumberOfComponentsAndARecycledObjectStartsEmpty)
+{
+    WideContext context;
+    RemovalLog log;
+    const std::vector<int> held{149, 3, 64, 0, 127, 65, 12, 63, 100, 1, 128, 77};
+    for (int index : held)
+        context.SingleGroup(index).AddObserver(log, EntityRemoved);
+
+    WideEntity& e = context.CreateEntity();
+    for (int index : held)
+        e.Add(index);
+    e.RemoveComponent(64);
+    e.RemoveComponent(149);
+    e.Add(149);
+    ASSERT_EQ(e.ComponentCount(), int(held.size()) - 1);
+    for (int index : held)
+    {
+        if (index == 64)
+            continue;
+        EXPECT_EQ(e.Value(index), index * 10) << index;
+    }
+    EXPECT_FALSE(e.HasComponent(64));
+    EXPECT_FALSE(e.HasComponent(2));
+    EXPECT_EQ(e.ComponentIndices(), (std::vector<int>{0, 1, 3, 12, 63, 65, 77, 100, 127, 128, 149}));
+
+    log.Removed.clear();
+    e.Destroy();
+    EXPECT_EQ(log.Removed, (std::vector<int>{0, 1, 3, 12, 63, 65, 77, 100, 127, 128, 149}));
+
+    WideEntity& recycled = context.CreateEntity();
+    ASSERT_EQ(&recycled, &e);
+    EXPECT_EQ(recycled.ComponentCount(), 0);
+    for (int index : held)
+        EXPECT_FALSE(recycled.HasComponent(index)) << index;
+    recycled.Add(5);
+    EXPECT_EQ(recycled.ComponentIndices(), std::vector<int>{5});
+    EXPECT_EQ(recycled.Value(5), 50);
+}
+
+struct Tally
+{
+    int Value = 0;
+    bool* Gone = nullptr;
+    ~Tally()
+    {
+        if (Gone)
+            *Gone = true;
+    }
+};
+
+TEST(Context, KeepsOneStateOfEachKindUntilItGoes)
+{
+    bool gone = false;
+    {
+        ToyContext context;
+        ToyContext other;
+        context.State<Tally>().Value = 3;
+        context.State<Tally>().Gone = &gone;
+        EXPECT_EQ(context.State<Tally>().Value, 3);
+        EXPECT_EQ(other.State<Tally>().Value, 0) << "each context has its own";
+        EXPECT_EQ(context.State<std::string>(), "") << "and one of each kind";
+    }
+    EXPECT_TRUE(gone);
 }
 
 } // namespace

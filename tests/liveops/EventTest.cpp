@@ -5,6 +5,7 @@
 #include "liveops/events/EventExtensions.h"
 #include "liveops/events/EventTimeProvider.h"
 #include "liveops/eventviews/EventOverlayView.h"
+#include "liveops/gamemode/GameModeSwitch.h"
 #include "model/time/DateTimeProvider.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST(EventModes, TheOverlayLeavesSwitchesAndEntersOnceAndIgnoresRequestsWhileItF
     ASSERT_TRUE(game.game().isActiveEvent());
     game.game().isEnterEventRestaurant(true);
     game.Frame();
-    ASSERT_TRUE(game.game().isGameModeSwitch());
+    ASSERT_TRUE(GameModeSwitch::IsRunning(game.game()));
 
     // Mine's overlay: the chain's restaurant is left after its fade, the event's entered at the switch.
     game.RunFor(0.4);
@@ -154,7 +155,7 @@ TEST(EventModes, TheOverlayLeavesSwitchesAndEntersOnceAndIgnoresRequestsWhileItF
     EXPECT_TRUE(game.InEvent());
     EXPECT_EQ(game.game().restaurantId().Value, 1);
     game.RunFor(1.5);
-    EXPECT_FALSE(game.game().isGameModeSwitch());
+    EXPECT_FALSE(GameModeSwitch::IsRunning(game.game()));
     EXPECT_TRUE(game.InEvent());
     EXPECT_EQ(game.savegame().LastGameMode, GameMode::Event);
 
@@ -268,7 +269,7 @@ TEST(EventModes, AnEventStoppedWhileFlyingInIsLeftOnceTheFlightEnds)
     game.PauseUntil("2026-01-12T00:00:30Z");
     EXPECT_FALSE(game.game().isActiveEvent());
     game.RunFor(6);
-    EXPECT_TRUE(game.InEvent() || game.game().isGameModeSwitch());
+    EXPECT_TRUE(game.InEvent() || GameModeSwitch::IsRunning(game.game()));
     game.RunFor(6);
     EXPECT_FALSE(game.InEvent());
     EXPECT_EQ(game.game().restaurantId().Value, 0);

@@ -114,15 +114,20 @@ HOLDING = ("std::string", "std::vector", "std::deque", "std::shared_ptr", "std::
            "std::map", "std::set", "Weak<", "Retained<", "HashSet", "HashMap")
 
 
+def holds_resources(c, listener_field=None):
+    """Whether the record holds something that a spare must let go of."""
+    types = [f.type for f in c.fields] + ([listener_field] if listener_field else [])
+    return any(h in t for t in types for h in HOLDING)
+
+
 def record(w, c, listener_field=None):
     w(f"struct {c.struct} final : ecs::IComponent")
     w("{")
-    types = [f.type for f in c.fields] + ([listener_field] if listener_field else [])
     if listener_field:
         w(f"    {listener_field} value;")
     for f in c.fields:
         w(f"    {qualify(f.type)} {f.name}{{}};")
-    if any(h in t for t in types for h in HOLDING):
+    if holds_resources(c, listener_field):
         w()
         w(f"    void Clear() override {{ *this = {c.struct}{{}}; }}")
     w("};")
@@ -401,6 +406,8 @@ def context_header(table, ctx):
         w("    // Ids start at 0 in every run and are never stored.")
         w("    std::int64_t GetNextId() { return _nextId++; }")
         w("    void ResetIds() { _nextId = 0; }")
+        w("    // From now on every entity gets the next Id when it is made, before anything else hears of it.")
+        w("    void GiveIds() { _givesIds = true; }")
         w()
     L = f"{n}ComponentsLookup"
     for c in ctx.components:
@@ -424,12 +431,15 @@ def context_header(table, ctx):
     w("    ecs::EntityIndexBase*& IndexSlot(int slot) { return _indexSlots[std::size_t(slot)]; }")
     w()
     w("private:")
+    if ctx.has_ids:
+        w("    void EntityCreated(ecs::Entity& entity) override;")
     w(f"    static {n}Entity& RequireUnique({n}Entity* holder, int index);")
     w(f"    [[noreturn]] void ThrowAlreadySet(std::string_view name, std::string_view className,")
     w("                                      std::string_view accessor);")
     w()
     if ctx.has_ids:
         w("    std::int64_t _nextId = 0;")
+        w("    bool _givesIds = false;")
     w("    std::array<ecs::EntityIndexBase*, 32> _indexSlots{};")
     w("};")
     w()
@@ -459,8 +469,23 @@ def context_source(table, ctx):
         w("    return matcher;")
         w("}")
         w()
-    w(f'{n}Context::{n}Context() : Context({{"{n}", {L}::componentNames}}, 0) {{}}')
+    holds = ", ".join("true" if (not c.flag and holds_resources(c, listener_type(table, n, c) if c.listener else None))
+                      else "false" for c in ctx.components)
+    w("namespace")
+    w("{")
+    w(f"constexpr std::array<bool, {len(ctx.components)}> holdsResources{{{holds}}};")
+    w("} // namespace")
     w()
+    w(f'{n}Context::{n}Context() : Context({{"{n}", {L}::componentNames, holdsResources}}, 0) {{}}')
+    w()
+    if ctx.has_ids:
+        w(f"void {n}Context::EntityCreated(ecs::Entity& entity)")
+        w("{")
+        w("    if (_givesIds)")
+        w(f"        static_cast<{n}Entity&>(entity).AddId(_nextId++);")
+        w("    Context::EntityCreated(entity);")
+        w("}")
+        w()
     w(f"{n}Entity& {n}Context::RequireUnique({n}Entity* holder, int index)")
     w("{")
     w("    if (!holder)")
@@ -769,6 +794,19 @@ def contexts_source(table):
     w("    return shared;")
     w("}")
     w()
+    for name, ctx, c in index_rows(table):
+        f = next(f for f in c.fields if f.name == c.index_field)
+        key = qualify(f.type)
+        w(f"// The key of the {name} index: from the record that changed, or else from the one the entity holds.")
+        w(f"struct {ctx.name}{name}Key")
+        w("{")
+        w(f"    {key} operator()(const {ctx.name}Entity& e, const ecs::IComponent* changed) const")
+        w("    {")
+        w(f"        return changed ? static_cast<const {c.struct}*>(changed)->{c.index_field} : e.{lower(c.name)}().{c.index_field};")
+        w("    }")
+        w("};")
+        w(f"using {ctx.name}{name}Index = ecs::PrimaryEntityIndex<{ctx.name}Entity, {key}, std::hash<{key}>, {ctx.name}{name}Key>;")
+        w()
     w("} // namespace")
     w()
     w("Contexts::Contexts()")
@@ -805,8 +843,7 @@ def contexts_source(table):
     w("void Contexts::AddEntityIdEventHandlers()")
     w("{")
     for c in ("App", "Game", "Ui"):
-        v = c.lower()
-        w(f"    {v}.OnEntityCreated([this]({c}Entity& e) {{ e.AddId({v}.GetNextId()); }});")
+        w(f"    {c.lower()}.GiveIds();")
     w("}")
     w()
     w("void Contexts::Reset()")
@@ -822,10 +859,7 @@ def contexts_source(table):
         v = ctx.name.lower()
         key = qualify(f.type)
         w(f"    {v}.AddEntityIndex(std::string({name}Index),")
-        w(f"        std::make_unique<ecs::PrimaryEntityIndex<{ctx.name}Entity, {key}>>(std::string({name}Index),")
-        w(f"            {v}.GetGroup({ctx.name}Matcher::{c.name}()), [](const {ctx.name}Entity& e, const ecs::IComponent* changed) {{")
-        w(f"                return changed ? static_cast<const {c.struct}*>(changed)->{c.index_field} : e.{lower(c.name)}().{c.index_field};")
-        w("            }));")
+        w(f"        std::make_unique<{ctx.name}{name}Index>(std::string({name}Index), {v}.GetGroup({ctx.name}Matcher::{c.name}())));")
     w("}")
     w()
     slots = {}
@@ -839,7 +873,7 @@ def contexts_source(table):
         w(f"    ecs::EntityIndexBase*& index = context.IndexSlot({slot});")
         w("    if (!index)")
         w(f"        index = &context.GetEntityIndex(Contexts::{name}Index);")
-        w(f"    return static_cast<ecs::PrimaryEntityIndex<{ctx.name}Entity, {key}>*>(index)->Get({c.index_field});")
+        w(f"    return static_cast<{ctx.name}{name}Index*>(index)->Get({c.index_field});")
         w("}")
         w()
     w("} // namespace brindle")

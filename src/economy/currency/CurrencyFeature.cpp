@@ -16,6 +16,12 @@ namespace brindle
 namespace
 {
 
+// Kept beside the App context, which lives from launch to quit.
+struct SalesPaid
+{
+    double Value = 0.0;
+};
+
 // Pays each sale into the wallet of its currency, a frame after it was made and scaled, and adds it to what the
 // customers have paid since the game was launched.
 class SaleSystem final : public ecs::ReactiveSystem<GameEntity>
@@ -32,7 +38,7 @@ private:
     {
         const double value = e.sale().Value;
         CoinExtension::AddCurrencyAmount(_game, e.currencyType().Value, value, "sale");
-        _app.ReplaceSalesPaid(_app.hasSalesPaid() ? _app.salesPaid().Value + value : value);
+        _app.State<SalesPaid>().Value += value;
         e.isDestroyed(true);
     }
 
@@ -264,6 +270,11 @@ CurrencyFeature::CurrencyFeature(Contexts& contexts) : ecs::Feature("CurrencyFea
     // The savegame publishes its barrier before the game's features are built; a game without files has none.
     if (contexts.app.hasSavegameSyncBarrier())
         contexts.app.savegameSyncBarrier().Value->Add<CurrencySavegameSyncSystem>(contexts);
+}
+
+double SalesPaidSinceLaunch(AppContext& app)
+{
+    return app.State<SalesPaid>().Value;
 }
 
 } // namespace brindle

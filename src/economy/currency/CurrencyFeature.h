@@ -5,6 +5,7 @@
 namespace brindle
 {
 
+class AppContext;
 class Contexts;
 
 // The wallets, the buy protocol and sales. Its constructor puts the payment of sales, buying and the removal of
@@ -14,5 +15,8 @@ class CurrencyFeature final : public ecs::Feature
 public:
     explicit CurrencyFeature(Contexts& contexts);
 };
+
+// What customers have paid since the game was launched, in every currency together.
+double SalesPaidSinceLaunch(AppContext& app);
 
 } // namespace brindle

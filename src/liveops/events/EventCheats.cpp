@@ -3,6 +3,7 @@
 #include "generated/Contexts.h"
 #include "liveops/events/EventExtensions.h"
 #include "liveops/events/EventTimeProvider.h"
+#include "liveops/gamemode/GameModeSwitch.h"
 #include "model/GameModeContextExtensions.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 
@@ -11,7 +12,7 @@ namespace brindle::EventCheats
 
 bool ResetEvent(GameContext& context)
 {
-    if (GameModeContextExtensions::IsGameMode(context, GameMode::Event) || context.isGameModeSwitch())
+    if (GameModeContextExtensions::IsGameMode(context, GameMode::Event) || GameModeSwitch::IsRunning(context))
         return false;
     context.gameSavegame().Value->EventSavegame = nullptr;
     return true;

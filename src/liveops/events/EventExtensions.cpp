@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "generated/Contexts.h"
+#include "liveops/gamemode/GameModeSwitch.h"
 #include "model/GameModeContextExtensions.h"
 #include "model/IEventTimeProvider.h"
 #include "model/Runtime.h"
@@ -66,7 +67,7 @@ void TryStartEvent(GameContext& context)
     {
         // The old week's restaurant may still be live, or a switch under way: its record must not be swapped under
         // it. The old event goes now; the new one starts once the game is back in the chain.
-        if (GameModeContextExtensions::IsGameMode(context, GameMode::Event) || context.isGameModeSwitch())
+        if (GameModeContextExtensions::IsGameMode(context, GameMode::Event) || GameModeSwitch::IsRunning(context))
         {
             StopEvent(context);
             return;
@@ -149,7 +150,7 @@ void ExitEvent(GameContext& context)
 {
     // A switch under way ends in a restaurant of its own; the end of the switch leaves the event's if it must.
     GameEntity* restaurant = context.restaurantIdEntity();
-    if (context.isGameModeSwitch() || !restaurant || restaurant->hasChangeGameMode())
+    if (GameModeSwitch::IsRunning(context) || !restaurant || restaurant->hasChangeGameMode())
         return;
     restaurant->AddChangeGameMode(GameRecord(context).RestaurantSavegame->RestaurantId, GameMode::Normal);
 }

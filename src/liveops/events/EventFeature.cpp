@@ -6,6 +6,7 @@
 #include "liveops/events/EventExtensions.h"
 #include "liveops/events/EventTimeProvider.h"
 #include "liveops/eventviews/EventViews.h"
+#include "liveops/gamemode/GameModeSwitch.h"
 #include "liveops/mine/EventMineFeature.h"
 #include "model/Barrier.h"
 #include "model/GameModeContextExtensions.h"
@@ -65,7 +66,7 @@ private:
             EventExtensions::TryStartEvent(_game);
         GameEntity* active = _game.activeEventEntity();
         GameEntity* restaurant = _game.restaurantIdEntity();
-        if (!active || !active->hasEventID() || _game.isGameModeSwitch() || !restaurant ||
+        if (!active || !active->hasEventID() || GameModeSwitch::IsRunning(_game) || !restaurant ||
             restaurant->hasChangeGameMode())
             return;
         const int type = EventExtensions::GetEventType(_game, active->eventID().Value);
@@ -79,18 +80,16 @@ private:
 
 // Once a switch has ended: an event restaurant whose event stopped or changed meanwhile is left, and back in the
 // chain the schedule is asked again, for the week that could not start while its predecessor's restaurant was live.
-class EventSwitchEndedSystem final : public ecs::ReactiveSystem<GameEntity>
+class EventSwitchEndedSystem final : public ecs::IExecuteSystem
 {
 public:
-    explicit EventSwitchEndedSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::GameModeSwitch().Removed()), _game(contexts.game)
-    {}
+    explicit EventSwitchEndedSystem(Contexts& contexts) : _game(contexts.game) {}
 
 private:
-    bool Filter(const GameEntity&) const override { return !_game.isGameModeSwitch(); }
-
-    void Execute(std::span<GameEntity* const>) override
+    void Execute() override
     {
+        if (!GameModeSwitch::TakeEnded(_game))
+            return;
         if (InEvent(_game))
         {
             GameEntity* active = _game.activeEventEntity();

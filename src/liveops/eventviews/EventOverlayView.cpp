@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "generated/Contexts.h"
 #include "liveops/events/EventBadgeExtensions.h"
+#include "liveops/gamemode/GameModeSwitch.h"
 #include "model/config/EventConfig.h"
 #include "model/time/DateTimeProvider.h"
 
@@ -184,7 +185,7 @@ void EventOverlayView::Finish()
     if (UiEntity* entity = _entity.Get(); entity && entity->IsEnabled())
         entity->isDestroyed(true);
     if (_contexts)
-        _contexts->game.isGameModeSwitch(false);
+        GameModeSwitch::End(_contexts->game);
     Object().Destroy();
 }
 
@@ -192,7 +193,7 @@ void EventOverlayView::OnDestroyed()
 {
     // An overlay that goes before its end takes the switch's mark with it, or no switch could be asked for again.
     if (!_finished && _contexts)
-        _contexts->game.isGameModeSwitch(false);
+        GameModeSwitch::End(_contexts->game);
 }
 
 } // namespace brindle

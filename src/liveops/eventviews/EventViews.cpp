@@ -14,6 +14,7 @@
 #include "liveops/events/EventExtensions.h"
 #include "liveops/eventviews/EventOverlayView.h"
 #include "liveops/eventviews/EventPanelViews.h"
+#include "liveops/gamemode/GameModeSwitch.h"
 #include "model/Runtime.h"
 #include "model/config/EventConfig.h"
 
@@ -181,7 +182,7 @@ private:
     void Execute(GameEntity&) override
     {
         GameContext& game = _contexts.game;
-        if (game.isGameModeSwitch())
+        if (GameModeSwitch::IsRunning(game))
             return;
         Engine& engine = EngineOf(_contexts);
         SceneObject& canvas = engine.Scene().Create("EventOverlayCanvas");
@@ -189,7 +190,7 @@ private:
         canvas.Add<RectTransform>();
         SceneObject& overlay =
             engine.Scene().Instantiate(EventExtensions::GetCurrentEventConfig(game).OverlayView, &canvas);
-        game.isGameModeSwitch(true);
+        GameModeSwitch::TryBegin(game);
         UiEntity& entity = _contexts.ui.CreateEntity();
         entity.AddViewObjectLink(Weak<SceneObject>(&canvas));
         overlay.Require<EventOverlayView>().Setup(_contexts, entity);

@@ -5,6 +5,7 @@
 #include "app/startup/GDPRManager.h"
 #include "app/startup/GdprPopup.h"
 #include "app/startup/LoadingScreenView.h"
+#include "economy/currency/CurrencyFeature.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/tutorial/TutorialViews.h"
@@ -63,7 +64,7 @@ double RunningGame::Gems() const
 double RunningGame::Sales() const
 {
     Contexts* contexts = ContextsOf(_root);
-    return contexts && contexts->app.hasSalesPaid() ? contexts->app.salesPaid().Value : 0.0;
+    return contexts ? SalesPaidSinceLaunch(contexts->app) : 0.0;
 }
 
 std::string RunningGame::Mode() const
