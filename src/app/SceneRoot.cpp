@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "app/AppSystems.h"
+#include "app/ApplicationMemoryHelper.h"
 #include "app/init/InitController.h"
 #include "app/startup/GDPRManager.h"
 #include "app/startup/GdprPopup.h"
@@ -171,6 +172,7 @@ void SceneRoot::End()
 
 void BuildSceneRoot(SceneObject& root)
 {
+    root.Add<ApplicationMemoryHelper>();
     SceneObject& loading = root.CreateChild("LoadingScreen");
     loading.Add<Canvas>().SortOrder = LoadingScreenSortOrder;
     SceneObject& loadingScreen = loading.CreateChild("Screen");

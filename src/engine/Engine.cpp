@@ -135,12 +135,28 @@ void Engine::LowMemory()
 {
     if (IRoot* root = _root.Get())
         Guard("the root object's low-memory warning", [&] { root->OnLowMemory(); });
+    std::erase_if(_lowMemoryHandlers, [](const Weak<ILowMemoryHandler>& handler) { return !handler.Get(); });
+    // A copy, since a handler may add or remove handlers.
+    const std::vector<Weak<ILowMemoryHandler>> handlers = _lowMemoryHandlers;
+    for (const auto& handler : handlers)
+        if (ILowMemoryHandler* h = handler.Get())
+            Guard("a low-memory handler", [&] { h->OnLowMemory(); });
     ForEachService("a service's low-memory warning", &IEngineService::OnLowMemory);
 }
 
 void Engine::AddLayoutPass(Weak<ILayoutPass> pass)
 {
     _layoutPasses.push_back(std::move(pass));
+}
+
+void Engine::AddLowMemoryHandler(Weak<ILowMemoryHandler> handler)
+{
+    _lowMemoryHandlers.push_back(std::move(handler));
+}
+
+void Engine::RemoveLowMemoryHandler(const ILowMemoryHandler& handler)
+{
+    std::erase_if(_lowMemoryHandlers, [&](const Weak<ILowMemoryHandler>& held) { return held.Get() == &handler; });
 }
 
 void Engine::SetScreenSize(Vector2Int size)

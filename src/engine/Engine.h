@@ -45,6 +45,14 @@ public:
     virtual void OnLowMemory() {}
 };
 
+// Told of the platform's low-memory warning, after the root object and before the services.
+class ILowMemoryHandler
+{
+public:
+    virtual ~ILowMemoryHandler() = default;
+    virtual void OnLowMemory() = 0;
+};
+
 // The interface's layout pass, run after deferred destruction and before drawing.
 class ILayoutPass
 {
@@ -122,6 +130,9 @@ public:
     void SetRenderer(Weak<IRenderer> renderer) { _renderer = std::move(renderer); }
     bool HasRenderer() const { return bool(_renderer); }
     void AddLayoutPass(Weak<ILayoutPass> pass);
+    // A handler that has died is skipped and dropped.
+    void AddLowMemoryHandler(Weak<ILowMemoryHandler> handler);
+    void RemoveLowMemoryHandler(const ILowMemoryHandler& handler);
 
     // Services by type. Installing a second of one type throws.
     template <std::derived_from<IEngineService> T>
@@ -190,6 +201,7 @@ private:
     Weak<IRoot> _root;
     Weak<IRenderer> _renderer;
     std::vector<Weak<ILayoutPass>> _layoutPasses;
+    std::vector<Weak<ILowMemoryHandler>> _lowMemoryHandlers;
     DeviceSettings _device;
     int _exceptions = 0;
     bool _development = false;

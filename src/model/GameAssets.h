@@ -42,7 +42,6 @@ public:
 
     // Lets go of the pictures and sounds that nothing uses any more; the game's state is not touched.
     void UnloadUnused();
-    void OnLowMemory() override { UnloadUnused(); }
 
 private:
     std::string Require(std::string_view path, std::string_view namedBy) const;

@@ -261,12 +261,15 @@ TEST(Frame, ALowMemoryWarningLetsGoOfPicturesNothingShowsAndChangesNoState)
     EXPECT_EQ(app.Contexts().game.Count(), entities);
 
     app.RunUntil([&] { return !app.Visible("LoadingScreen/Screen"); });
-    // Quitting ends every object, the pooled views at the top of the scene with their labels' pictures among them.
-    app.Stop();
-    app.Engine().Scene().DestroyAll();
     unused.reset();
     app.Engine().LowMemory();
-    EXPECT_EQ(assets.LoadedCount(), 0);
+    const int kept = assets.LoadedCount();
+    // A portrait that only the invite screens show.
+    auto portrait = assets.Sprite("characters/portraits/Helper27.svg");
+    ASSERT_EQ(assets.LoadedCount(), kept + 1);
+    portrait.reset();
+    app.Engine().LowMemory();
+    EXPECT_EQ(assets.LoadedCount(), kept);
 }
 
 } // namespace

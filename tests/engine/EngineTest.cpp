@@ -86,6 +86,30 @@ TEST_F(Frames, PauseResumeQuitAndLowMemoryReachTheRootAndThenTheServices)
     EXPECT_TRUE(engine.HasQuit());
 }
 
+TEST_F(Frames, ALowMemoryWarningReachesItsHandlersBetweenTheRootAndTheServicesWhileTheyLive)
+{
+    struct Handler : Behaviour, ILowMemoryHandler
+    {
+        Handler(std::vector<std::string>& log, std::string name) : Log(log), Name(std::move(name)) {}
+        void OnLowMemory() override { Log.push_back(Name); }
+        std::vector<std::string>& Log;
+        std::string Name;
+    };
+    auto& kept = engine.Scene().Create("Kept").Add<Handler>(log, "kept");
+    auto& gone = engine.Scene().Create("Gone").Add<Handler>(log, "gone");
+    auto& removed = engine.Scene().Create("Removed").Add<Handler>(log, "removed");
+    engine.AddLowMemoryHandler(Weak<ILowMemoryHandler>(&kept));
+    engine.AddLowMemoryHandler(Weak<ILowMemoryHandler>(&gone));
+    engine.AddLowMemoryHandler(Weak<ILowMemoryHandler>(&removed));
+    engine.RemoveLowMemoryHandler(removed);
+    gone.Object().Destroy();
+    engine.Frame(0.1);
+    log.clear();
+
+    engine.LowMemory();
+    EXPECT_THAT(log, ElementsAre("root low memory", "kept", "service low memory"));
+}
+
 TEST_F(Frames, AFaultInTheRootIsCountedAndTheNextFrameRuns)
 {
     struct Faulty : Behaviour, IRoot

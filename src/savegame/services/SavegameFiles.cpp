@@ -80,7 +80,7 @@ ActionResult<std::string> LocalSavegameFileWriter::KeepRefusedCopy(std::string_v
     }
     catch (...)
     {
-        return ErrorMessage(fmt::format("Keeping a copy of the refused savegame failed beside{}", filePath),
+        return ErrorMessage(fmt::format("Keeping a copy of the refused savegame failed beside {}", filePath),
                             std::current_exception());
     }
 }
