@@ -96,6 +96,14 @@ private:
     void Screen(Answer& fields);
     void Monkey(double seconds, Answer& fields);
     void Bot(const Arguments& words, Answer& fields);
+    struct BotTally
+    {
+        int Taps = 0;
+        // Taps on a price: station levels, upgrades and restaurants.
+        int Bought = 0;
+    };
+    // One thing that a sensible player would do now, by taps; false when there is nothing to do but wait.
+    bool BotMove(BotTally& tally);
 
     Answer Standard(bool ok, const std::string& error, Answer fields);
 

@@ -33,7 +33,7 @@ void Register(Engine& engine, const std::string& name, TemplateFunction build)
 
 void RegisterMachines(Engine& engine)
 {
-    for (const char* cooker : {"Griddle", "Stove", "CoffeeMachine", "Fryer"})
+    for (const char* cooker : {"Griddle", "Stove", "CoffeeMachine", "Fryer", "Oven", "Steamer", "TeaUrn"})
         Register(engine, cooker, [&engine, model = std::string("machines/") + cooker](SceneObject& root) {
             ModelLibrary::Of(engine).Place(root, model);
             root.Add<SimpleCookingMachine>();

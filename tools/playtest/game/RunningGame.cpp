@@ -5,6 +5,8 @@
 #include "app/startup/GDPRManager.h"
 #include "app/startup/GdprPopup.h"
 #include "app/startup/LoadingScreenView.h"
+#include "economy/currency/CoinExtension.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/tutorial/TutorialViews.h"
@@ -12,6 +14,9 @@
 #include "game/KitSample.h"
 #include "generated/Contexts.h"
 #include "model/Runtime.h"
+#include "simulation/input/views/InputView.h"
+
+#include <limits>
 
 namespace brindle::playtest
 {
@@ -24,7 +29,98 @@ SceneRoot* RootOf(const Weak<SceneObject>& root)
     return root ? root->Get<SceneRoot>() : nullptr;
 }
 
+// The contexts of a restaurant that is live, else null.
+Contexts* LiveRestaurant(const Weak<SceneObject>& root)
+{
+    const SceneRoot* scene = RootOf(root);
+    Contexts* contexts = scene ? scene->RunContexts() : nullptr;
+    return contexts && contexts->game.hasRestaurantId() ? contexts : nullptr;
+}
+
 } // namespace
+
+std::optional<std::string> RunningGame::Restaurant() const
+{
+    if (Contexts* contexts = LiveRestaurant(_root))
+        return std::to_string(contexts->game.restaurantId().Value);
+    return std::nullopt;
+}
+
+double RunningGame::Cash() const
+{
+    Contexts* contexts = LiveRestaurant(_root);
+    return contexts ? CoinExtension::GetCurrencyAmount(contexts->game, CurrencyType::Cash) : 0.0;
+}
+
+std::vector<Sight> RunningGame::Sights() const
+{
+    std::vector<Sight> sights;
+    Contexts* contexts = LiveRestaurant(_root);
+    if (!contexts || !contexts->game.hasMainCamera())
+        return sights;
+    GameContext& game = contexts->game;
+    const Camera* camera = game.mainCamera().Value.Get();
+    if (!camera)
+        return sights;
+    // Floor taps land on the plane that the floor's input view lays a little above the tiles.
+    const auto onScreen = [camera](Vector2 floor, float height) {
+        const Vector3 point = camera->WorldToScreenPoint({floor.x, floor.y, height});
+        return Vector2{point.x, point.y};
+    };
+    std::vector<GameEntity*> buffer;
+    for (GameEntity* e : game.GetGroup(GameMatcher::Clickable()).GetEntities(buffer))
+    {
+        if (e->isDestroyed() || e->isHidden() || (!e->hasGridPosition() && !e->hasPosition()))
+            continue;
+        const Vector2 floor = e->hasGridPosition() ? Vector2(e->gridPosition().Value) : e->position().Value;
+        Sight sight;
+        sight.At = onScreen(floor, InputView::Height);
+        if (e->isGift())
+            sight.Kind = "gift";
+        else if (e->hasTip())
+            sight.Kind = "tip";
+        else if (e->hasStationIdx())
+        {
+            if (e->isMax() || !e->hasPrice())
+                continue;
+            sight.Kind = "station";
+            sight.Price = e->price().Value;
+            sight.Affordable = e->isAffordable();
+            sight.Selected = e->isSelected();
+        }
+        else
+            continue;
+        sights.push_back(std::move(sight));
+    }
+    for (GameEntity* area :
+         game.GetGroup(GameMatcher::AllOf(GameMatcher::Area(), GameMatcher::AreaLockPosition())).GetEntities(buffer))
+        if (area->isLocked() && area->isUnlockPossible())
+            // The sign stands on its spot, about half a unit up.
+            sights.push_back(Sight{.Kind = "lock", .At = onScreen(area->areaLockPosition().Value, -0.6f)});
+    return sights;
+}
+
+Offers RunningGame::CurrentOffers() const
+{
+    Offers offers;
+    Contexts* contexts = LiveRestaurant(_root);
+    if (!contexts)
+        return offers;
+    GameContext& game = contexts->game;
+    std::vector<GameEntity*> buffer;
+    double cheapest = std::numeric_limits<double>::infinity();
+    for (GameEntity* upgrade :
+         game.GetGroup(GameMatcher::AllOf(GameMatcher::RestaurantUpgrade(), GameMatcher::RestaurantUpgradeIdx(),
+                                          GameMatcher::Affordable(), GameMatcher::Price()))
+             .GetEntities(buffer))
+        if (!upgrade->isApply())
+            cheapest = std::min(cheapest, upgrade->price().Value);
+    if (cheapest < std::numeric_limits<double>::infinity())
+        offers.Upgrade = cheapest;
+    const GameEntity* buy = game.restaurantBuyFeatureEntity();
+    offers.NextRestaurant = buy && !buy->isLocked() && buy->isNotification();
+    return offers;
+}
 
 std::string RunningGame::Mode() const
 {

@@ -15,11 +15,9 @@ class RunningGame final : public GameReport
 public:
     explicit RunningGame(SceneObject& root) : _root(&root) {}
 
-    // The figures that the economy and the restaurants keep are not in the running game yet: no restaurant and
-    // zeros until they are.
-    std::optional<std::string> Restaurant() const override { return std::nullopt; }
+    std::optional<std::string> Restaurant() const override;
     std::string Mode() const override;
-    double Cash() const override { return 0.0; }
+    double Cash() const override;
     double Gems() const override { return 0.0; }
     double Sales() const override { return 0.0; }
     int Entities() const override;
@@ -27,6 +25,8 @@ public:
     bool IsLoading() const override;
     bool Show(const std::string& templateName) override;
     bool Spotlight(SceneObject& target) override;
+    std::vector<Sight> Sights() const override;
+    Offers CurrentOffers() const override;
 
 private:
     Weak<SceneObject> _root;
