@@ -538,17 +538,21 @@ void Driver::Bot(const Arguments& words, Answer& fields)
         std::string Id;
         double From = 0.0;
         double To = 0.0;
+        // When the last price was paid there.
+        double Bought = 0.0;
     };
     std::vector<Stay> stays;
     const double start = Elapsed(), end = start + seconds;
     BotTally tally;
     bool reached = false;
-    // The longest stretch in which nothing could be bought: no station level, upgrade or restaurant was affordable.
+    // The longest stretch in which nothing could be bought (no station level, upgrade or restaurant was affordable)
+    // and that a purchase ended; one still running at the end, as in a city's last restaurant with everything
+    // bought, is told apart.
     double waitFrom = -1.0, longestWait = 0.0;
     const auto note = [&] {
         const std::optional<std::string> restaurant = report->Restaurant();
         if (restaurant && (stays.empty() || stays.back().Id != *restaurant))
-            stays.push_back({*restaurant, Elapsed(), Elapsed()});
+            stays.push_back({*restaurant, Elapsed(), Elapsed(), Elapsed()});
         if (!stays.empty())
             stays.back().To = Elapsed();
         if (!restaurant)
@@ -557,12 +561,13 @@ void Driver::Bot(const Arguments& words, Answer& fields)
         bool affordable = offers.Upgrade.has_value() || offers.NextRestaurant;
         for (const Sight& sight : report->Sights())
             affordable = affordable || (sight.Kind == "station" && sight.Affordable);
-        if (affordable)
-            waitFrom = -1.0;
-        else if (waitFrom < 0.0)
-            waitFrom = Elapsed();
-        else
+        if (affordable && waitFrom >= 0.0)
+        {
             longestWait = std::max(longestWait, Elapsed() - waitFrom);
+            waitFrom = -1.0;
+        }
+        else if (!affordable && waitFrom < 0.0)
+            waitFrom = Elapsed();
     };
     while (Elapsed() < end && !HasEnded())
     {
@@ -574,7 +579,10 @@ void Driver::Bot(const Arguments& words, Answer& fields)
         }
         // A tap is answered within its frame, but panels slide in: give each a moment before reading it again.
         // At least a frame, so that a remainder shorter than one still ends the run.
+        const int bought = tally.Bought;
         const double pause = std::min(BotMove(tally) ? 0.35 : 0.5, end - Elapsed());
+        if (tally.Bought > bought && !stays.empty())
+            stays.back().Bought = Elapsed();
         RunFrames(std::max<std::int64_t>(1, std::llround(pause / _options.FrameSeconds)));
     }
     note();
@@ -587,10 +595,13 @@ void Driver::Bot(const Arguments& words, Answer& fields)
     fields["reached"] = reached;
     Answer times = Answer::array();
     for (const Stay& stay : stays)
-        times.push_back(
-            {{"id", stay.Id}, {"entered", Rounded(stay.From - start)}, {"seconds", Rounded(stay.To - stay.From)}});
+        times.push_back({{"id", stay.Id},
+                         {"entered", Rounded(stay.From - start)},
+                         {"seconds", Rounded(stay.To - stay.From)},
+                         {"lastBought", Rounded(stay.Bought - stay.From)}});
     fields["restaurants"] = std::move(times);
     fields["longestWait"] = Rounded(longestWait);
+    fields["waiting"] = Rounded(waitFrom >= 0.0 ? Elapsed() - waitFrom : 0.0);
 }
 
 namespace

@@ -1,12 +1,16 @@
 #include "world/decorations/RestaurantSceneryView.h"
 
 #include "engine/Engine.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
 #include "generated/Contexts.h"
 #include "model/Runtime.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/RestaurantConfig.h"
+#include "model/config/SceneryConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "model/views/ModelLibrary.h"
 #include "world/layout/LayoutAssets.h"
@@ -30,12 +34,32 @@ constexpr float FloorHeight = 0.06f;
 constexpr float WallHeight = 0.36f;
 constexpr float WallThickness = 0.2f;
 
-const Color Kitchen = Color::Hex(0xD9E4EC), KitchenDark = Color::Hex(0xC7D5E0);
-const Color Dining = Color::Hex(0xF6E7CC), DiningDark = Color::Hex(0xEBD5B2);
-const Color Grout = Color::Hex(0xD8C7AE), KitchenGrout = Color::Hex(0xB5C3D0);
-const Color Lawn = Color::Hex(0x8ACF6A), Pavement = Color::Hex(0xE4DEEA), Kerb = Color::Hex(0xD8D2E0);
-const Color Street = Color::Hex(0x8E8AA0), Stripe = Color::Hex(0xF6F1FA);
-const Color Wall = Color::Hex(0xF2784B), WallTop = Color::Hex(0xFFF8EC);
+// The town's colours, which a restaurant's own scenery may change part by part.
+struct Colours
+{
+    Color Kitchen = Color::Hex(0xD9E4EC), KitchenDark = Color::Hex(0xC7D5E0);
+    Color Dining = Color::Hex(0xF6E7CC), DiningDark = Color::Hex(0xEBD5B2);
+    Color Grout = Color::Hex(0xD8C7AE), KitchenGrout = Color::Hex(0xB5C3D0);
+    Color Lawn = Color::Hex(0x8ACF6A), Pavement = Color::Hex(0xE4DEEA), Kerb = Color::Hex(0xD8D2E0);
+    Color Street = Color::Hex(0x8E8AA0), Stripe = Color::Hex(0xF6F1FA);
+    Color Wall = Color::Hex(0xF2784B), WallTop = Color::Hex(0xFFF8EC);
+
+    explicit Colours(const SceneryConfig* scenery)
+    {
+        if (!scenery)
+            return;
+        const std::pair<const char*, Color*> parts[] = {{"Kitchen", &Kitchen}, {"KitchenDark", &KitchenDark},
+                                                        {"Dining", &Dining},   {"DiningDark", &DiningDark},
+                                                        {"Grout", &Grout},     {"KitchenGrout", &KitchenGrout},
+                                                        {"Lawn", &Lawn},       {"Pavement", &Pavement},
+                                                        {"Kerb", &Kerb},       {"Street", &Street},
+                                                        {"Stripe", &Stripe},   {"Wall", &Wall},
+                                                        {"WallTop", &WallTop}};
+        for (const auto& [name, colour] : parts)
+            if (const auto found = scenery->Colours.find(name); found != scenery->Colours.end())
+                *colour = found->second;
+    }
+};
 
 void Add(Mesh& into, const Mesh& part, Vector3 at)
 {
@@ -73,7 +97,11 @@ void RestaurantSceneryView::Setup()
     const RestaurantLayoutConfig& layout = LayoutAssets::CurrentLayout(game);
     if (DecorationView* decoration = Object().Get<DecorationView>())
         decoration->CityAnchor = layout.DecorationData.CityAnchor;
-    Build(layout);
+    const RestaurantConfig* config = game.restaurantConfig().Value.get();
+    std::shared_ptr<const SceneryConfig> scenery;
+    if (config && !config->Scenery.Name.empty())
+        scenery = ConfigAssets::Of(LinkedContexts()).Load(config->Scenery);
+    Build(layout, scenery.get());
 }
 
 void RestaurantSceneryView::Cleanup()
@@ -83,8 +111,11 @@ void RestaurantSceneryView::Cleanup()
     GameEntityView::Cleanup();
 }
 
-void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
+void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const SceneryConfig* scenery)
 {
+    const Colours colours(scenery);
+    const auto& [Kitchen, KitchenDark, Dining, DiningDark, Grout, KitchenGrout, Lawn, Pavement, Kerb, Street, Stripe,
+                 Wall, WallTop] = colours;
     auto& engine = Engine();
     ModelLibrary& models = ModelLibrary::Of(engine);
     const std::shared_ptr<Material>& world = models.World();
@@ -258,6 +289,24 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
         models.Place(root, "scenery/Tree").SetLocalPosition({x - (x < middle ? 1.0f : -1.0f), top + 1.0f, 0});
         models.Place(root, "scenery/Tree").SetLocalPosition({x, 0.5f * float(minY + maxY), 0});
     }
+
+    // What sets this restaurant apart: its landmarks, and the street life along its pavement.
+    if (!scenery)
+        return;
+    for (const SceneryPiece& piece : scenery->Pieces)
+    {
+        SceneObject& placed = models.Place(root, piece.Model);
+        placed.SetLocalPosition({piece.At.x, piece.At.y, 0.0f});
+        placed.SetLocalRotation(Euler(Vector3{0.0f, 0.0f, piece.Turn}));
+        placed.SetLocalScale(Vector3{piece.Scale});
+    }
+    for (const SceneryRow& row : scenery->Rows)
+        for (float x = row.FromX; x <= row.ToX + 1e-3f; x += row.Step)
+        {
+            SceneObject& placed = models.Place(root, row.Model);
+            placed.SetLocalPosition({x, row.Y, 0.0f});
+            placed.SetLocalRotation(Euler(Vector3{0.0f, 0.0f, row.Turn}));
+        }
 }
 
 } // namespace brindle
