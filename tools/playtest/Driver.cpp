@@ -577,12 +577,12 @@ void Driver::Bot(const Arguments& words, Answer& fields)
             reached = true;
             break;
         }
-        // A tap is answered within its frame, but panels slide in: give each a moment before reading it again.
-        // At least a frame, so that a remainder shorter than one still ends the run.
         const int bought = tally.Bought;
+        // A tap is answered within its frame, but panels slide in: give each a moment before reading it again.
         const double pause = std::min(BotMove(tally) ? 0.35 : 0.5, end - Elapsed());
         if (tally.Bought > bought && !stays.empty())
             stays.back().Bought = Elapsed();
+        // At least a frame, so that a remainder shorter than one still ends the run.
         RunFrames(std::max<std::int64_t>(1, std::llround(pause / _options.FrameSeconds)));
     }
     note();
@@ -607,10 +607,9 @@ void Driver::Bot(const Arguments& words, Answer& fields)
 namespace
 {
 
-// What a player may tap without paying or watching anything: the buttons of the game's own panels, by their text.
+// A cost as the game writes it on an upgrade's button: digits and a decimal point, then at most a short suffix.
 bool IsPlainPrice(std::string_view text)
 {
-    // A cost as the game writes it: digits and a decimal point, then at most a short suffix of letters.
     std::size_t i = 0;
     while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
         ++i;
@@ -629,6 +628,7 @@ bool StartsWith(std::string_view text, std::string_view start)
 
 } // namespace
 
+// The bot taps only buttons whose texts it knows, so that nothing it taps pays, plays an ad or opens the shop.
 bool Driver::BotMove(BotTally& tally)
 {
     auto& report = *_engine->Find<GameReport>();
@@ -717,9 +717,9 @@ bool Driver::BotMove(BotTally& tally)
     // On the floor: what is wrapped or lying there first, then the cheapest purchase.
     const auto inReach = [&](Vector2 at) {
         // Clear of the top bar and of the buttons and panels along the bottom.
-        const Vector2Int pixel = ScreenToPixel(at, size);
-        return at.x >= 0 && at.x < float(size.x) && pixel.y > size.y * 0.12f && pixel.y < size.y * 0.72f && at.y > 0 &&
-               at.y < float(size.y);
+        const float fromTop = float(size.y) - at.y;
+        return at.x >= 0.0f && at.x < float(size.x) && fromTop > float(size.y) * 0.12f &&
+               fromTop < float(size.y) * 0.72f;
     };
     const auto tapFloor = [&](const Sight& sight) {
         if (inReach(sight.At))
