@@ -6,10 +6,13 @@
 #include "characters/invite/WorkerRemoveParticlesView.h"
 #include "characters/looks/EquipmentItemConfigReader.h"
 #include "characters/rig/CharacterTemplates.h"
+#include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "framework/kit/TextSprites.h"
 #include "framework/rateus/StorePage.h"
 #include "framework/views/EntityViews.h"
 #include "liveops/eventviews/EventViews.h"
@@ -25,6 +28,29 @@
 
 namespace brindle
 {
+namespace
+{
+
+// The pictures of the texts' inline tags, by their numbers; a number without a picture shows nothing.
+std::shared_ptr<SpriteSheet> InlineSpriteSheet(GameAssets& assets)
+{
+    std::vector<std::pair<int, std::string_view>> pictures{
+        {InlineSprites::NormalCoin, "icons/currency/cash.svg"},
+        {InlineSprites::EventCoin, "icons/currency/event-coin.svg"},
+        {InlineSprites::Gem, "icons/currency/gem.svg"},
+        {InlineSprites::AdTicket, "icons/currency/ad-ticket.svg"},
+    };
+    auto sheet = std::make_shared<SpriteSheet>();
+    for (const auto& [index, path] : pictures)
+    {
+        if (int(sheet->Sprites.size()) <= index)
+            sheet->Sprites.resize(std::size_t(index) + 1);
+        sheet->Sprites[std::size_t(index)] = assets.Sprite(path);
+    }
+    return sheet;
+}
+
+} // namespace
 
 SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
 {
@@ -42,6 +68,9 @@ SceneObject& StartGame(Engine& engine, std::unique_ptr<IFileStore> assets)
         EquipmentItemConfigReader::Register(configs);
     }
     EntityViews::Install(engine);
+    if (!engine.Find<kit::TextSprites>())
+        engine.Install(std::make_unique<kit::TextSprites>(
+            [&assets = engine.Get<GameAssets>()] { return InlineSpriteSheet(assets); }));
     RegisterGameTemplates(engine);
     // What the restaurant is made of: characters, floor and furniture, stations and transports.
     RegisterCharacterTemplates(engine);

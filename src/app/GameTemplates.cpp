@@ -20,7 +20,7 @@ namespace brindle
 
 void RegisterGameTemplates(Engine& engine)
 {
-    RegisterTemplate(engine, RestaurantUiPanelView::TemplateName, BuildRestaurantUiView);
+    RegisterTemplate(engine, RestaurantUiViewOld::TemplateName, BuildRestaurantUiView);
     RegisterTemplate(engine, IdleCashPopup::TemplateName, BuildIdleCashPopup);
     RegisterTemplate(engine, RestaurantUpgradesView::TemplateName, BuildRestaurantUpgradesView);
     RegisterTemplate(engine, RestaurantBuyOverlayView::TemplateName, BuildRestaurantBuyOverlayView);

@@ -1,57 +1,165 @@
 #include "app/RestaurantScreen.h"
 
-#include "engine/Engine.h"
+#include "economy/currency/CurrencyView.h"
+#include "economy/skills/ActiveSkillsBar.h"
+#include "ecs/Group.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
-#include "framework/views/EntityViewProxy.h"
+#include "framework/topbar/TopUiView.h"
+#include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
 
 namespace brindle
 {
-
-void RestaurantUiPanelView::Setup()
+namespace
 {
-    Object().SetActive(false);
-    // The features' entities are made later in the entry frame than this panel: the buttons bind once it is over.
-    Binding().Play(Engine().Tweens().DelayedCall(0.0f, [this] {
-        if (!IsBound())
-            return;
-        Contexts& contexts = LinkedContexts();
-        Buttons.Upgrades->Setup(contexts);
-        Buttons.Skills->Setup(contexts);
-        Buttons.Boost->Setup(contexts);
-        Buttons.Buy->Setup(contexts);
-        Object().SetActive(true);
-    }));
+
+constexpr float Margin = kit::Size::Step * 3;
+constexpr float CashWidth = 276.0f;
+constexpr float GemsWidth = 204.0f;
+// A place down a side holds one round button, or a bubble of the same size.
+constexpr float SidePlace = kit::Size::ButtonHeight + kit::Size::Step * 2;
+// The sides start below the top bar's corner buttons.
+constexpr float SidesTop = Margin * 2 + kit::Size::ButtonHeight;
+
+RectTransform& Place(SceneObject& parent, std::string_view name)
+{
+    return parent.CreateChild(std::string(name)).Add<RectTransform>();
 }
 
-void RestaurantUiPanelView::Cleanup()
+// A place down one side of the screen (side 0 the left, 1 the right), the given number of places from the top.
+RectTransform& SidePlaceAt(SceneObject& parent, std::string_view name, float side, float index, float places = 1)
 {
+    auto& rect = Place(parent, name);
+    rect.SetAnchors({side, 1}, {side, 1});
+    rect.SetPivot({side, 1});
+    rect.SetSizeDelta({SidePlace, SidePlace * places});
+    rect.SetAnchoredPosition({side < 0.5f ? Margin : -Margin, -SidesTop - SidePlace * index});
+    return rect;
+}
+
+CurrencyView& Counter(SceneObject& parent, std::string_view name, CurrencyType currency, float width, float x)
+{
+    kit::CounterParts parts = kit::Counter(parent, name, width);
+    SceneObject& counter = parts.Root;
+    auto& rect = counter.Require<RectTransform>();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetAnchoredPosition({x, -Margin});
+    auto& view = counter.Add<CurrencyView>();
+    view.Currency = currency;
+    view.Icon = parts.Icon;
+    view.CoinLabel = parts.Amount;
+    return view;
+}
+
+// Keeps the main actions out from under the station popup, which docks over the foot of the screen. Nothing tells
+// of the popup coming and going, so it looks each frame.
+class ClearOfStationPopup final : public Behaviour
+{
+public:
+    std::vector<Weak<SceneObject>> Targets;
+    ecs::Group<GameEntity>* Popups = nullptr;
+
+protected:
+    void OnUpdate() override
+    {
+        if (!Popups)
+            return;
+        const bool clear = Popups->Count() == 0;
+        for (const Weak<SceneObject>& held : Targets)
+            if (SceneObject* target = held.Get(); target && target->ActiveSelf() != clear)
+                target->SetActive(clear);
+    }
+};
+
+} // namespace
+
+void RestaurantUiViewOld::Link(Contexts& contexts, GameEntity& entity)
+{
+    EntityViewOld::Link(contexts, entity);
+    // Made later in the entry frame than every feature's entities, so the wallets and the buttons' features are there.
+    if (CurrencyView* cash = Cash.Get())
+        cash->Link(contexts, entity);
+    if (CurrencyView* gems = Gems.Get())
+        gems->Link(contexts, entity);
+    Buttons.Upgrades->Setup(contexts);
+    Buttons.Skills->Setup(contexts);
+    Buttons.Boost->Setup(contexts);
+    Buttons.Buy->Setup(contexts);
+    RestaurantExtensions::CreateRestaurantEntity(contexts.game).AddOfferBubbleParent(OfferBubbleParent);
+    if (auto* clear = Object().Get<ClearOfStationPopup>())
+        clear->Popups = &contexts.game.GetGroup(GameMatcher::StationUpgradePopup());
+}
+
+void RestaurantUiViewOld::OnDestroyed(GameEntity& entity)
+{
+    if (CurrencyView* cash = Cash.Get(); cash && cash->IsBound())
+        cash->Cleanup();
+    if (CurrencyView* gems = Gems.Get(); gems && gems->IsBound())
+        gems->Cleanup();
     Buttons.Upgrades->Cleanup();
     Buttons.Skills->Cleanup();
     Buttons.Boost->Cleanup();
     Buttons.Buy->Cleanup();
-    GameEntityView::Cleanup();
+    if (auto* clear = Object().Get<ClearOfStationPopup>())
+        clear->Popups = nullptr;
+    EntityViewOld::OnDestroyed(entity);
 }
 
 void BuildRestaurantUiView(SceneObject& root)
 {
-    root.Add<GameEntityViewProxy>();
-    auto& view = root.Add<RestaurantUiPanelView>();
-    if (!root.Get<RectTransform>())
-        root.Add<RectTransform>();
-    root.Require<RectTransform>().FillParent();
+    auto& view = root.Add<RestaurantUiViewOld>();
+    (root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>()).FillParent();
+
+    // Cash at the top centre, the gems beside it.
+    SceneObject& balances = root.CreateChild("Balances");
+    balances.Add<RectTransform>().FillParent();
+    const float gap = kit::Size::Step * 2;
+    view.Cash = Counter(balances, "Cash", CurrencyType::Cash, CashWidth, 0);
+    view.Gems = Counter(balances, "Gems", CurrencyType::Gems, GemsWidth, (CashWidth + GemsWidth) * 0.5f + gap);
+
+    // Down the left side the city's button and the offers' bubbles, down the right the shop, the event and the way
+    // out of an event.
+    SceneObject& sides = root.CreateChild("Sides");
+    sides.Add<RectTransform>().FillParent();
+    sides.Add<HideOnGameAnyOpenView>();
+    SidePlaceAt(sides, RestaurantUiViewOld::CityButton, 0, 0);
+    RectTransform& bubbles = SidePlaceAt(sides, RestaurantUiViewOld::OfferBubbles, 0, 1, 3);
+    auto& column = bubbles.Object().Add<ColumnLayout>();
+    column.Spacing = kit::Size::Step;
+    column.ChildAlignment = {0.5f, 1.0f};
+    view.OfferBubbleParent = Weak<SceneObject>(&bubbles.Object());
+    SidePlaceAt(sides, RestaurantUiViewOld::ShopButton, 1, 0);
+    SidePlaceAt(sides, RestaurantUiViewOld::EventButton, 1, 1);
+    SidePlaceAt(sides, RestaurantUiViewOld::ExitButton, 1, 2);
+
+    // The main actions along the bottom.
     SceneObject& bottom = root.CreateChild("Actions");
     auto& rect = bottom.Add<RectTransform>();
     rect.SetAnchors({0, 0}, {1, 0});
     rect.SetPivot({0.5f, 0});
     rect.SetSizeDelta({0, kit::Size::ButtonHeight + kit::Size::Step * 4});
+    bottom.Add<HideOnGameAnyOpenView>();
     SceneObject& row = kit::Row(bottom);
     row.Require<RectTransform>().FillParent();
     view.Buttons = BuildProgressionButtons(row);
+    // The skills bar above them, at the left.
+    SceneObject& skills = bottom.CreateChild("SkillBar");
+    auto& skillsRect = skills.Add<RectTransform>();
+    skillsRect.SetAnchors({0, 1}, {1, 1});
+    skillsRect.SetPivot({0, 0});
+    skillsRect.SetSizeDelta({-Margin * 2, kit::Size::ButtonHeight});
+    skillsRect.SetAnchoredPosition({Margin, kit::Size::Step * 3});
+    auto& bar = BuildActiveSkillsBar(skills).Object().Require<RectTransform>();
+    bar.FillParent();
+    root.Add<ClearOfStationPopup>().Targets = {Weak<SceneObject>(&row), Weak<SceneObject>(&skills)};
 }
 
 } // namespace brindle

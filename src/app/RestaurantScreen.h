@@ -1,27 +1,39 @@
 #pragma once
 
 #include "economy/restaurantbuy/OpenButtons.h"
-#include "framework/views/EntityView.h"
+#include "engine/core/Weak.h"
+#include "framework/views/EntityViewOld.h"
 
 #include <string_view>
 
 namespace brindle
 {
 
+class CurrencyView;
 class SceneObject;
 
-// The restaurant's own panel, made on every entry: the main actions along the bottom of the screen.
-class RestaurantUiPanelView final : public GameEntityView
+// The restaurant's own screen, made on every entry: the balances at the top centre, the main actions along the
+// bottom, and down the sides the places where the shop, the city, the event and the offers put their buttons. The
+// middle is left to the restaurant.
+class RestaurantUiViewOld final : public EntityViewOld
 {
 public:
     static constexpr std::string_view TemplateName = "RestaurantUiView";
 
+    // The places that other parts of the game fill, by the names they find them under.
+    static constexpr std::string_view OfferBubbles = "OfferBubbleParent";
+    static constexpr std::string_view ShopButton = "ShopButtonParent";
+    static constexpr std::string_view CityButton = "CityButtonParent";
+    static constexpr std::string_view EventButton = "EventButtonParent";
+    static constexpr std::string_view ExitButton = "ExitButtonParent";
+
+    Weak<SceneObject> OfferBubbleParent;
+    Weak<CurrencyView> Cash;
+    Weak<CurrencyView> Gems;
     ProgressionButtons Buttons;
 
-    void Cleanup() override;
-
-protected:
-    void Setup() override;
+    void Link(Contexts& contexts, GameEntity& entity) override;
+    void OnDestroyed(GameEntity& entity) override;
 };
 
 void BuildRestaurantUiView(SceneObject& root);

@@ -14,7 +14,7 @@ TEST(Contexts, EachContextHasItsTableAndTheIdsOfItsOwn)
 {
     FreshContexts contexts;
     const std::vector<std::pair<std::string_view, int>> expected{
-        {"App", 30}, {"Audio", 25}, {"Game", 572}, {"Init", 4}, {"Input", 0}, {"Service", 7}, {"Ui", 69}};
+        {"App", 31}, {"Audio", 25}, {"Game", 572}, {"Init", 4}, {"Input", 0}, {"Service", 7}, {"Ui", 69}};
     auto all = contexts->allContexts();
     for (std::size_t i = 0; i < all.size(); ++i)
     {

@@ -16,12 +16,13 @@ namespace brindle
 namespace
 {
 
-// Pays each sale into the wallet of its currency, a frame after it was made and scaled.
+// Pays each sale into the wallet of its currency, a frame after it was made and scaled, and adds it to what the
+// customers have paid since the game was launched.
 class SaleSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
     explicit SaleSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::Sale().Added()), _game(contexts.game)
+        : ReactiveSystem(contexts.game, GameMatcher::Sale().Added()), _app(contexts.app), _game(contexts.game)
     {}
 
 private:
@@ -29,10 +30,13 @@ private:
 
     void Execute(GameEntity& e) override
     {
-        CoinExtension::AddCurrencyAmount(_game, e.currencyType().Value, e.sale().Value, "sale");
+        const double value = e.sale().Value;
+        CoinExtension::AddCurrencyAmount(_game, e.currencyType().Value, value, "sale");
+        _app.ReplaceSalesPaid(_app.hasSalesPaid() ? _app.salesPaid().Value + value : value);
         e.isDestroyed(true);
     }
 
+    AppContext& _app;
     GameContext& _game;
 };
 

@@ -4,6 +4,7 @@
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "economy/restaurantbuy/RestaurantUnlockSystems.h"
+#include "engine/Engine.h"
 #include "framework/views/EntityViewCreationService.h"
 #include "generated/Contexts.h"
 #include "model/Barrier.h"
@@ -11,6 +12,7 @@
 #include "model/GameModeContextExtensions.h"
 #include "model/RestaurantExtensions.h"
 #include "model/RestaurantSystems.h"
+#include "model/Runtime.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
@@ -145,7 +147,7 @@ private:
     }
 };
 
-// The restaurant's interface panel, made at once under the main canvas's safe area.
+// The restaurant's screen, a legacy view under the main canvas's safe area, made later in the entry frame.
 class RestaurantUiViewSystem final : public OnEnterRestaurantSystem
 {
 public:
@@ -157,9 +159,12 @@ private:
         GameEntity& panel = _game.CreateEntity();
         panel.isCleanupOnExit(true);
         panel.isRestaurantUi(true);
-        EntityViewCreationService::AddMainCanvasView(_contexts, panel, "RestaurantUiView");
+        // A run without an interface, or without the screen's template, plays the restaurant unseen.
+        if (_contexts.ui.hasSafeAreaParent() && EngineOf(_contexts).Templates().Contains(TemplateName))
+            EntityViewCreationService::CreateMainCanvasViewOld(_contexts, panel, TemplateName);
     }
 
+    static constexpr const char* TemplateName = "RestaurantUiView";
     Contexts& _contexts;
 };
 

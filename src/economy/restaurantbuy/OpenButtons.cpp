@@ -13,8 +13,10 @@
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "framework/time/TimeExtensions.h"
+#include "framework/tutorial/TutorialIndicators.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "generated/Contexts.h"
+#include "model/GameAssets.h"
 #include "model/time/Dates.h"
 
 namespace brindle
@@ -92,6 +94,21 @@ GameEntity* RestaurantBuyOpenView::FeatureEntity(Contexts& contexts) const
 void RestaurantBuyOpenView::Open(Contexts& contexts)
 {
     RestaurantBuyExtensions::OpenBuyPanel(contexts);
+}
+
+void RestaurantBuyOpenView::Listen(GameEntity& feature)
+{
+    if (TutorialView* hint = TutorialHint.Get())
+        hint->Init(feature);
+}
+
+void RestaurantBuyOpenView::Unlisten(GameEntity&)
+{
+    if (TutorialView* hint = TutorialHint.Get())
+    {
+        hint->Dispose();
+        hint->Object().SetActive(false);
+    }
 }
 
 GameEntity* RestaurantUpgradesOpenView::FeatureEntity(Contexts& contexts) const
@@ -264,7 +281,8 @@ template <class View>
 View& OpenButton(SceneObject& row, std::string_view label, kit::Tone tone)
 {
     BeveledViewButton& button = kit::Button(row, label, tone);
-    const float width = 300.0f;
+    // Four of them fit side by side on a portrait screen.
+    const float width = 234.0f;
     button.Object().Require<LayoutElement>().PreferredWidth = width;
     button.Object().Require<RectTransform>().SetSizeDelta({width, kit::Size::ButtonHeight});
     auto& view = button.Object().Add<View>();
@@ -276,6 +294,28 @@ View& OpenButton(SceneObject& row, std::string_view label, kit::Tone tone)
 SceneObject& Badge(SceneObject& button)
 {
     return *kit::Badge(button).Object().Parent();
+}
+
+// A pointer that bobs above the button while its tutorial runs, hidden until then.
+TutorialView& TutorialHint(SceneObject& button)
+{
+    SceneObject& hint = button.CreateChild("Hint");
+    auto& rect = hint.Add<RectTransform>();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({kit::Size::ButtonHeight, kit::Size::ButtonHeight});
+    rect.SetAnchoredPosition({0, kit::Size::Step});
+    SceneObject& arrow = hint.CreateChild("Arrow");
+    auto& arrowRect = arrow.Add<RectTransform>();
+    arrowRect.FillParent();
+    auto& image = arrow.Add<UiImage>();
+    image.SetSprite(GameAssets::Of(button.Engine()).Sprite("ui/icons/pointer.svg"));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    hint.Add<TutorialIndicatorView>().ArrowTransform = arrowRect;
+    auto& view = hint.Add<TutorialView>();
+    hint.SetActive(false);
+    return view;
 }
 
 } // namespace
@@ -290,6 +330,7 @@ ProgressionButtons BuildProgressionButtons(SceneObject& row)
     buttons.Boost->TimerLabel = buttons.Boost->Object().Find("Face/Label")->Get<Text>();
     buttons.Buy = &OpenButton<RestaurantBuyOpenView>(row, "Next", kit::Tone::Go);
     buttons.Buy->Badge = Badge(buttons.Buy->Object());
+    buttons.Buy->TutorialHint = TutorialHint(buttons.Buy->Object());
     return buttons;
 }
 

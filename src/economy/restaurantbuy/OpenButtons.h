@@ -14,6 +14,7 @@ class Contexts;
 class SceneObject;
 class ViewButton;
 class Text;
+class TutorialView;
 
 // A button of the restaurant's panel that opens one of the progression's panels. It shows while its feature entity
 // is not Locked, with a badge while that entity has Notification; the panel that holds it sets it up on entry.
@@ -50,12 +51,17 @@ private:
     ecs::Retained<GameEntity> _feature;
 };
 
-// Opens the next restaurant's panel.
+// Opens the next restaurant's panel. While the first restaurant teaches buying the next one, a pointer bobs over it.
 class RestaurantBuyOpenView final : public FeatureOpenButton
 {
+public:
+    Weak<TutorialView> TutorialHint;
+
 protected:
     GameEntity* FeatureEntity(Contexts& contexts) const override;
     void Open(Contexts& contexts) override;
+    void Listen(GameEntity& feature) override;
+    void Unlisten(GameEntity& feature) override;
 };
 
 // Opens the upgrades list. While the first purchase is being taught, the tutorial's spotlight shines on it.

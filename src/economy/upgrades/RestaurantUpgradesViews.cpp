@@ -243,7 +243,7 @@ RestaurantUpgradeEntry& RestaurantUpgradesView::CreateEntry(GameEntity& upgrade)
         row->Title = kit::Heading(box, "");
         row->Description = kit::Paragraph(box, "");
         auto& buttons = kit::Row(box);
-        row->BuyButton = kit::Button(buttons, "0", kit::Tone::Go);
+        row->BuyButton = kit::Button(buttons, "Buy", kit::Tone::Go);
         row->PriceLabel = row->BuyButton->Object().Find("Face/Label")->Get<Text>();
     }
     row->Object().SetActive(true);

@@ -24,7 +24,7 @@ enum class CameraClear
 
 // Looks along its object's local +z with +y up and draws the layers in its mask. Screen points are pixels from the
 // bottom left of the screen (or of its target texture), as the interface counts them.
-// The game's camera (design.md) is an orthographic one turned -30 degrees about x, set back far enough along its
+// The game's camera (design.md) is an orthographic one leaning back about x, set back far enough along its
 // view that nothing between z = -30 and 50 is clipped.
 class Camera final : public Behaviour
 {

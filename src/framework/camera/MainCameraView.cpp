@@ -45,7 +45,7 @@ void MainCameraView::SetOrthoSize(float size, bool animated)
 void BuildMainCamera(SceneObject& root)
 {
     SceneObject& eye = root.CreateChild("MainCamera");
-    eye.SetLocalRotation(Euler(-30, 0, 0));
+    eye.SetLocalRotation(Euler(MainCameraView::Tilt, 0, 0));
     // Far enough back along its view that nothing from z = -30 to 50 is clipped.
     eye.SetLocalPosition(eye.LocalRotation() * Vector3{0, 0, -60});
     auto& main = eye.Add<Camera>();

@@ -21,6 +21,10 @@ public:
     // The layer that only the overlay camera sees: what flies above the restaurant.
     static constexpr int OverlayLayer = 5;
     static constexpr float ZoomSeconds = 3.0f;
+    // How far the camera leans back from looking straight down, in degrees about x: enough that walls, counters and
+    // people stand up, while the whole floor still fits a portrait screen. Signs and labels that face the camera
+    // lean back by the same angle.
+    static constexpr float Tilt = -48.0f;
 
     Weak<Camera> MainCam;
     Weak<Camera> OverlayCam;

@@ -13,6 +13,7 @@
 #include "framework/buttons/SimpleButton.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/ColoredToggle.h"
+#include "framework/kit/TextSprites.h"
 #include "framework/kit/Theme.h"
 #include "framework/popups/PopupView.h"
 #include "framework/views/EntityViewProxy.h"
@@ -51,6 +52,8 @@ UiImage& Fill(SceneObject& object, const Color& tint, float corner = 0.0f)
 Text& Label(SceneObject& object, std::string_view text, float size, const Color& tint)
 {
     auto& label = object.Add<Text>();
+    if (auto sheet = TextSprites::Of(object.Engine()))
+        label.SetSprites(std::move(sheet));
     label.SetText(std::string(text));
     label.SetAutoSize(Size::SmallestText, size);
     label.SetAlign(TextAlign::Center, TextVerticalAlign::Middle);
@@ -231,6 +234,8 @@ Text& Paragraph(SceneObject& parent, std::string_view text)
 {
     SceneObject& object = Part(parent, "Paragraph");
     auto& paragraph = object.Add<Text>();
+    if (auto sheet = TextSprites::Of(object.Engine()))
+        paragraph.SetSprites(std::move(sheet));
     paragraph.SetText(std::string(text));
     paragraph.SetSize(Size::Text);
     paragraph.SetAlign(TextAlign::Center, TextVerticalAlign::Middle);
@@ -518,6 +523,44 @@ Text& Heading(SceneObject& parent, std::string_view text)
     SceneObject& object = Part(parent, "Heading");
     object.Add<LayoutElement>().PreferredHeight = Size::ButtonText + Size::Step;
     return Label(object, text, Size::ButtonText, Palette::Ink);
+}
+
+CounterParts Counter(SceneObject& parent, std::string_view name, float width)
+{
+    SceneObject& counter = Part(parent, name);
+    Rect(counter).SetSizeDelta({width, Size::CounterHeight});
+    auto& element = counter.Add<LayoutElement>();
+    element.PreferredWidth = width;
+    element.PreferredHeight = Size::CounterHeight;
+
+    // The pill sits on a lip like a button's, so that it reads as part of the same set.
+    SceneObject& lip = Part(counter, "Lip");
+    Rect(lip).FillParent();
+    Fill(lip, Darker(Palette::Panel), Size::CounterHeight * 0.5f).SetRaycastTarget(false);
+    SceneObject& face = Part(counter, "Face");
+    Rect(face).FillParent();
+    Rect(face).SetOffsetMin({0, Size::ButtonLip * 0.5f});
+    Fill(face, Palette::Panel, Size::CounterHeight * 0.5f).SetRaycastTarget(false);
+
+    // The symbol is larger than the pill is high and overhangs its left end.
+    const float icon = Size::CounterHeight + Size::Step * 2;
+    SceneObject& symbol = Part(counter, "Icon");
+    auto& symbolRect = Rect(symbol);
+    symbolRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    symbolRect.SetPivot({0.5f, 0.5f});
+    symbolRect.SetSizeDelta({icon, icon});
+    symbolRect.SetAnchoredPosition({Size::Step * 3, Size::ButtonLip * 0.25f});
+    auto& image = symbol.Add<UiImage>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+
+    SceneObject& amount = Part(face, "Amount");
+    Rect(amount).FillParent();
+    Rect(amount).SetOffsetMin({Size::Step * 3 + icon * 0.5f, 0});
+    Rect(amount).SetOffsetMax({-Size::Step * 2, 0});
+    Text& label = Label(amount, "0", Size::ButtonText, Palette::Ink);
+    label.SetWrap(false);
+    return {counter, image, label};
 }
 
 Text& Figure(SceneObject& parent, std::string_view text, const Color& tint)

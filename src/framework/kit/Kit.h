@@ -102,6 +102,16 @@ BeveledViewButton& IconButton(SceneObject& parent, std::string_view name, std::s
 
 // The title of a part of a panel, in its own line.
 Text& Heading(SceneObject& parent, std::string_view text);
+// A balance counter: a rounded pill of the given width with a symbol standing out at its left end and the amount
+// beside it. The caller fills both.
+struct CounterParts
+{
+    SceneObject& Root;
+    UiImage& Icon;
+    Text& Amount;
+};
+CounterParts Counter(SceneObject& parent, std::string_view name, float width);
+
 // A large figure, an amount or a count, centred in its own line.
 Text& Figure(SceneObject& parent, std::string_view text, const Color& tint);
 // Sets a bar's fill to a fraction, held to 0..1.

@@ -48,6 +48,7 @@ inline constexpr float SwitchWidth = 168.0f;
 inline constexpr float SwitchHeight = 84.0f;
 inline constexpr float BarHeight = 48.0f;
 inline constexpr float Badge = 60.0f;
+inline constexpr float CounterHeight = 96.0f;
 } // namespace Size
 
 } // namespace brindle::kit

@@ -7,6 +7,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/MainCameraView.h"
+#include "framework/tutorial/TutorialIndicators.h"
 #include "framework/views/EntityViewProxy.h"
 #include "model/views/ItemParentBehaviour.h"
 #include "model/views/ModelLibrary.h"
@@ -74,7 +76,7 @@ void BuildStation(Engine& engine, SceneObject& root, const std::string& style)
     post.SetLocalPosition({0.0f, 0.1f, -0.45f});
     SceneObject& sign = root.CreateChild("Sign");
     sign.SetLocalPosition({0.0f, 0.1f, -1.1f});
-    sign.SetLocalRotation(Euler(Vector3{60.0f, 0.0f, 0.0f}));
+    sign.SetLocalRotation(Euler(Vector3{90.0f + MainCameraView::Tilt, 0.0f, 0.0f}));
     SceneObject& plate = models.Place(sign, "stations/IconPlate");
     view.IconRenderer = plate.GetInChildren<MeshRenderer>();
     view.UnlockedVisual = unlocked;
@@ -85,6 +87,18 @@ void BuildStation(Engine& engine, SceneObject& root, const std::string& style)
     bubble.SetActive(false);
     view.Notification = bubble;
     view.CoinParticles = Coins(root, {0.0f, 0.0f, -1.1f});
+}
+
+// The arrow that bobs over a gift while the first restaurant teaches opening it; hidden until its view shows it.
+SceneObject& GiftHint(Engine& engine, SceneObject& root)
+{
+    SceneObject& hint = root.CreateChild("Tutorial");
+    hint.SetLocalPosition({0.0f, 0.0f, -1.0f});
+    // Large enough to be seen from across the floor; the indicator scales its own object as it bobs.
+    ModelLibrary::Of(engine).Place(hint, "scenery/Pointer").SetLocalScale(Vector3{1.6f});
+    hint.Add<TutorialIndicatorWorldBehaviour>();
+    hint.SetActive(false);
+    return hint;
 }
 
 void BuildStationSlot(Engine& engine, SceneObject& root, const std::string& style)
@@ -113,6 +127,7 @@ void BuildStationSlot(Engine& engine, SceneObject& root, const std::string& styl
     auto& gift = root.Add<GiftView>();
     gift.GiftVisual = models.Place(root, "scenery/GiftBox");
     gift.GiftContent = parent;
+    gift.Tutorial = GiftHint(engine, root);
     ParticleSystem& burst = Coins(root, {0.0f, 0.0f, -0.6f});
     burst.Bursts = {{0.0f, 14}};
     gift.Burst = burst;
@@ -218,6 +233,7 @@ void RegisterSimulationTemplates(Engine& engine)
         root.Add<GameEntityViewProxy>();
         auto& view = root.Add<GiftView>();
         view.GiftVisual = ModelLibrary::Of(engine).Place(root, "scenery/GiftBox");
+        view.Tutorial = GiftHint(engine, root);
         ParticleSystem& burst = Coins(root, {0.0f, 0.0f, -0.6f});
         burst.Bursts = {{0.0f, 14}};
         view.Burst = burst;

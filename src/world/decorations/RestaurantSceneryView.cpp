@@ -61,6 +61,12 @@ struct Colours
     }
 };
 
+// The middle of the pavement across the street from the restaurant's.
+float FarPavement(float pavementTop)
+{
+    return pavementTop - 10.15f;
+}
+
 void Add(Mesh& into, const Mesh& part, Vector3 at)
 {
     into.Append(part, glm::translate(Matrix4(1.0f), at));
@@ -201,6 +207,9 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
     Add(*ground, shapes::RoundedBox({120, 4.0f, 0.03f}, 0.0f, Street), {middle, pavementTop - 6.35f, -0.005f});
     for (float x = middle - 60; x < middle + 60; x += 2.5f)
         Add(*ground, shapes::RoundedBox({1.2f, 0.14f, 0.01f}, 0.0f, Stripe), {x, pavementTop - 6.35f, -0.025f});
+    // The far side of the street, so that a tall window scrolled to the bottom still sees a town.
+    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, Kerb), {middle, pavementTop - 8.5f, -0.02f});
+    Add(*ground, shapes::RoundedBox({120, 3.0f, 0.04f}, 0.0f, Pavement), {middle, FarPavement(pavementTop), -0.01f});
     Show(root, "Ground", ground, world);
 
     // Each area's floor: a bevelled slab in the grout's colour, and a tile on it for every floor tile.
@@ -288,6 +297,15 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
         models.Place(root, "scenery/Lamp").SetLocalPosition({x, pavementTop - 3.7f, 0});
         models.Place(root, "scenery/Tree").SetLocalPosition({x - (x < middle ? 1.0f : -1.0f), top + 1.0f, 0});
         models.Place(root, "scenery/Tree").SetLocalPosition({x, 0.5f * float(minY + maxY), 0});
+    }
+    // Across the street: trees and planters in turn, and a lamp by every other tree.
+    int step = 0;
+    for (float x = float(minX) - 1.0f; x <= float(maxX) + 1.0f; x += 2.5f, ++step)
+    {
+        const float y = FarPavement(pavementTop) - 0.6f;
+        models.Place(root, step % 2 == 0 ? "scenery/Tree" : "scenery/Plant").SetLocalPosition({x, y, 0});
+        if (step % 4 == 0)
+            models.Place(root, "scenery/Lamp").SetLocalPosition({x + 1.25f, y + 1.1f, 0});
     }
 
     // What sets this restaurant apart: its landmarks, and the street life along its pavement.

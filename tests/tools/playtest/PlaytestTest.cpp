@@ -364,5 +364,41 @@ TEST(Playtest, TheBotOpensBrindleCornerBuysItsWayOnAndStopsInTheRestaurantItWasS
     EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(Playtest, ReportsTheRestaurantBeingPlayedItsBalancesAndWhatTheCustomersPaid)
+{
+    Playtest game({}, BRINDLE_PLAYTEST);
+    json answer = game.Send("state");
+    EXPECT_TRUE(answer["restaurant"].is_null()) << "nothing is played before the start";
+    EXPECT_EQ(answer["cash"], 0.0);
+
+    answer = game.Send("start");
+    ASSERT_TRUE(answer["ok"]) << answer.dump();
+    EXPECT_EQ(answer["restaurant"], "0");
+    const double cash = answer["cash"];
+    EXPECT_GT(cash, 0.0) << "a new game starts with the price of its first station";
+    EXPECT_EQ(answer["sales"], 0.0);
+    // The counter at the top shows the same figures.
+    const json screen = game.Send("screen");
+    const auto& texts = screen["texts"];
+    for (const double figure : {cash, answer["gems"].get<double>()})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), fmt::format("{}", figure)), texts.end()) << screen.dump();
+
+    // Open the restaurant, buy the station by its popup and unwrap it, as a new player does; the first guest pays.
+    EXPECT_TRUE(game.Send("tap Open")["ok"]);
+    game.Send("wait 15");
+    // At the new game's first view the station stands at the top left of the kitchen, and its machine's gift box
+    // appears beside it.
+    game.Send("tap 107 280");
+    game.Send("wait 0.5");
+    EXPECT_TRUE(game.Send("tap Button Upgrade")["ok"]) << "the station's popup offers it";
+    answer = game.Send("wait 1");
+    EXPECT_LT(answer["cash"].get<double>(), cash);
+    game.Send("tap 215 280");
+    answer = game.Send("wait 45");
+    EXPECT_GT(answer["sales"].get<double>(), 0.0) << answer.dump();
+    EXPECT_EQ(answer["exceptions"], 0);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 } // namespace
 } // namespace brindle

@@ -29,11 +29,26 @@ SceneRoot* RootOf(const Weak<SceneObject>& root)
     return root ? root->Get<SceneRoot>() : nullptr;
 }
 
+Contexts* ContextsOf(const Weak<SceneObject>& root)
+{
+    const SceneRoot* scene = RootOf(root);
+    return scene ? scene->RunContexts() : nullptr;
+}
+
+// A wallet's balance, 0 while it does not exist (before the game has started, or between restaurants for cash).
+double Balance(const Weak<SceneObject>& root, CurrencyType currency)
+{
+    Contexts* contexts = ContextsOf(root);
+    if (!contexts)
+        return 0.0;
+    const GameEntity* wallet = ContextsExtensions::GetEntityWithCurrency(contexts->game, currency);
+    return wallet && wallet->hasAmount() ? wallet->amount().Value : 0.0;
+}
+
 // The contexts of a restaurant that is live, else null.
 Contexts* LiveRestaurant(const Weak<SceneObject>& root)
 {
-    const SceneRoot* scene = RootOf(root);
-    Contexts* contexts = scene ? scene->RunContexts() : nullptr;
+    Contexts* contexts = ContextsOf(root);
     return contexts && contexts->game.hasRestaurantId() ? contexts : nullptr;
 }
 
@@ -41,15 +56,26 @@ Contexts* LiveRestaurant(const Weak<SceneObject>& root)
 
 std::optional<std::string> RunningGame::Restaurant() const
 {
-    if (Contexts* contexts = LiveRestaurant(_root))
-        return std::to_string(contexts->game.restaurantId().Value);
-    return std::nullopt;
+    Contexts* contexts = ContextsOf(_root);
+    if (!contexts || !contexts->game.hasRestaurantId())
+        return std::nullopt;
+    return std::to_string(contexts->game.restaurantId().Value);
 }
 
 double RunningGame::Cash() const
 {
-    Contexts* contexts = LiveRestaurant(_root);
-    return contexts ? CoinExtension::GetCurrencyAmount(contexts->game, CurrencyType::Cash) : 0.0;
+    return Balance(_root, CurrencyType::Cash);
+}
+
+double RunningGame::Gems() const
+{
+    return Balance(_root, CurrencyType::Gems);
+}
+
+double RunningGame::Sales() const
+{
+    Contexts* contexts = ContextsOf(_root);
+    return contexts && contexts->app.hasSalesPaid() ? contexts->app.salesPaid().Value : 0.0;
 }
 
 std::vector<Sight> RunningGame::Sights() const

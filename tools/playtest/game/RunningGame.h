@@ -15,11 +15,13 @@ class RunningGame final : public GameReport
 public:
     explicit RunningGame(SceneObject& root) : _root(&root) {}
 
+    // The restaurant being played (none between leaving one and entering the next), its cash, the gems, and what
+    // the customers have paid since launch.
     std::optional<std::string> Restaurant() const override;
     std::string Mode() const override;
     double Cash() const override;
-    double Gems() const override { return 0.0; }
-    double Sales() const override { return 0.0; }
+    double Gems() const override;
+    double Sales() const override;
     int Entities() const override;
     SceneObject* ConsentButton() const override;
     bool IsLoading() const override;

@@ -31,9 +31,14 @@ void GiftView::Setup()
         visual->SetActive(false);
     target.AddGiftListener(Weak<IGiftListener>(this));
     target.AddGiftRemovedListener(Weak<IGiftRemovedListener>(this));
+    UpdateHint();
+}
+
+void GiftView::UpdateHint()
+{
     GameContext& game = LinkedContexts().game;
     if (SceneObject* hint = Tutorial.Get())
-        hint->SetActive(target.isGift() && game.hasRestaurantId() && game.restaurantId().Value == 0 &&
+        hint->SetActive(Target().isGift() && game.hasRestaurantId() && game.restaurantId().Value == 0 &&
                         GameModeContextExtensions::IsGameMode(game, GameMode::Normal));
 }
 

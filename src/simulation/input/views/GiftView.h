@@ -25,9 +25,15 @@ public:
 private:
     void Setup() override;
     void Cleanup() override;
-    void OnGift(GameEntity&) override { Wrap(); }
+    // The hint follows the wrapping: a gift wrapped after the view was set up is pointed at too.
+    void OnGift(GameEntity&) override
+    {
+        Wrap();
+        UpdateHint();
+    }
     void OnGiftRemoved(GameEntity&) override;
     void Wrap();
+    void UpdateHint();
     GameEntity& Target() const;
 
     Sequence _wiggle;

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
+#include "framework/camera/MainCameraView.h"
 #include "generated/Contexts.h"
 #include "model/EntityRefs.h"
 #include "model/GameAssets.h"
@@ -320,7 +321,7 @@ void BuildOrderView(Engine& engine, SceneObject& root)
     bubble.SetLocalPosition({0.0f, 0.0f, -1.9f});
     // Leaning back as the station signs do, so that the camera looking down reads it.
     SceneObject& face = bubble.CreateChild("Face");
-    face.SetLocalRotation(Euler(Vector3{60.0f, 0.0f, 0.0f}));
+    face.SetLocalRotation(Euler(Vector3{90.0f + MainCameraView::Tilt, 0.0f, 0.0f}));
     face.SetLocalScale(Vector3{1.5f});
     models.Place(face, "orders/OrderBubble");
     SceneObject& plate = models.Place(face, "stations/IconPlate");

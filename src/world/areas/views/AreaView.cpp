@@ -4,6 +4,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/Picking.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/MainCameraView.h"
 #include "generated/Contexts.h"
 #include "model/views/ModelLibrary.h"
 
@@ -57,8 +58,8 @@ void BuildAreaView(Engine& engine, SceneObject& root)
     root.Add<AreaView>();
     SceneObject& unlock = root.CreateChild("Unlock");
     SceneObject& button = unlock.CreateChild("UnlockButton");
-    // The sign leans back towards the camera, which looks down at 30 degrees.
-    button.SetLocalRotation(Euler(Vector3{-30.0f, 0.0f, 0.0f}));
+    // The sign leans back to face the camera.
+    button.SetLocalRotation(Euler(Vector3{MainCameraView::Tilt, 0.0f, 0.0f}));
     ModelLibrary::Of(engine).Place(button, "scenery/Sign");
     auto& pickable = button.Add<Pickable>();
     pickable.Box = Bounds{{0.0f, 0.0f, -1.1f}, {1.4f, 0.4f, 1.1f}};
