@@ -6,9 +6,11 @@
 #include "app/startup/GdprPopup.h"
 #include "app/startup/LoadingScreenView.h"
 #include "economy/currency/CoinExtension.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/camera/MainCameraView.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
 #include "game/KitSample.h"
@@ -121,8 +123,14 @@ std::vector<Sight> RunningGame::Sights() const
     for (GameEntity* area :
          game.GetGroup(GameMatcher::AllOf(GameMatcher::Area(), GameMatcher::AreaLockPosition())).GetEntities(buffer))
         if (area->isLocked() && area->isUnlockPossible())
-            // The sign stands on its spot, about half a unit up.
-            sights.push_back(Sight{.Kind = "lock", .At = onScreen(area->areaLockPosition().Value, -0.6f)});
+        {
+            // The sign stands on its spot leaning back to face the camera; a tap reaches it at the middle of its board.
+            const Vector2 spot = area->areaLockPosition().Value;
+            const Vector3 board = Vector3{spot.x, spot.y, 0.0f} +
+                                  Euler(Vector3{MainCameraView::Tilt, 0.0f, 0.0f}) * Vector3{0.0f, 0.0f, -1.1f};
+            const Vector3 point = camera->WorldToScreenPoint(board);
+            sights.push_back(Sight{.Kind = "lock", .At = {point.x, point.y}});
+        }
     return sights;
 }
 
