@@ -37,6 +37,8 @@ namespace
 constexpr double StartLimit = 30.0;
 // Frames that a drag takes to go from its start to its end.
 constexpr int DragFrames = 12;
+// Taps the bot spends on a gift or a sign before it takes it for one that does not open.
+constexpr int UnwrapTries = 12;
 
 bool IsBlank(char c)
 {
@@ -743,8 +745,11 @@ bool Driver::BotMove(BotTally& tally)
             return tap(*upgrades);
     for (const Sight& sight : sights)
         if (sight.Kind == "gift" || sight.Kind == "lock")
-            if (tapFloor(sight))
+        {
+            int& tries = tally.Unwrapping[{int(std::lround(sight.At.x)), int(std::lround(sight.At.y))}];
+            if (tries++ < UnwrapTries && tapFloor(sight))
                 return true;
+        }
     if (offers.NextRestaurant)
         if (const VisibleButton* next = text("Next"))
             return tap(*next);
