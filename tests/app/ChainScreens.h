@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "support/TestApp.h"
 
@@ -21,13 +22,14 @@
 namespace brindle::testing
 {
 
-// Kettle Bay with a second restaurant, so that its last one is past the first of the chain: it promises a chest on
-// flying on and opens the weekly events. Fernwick, the shipped second city, follows.
-inline std::unique_ptr<MemoryFileStore> TwoRestaurantBay()
+// Kettle Bay of six small restaurants, so that its last one is far enough along the chain to open the weekly events,
+// and quick to bring to its top: it promises a chest on flying on. Fernwick, the shipped second city, follows.
+inline std::unique_ptr<MemoryFileStore> SmallBay()
 {
     auto assets = TestApp::ShippedAssets();
     assets->Write("cities/KettleBay.json", R"({"Name": "Kettle Bay", "CityIcon": "ui/cities/kettle-bay.svg",
-        "CityDecoration": "KettleBayDecoration", "Restaurants": ["restaurants/BrindleCorner", "restaurants/Second"]})");
+        "CityDecoration": "KettleBayDecoration", "Restaurants": ["restaurants/BrindleCorner", "restaurants/Second",
+        "restaurants/Second", "restaurants/Second", "restaurants/Second", "restaurants/Second"]})");
     assets->Write("restaurants/Second.json", R"({"RestaurantName": "Harbour Grill", "Items": ["items/Pancakes"],
         "MaxStationLevel": 25, "Layout": "layouts/BrindleCorner.plan"})");
     return assets;
@@ -37,7 +39,10 @@ inline std::unique_ptr<MemoryFileStore> TwoRestaurantBay()
 class ChainScreens : public GpuTest
 {
 protected:
-    // A game whose record stands in the last restaurant of Kettle Bay, started and open for business.
+    // The last restaurant of SmallBay's Kettle Bay.
+    static constexpr int LastOfKettleBay = 5;
+
+    // A game whose record stands in the last restaurant of SmallBay's Kettle Bay, started and open for business.
     static void StartInLastRestaurant(TestApp& app)
     {
         app.StartAndWaitForGame();
@@ -49,11 +54,24 @@ protected:
         const std::string saved = "\"RestaurantSavegame\":{\"RestaurantId\":0";
         const auto at = text.find(saved);
         ASSERT_NE(at, std::string::npos);
-        text.replace(at, saved.size(), "\"RestaurantSavegame\":{\"RestaurantId\":1");
+        text.replace(at, saved.size(), "\"RestaurantSavegame\":{\"RestaurantId\":" + std::to_string(LastOfKettleBay));
         app.Files().Write("savegame.json", text);
         app.StartAndWaitForGame();
         app.RunFor(0.5);
-        ASSERT_EQ(app.Contexts().game.restaurantId().Value, 1);
+        ASSERT_EQ(app.Contexts().game.restaurantId().Value, LastOfKettleBay);
+        // So far along the chain the shop is open, and the day's offer greets the player first: it is closed as a
+        // player does.
+        if (SceneObject* offer = Shown(app, "OfferPopupView"))
+        {
+            for (BeveledViewButton* button : offer->GetAllInChildren<BeveledViewButton>())
+                if (button->Object().Name() == "Close" && button->Object().ActiveInHierarchy())
+                {
+                    app.Tap(button->Object());
+                    break;
+                }
+            app.RunFor(0.5);
+            ASSERT_FALSE(Shown(app, "OfferPopupView"));
+        }
     }
 
     static SceneObject* Shown(TestApp& app, std::string_view path)

@@ -11,8 +11,8 @@ namespace brindle
 namespace
 {
 
+using testing::SmallBay;
 using testing::TestApp;
-using testing::TwoRestaurantBay;
 
 int StoredChests(GameContext& game)
 {
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(CityFlight, TheLastRestaurantFliesToTheNextCityOnceEveryStationIsAtItsTop)
 {
-    TestApp app(TwoRestaurantBay());
+    TestApp app(SmallBay());
     StartInLastRestaurant(app);
     GameContext& game = app.Contexts().game;
     SceneObject* open = Shown(app, "RestaurantUiView/Sides/CityButtonParent/FlyToNextCity");
@@ -107,7 +107,7 @@ TEST_F(CityFlight, AGameKilledInMidFlightComesBackInTheNextCityWithItsChestsOnce
 {
     for (const double killAt : {0.1, 2.0, 5.0})
     {
-        TestApp app(TwoRestaurantBay());
+        TestApp app(SmallBay());
         StartInLastRestaurant(app);
         GameContext& game = app.Contexts().game;
         MaxEveryStation(game);
@@ -140,7 +140,7 @@ TEST_F(CityFlight, AGameKilledInMidFlightComesBackInTheNextCityWithItsChestsOnce
 
 TEST_F(CityFlight, APressBeforeEveryStationIsAtItsTopGrantsNothingAndFliesNowhere)
 {
-    TestApp app(TwoRestaurantBay());
+    TestApp app(SmallBay());
     StartInLastRestaurant(app);
     GameContext& game = app.Contexts().game;
     const int before = StoredChests(game);
@@ -148,7 +148,7 @@ TEST_F(CityFlight, APressBeforeEveryStationIsAtItsTopGrantsNothingAndFliesNowher
     app.RunFor(6.5);
     EXPECT_EQ(StoredChests(game), before);
     ASSERT_TRUE(game.hasRestaurantId());
-    EXPECT_EQ(game.restaurantId().Value, 1);
+    EXPECT_EQ(game.restaurantId().Value, LastOfKettleBay);
     ExpectNoExceptions(app);
 }
 
@@ -159,7 +159,7 @@ int Movers(GameContext& game)
 
 TEST_F(CityFlight, TheTownIsQuietAroundTheFirstRestaurantAndBusyAroundTheNext)
 {
-    TestApp app(TwoRestaurantBay());
+    TestApp app(SmallBay());
     app.StartAndWaitForGame();
     GameContext& game = app.Contexts().game;
     ASSERT_EQ(game.restaurantId().Value, 0);

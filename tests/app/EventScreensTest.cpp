@@ -19,8 +19,8 @@ namespace brindle
 namespace
 {
 
+using testing::SmallBay;
 using testing::TestApp;
-using testing::TwoRestaurantBay;
 
 UtcTime Utc(const char* text)
 {
@@ -103,7 +103,7 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
     {
         SCOPED_TRACE(week.Zone);
         Zone zone(week.Zone);
-        TestApp app(TwoRestaurantBay(), {540, 960}, false, std::make_shared<SystemTimeZone>());
+        TestApp app(SmallBay(), {540, 960}, false, std::make_shared<SystemTimeZone>());
         app.Clock().Set(Utc(week.Tuesday));
         StartInLastRestaurant(app);
         GameContext& game = app.Contexts().game;
@@ -221,7 +221,7 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         app.RunFor(6.0);
         EXPECT_TRUE(GameModeContextExtensions::IsGameMode(game, GameMode::Normal));
         ASSERT_TRUE(game.hasRestaurantId());
-        EXPECT_EQ(game.restaurantId().Value, 1);
+        EXPECT_EQ(game.restaurantId().Value, LastOfKettleBay);
         EXPECT_FALSE(game.isActiveEvent());
         EXPECT_FALSE(Shown(app, "RestaurantUiView/Sides/ExitButtonParent/LeaveEvent"));
         // Monday: no event, and the quiet bubble on the chain restaurant's new screen.
@@ -236,7 +236,7 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
 TEST_F(EventScreens, TheBadgeOverviewListsEachEventOnceFromTheFirstBadge)
 {
     Zone zone("UTC");
-    TestApp app(TwoRestaurantBay());
+    TestApp app(SmallBay());
     app.Clock().Set(Utc("2026-01-08T12:00:00Z"));
     StartInLastRestaurant(app);
     GameContext& game = app.Contexts().game;
@@ -272,7 +272,7 @@ TEST_F(EventScreens, TheBadgeOverviewListsEachEventOnceFromTheFirstBadge)
 TEST_F(EventScreens, ThePanelOfAnEventWithoutABadgeShowsNoBadgeIcon)
 {
     Zone zone("UTC");
-    TestApp app(TwoRestaurantBay());
+    TestApp app(SmallBay());
     app.Clock().Set(Utc("2026-01-08T12:00:00Z"));
     StartInLastRestaurant(app);
     GameContext& game = app.Contexts().game;

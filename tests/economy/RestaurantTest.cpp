@@ -7,13 +7,16 @@
 #include "model/config/CityConfig.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/config/RestaurantUpgradeConfig.h"
+#include "model/config/SceneryConfig.h"
 #include "model/config/TransportConfig.h"
 #include "model/config/WorkerConfig.h"
 #include "support/EconomyGame.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace brindle
@@ -315,6 +318,65 @@ TEST(RestaurantConfigs, TheFirstRestaurantCanBePlayedFromItsStartingCash)
         for (const auto& row : list)
             cheapest = std::min(cheapest, row.Price);
     EXPECT_GT(cheapest, 6.0);
+}
+
+// What the systems take for granted of the first city, and what keeps neighbours from looking alike.
+TEST(RestaurantConfigs, KettleBayGrowsDishByDishAndEachRestaurantIsItsOwn)
+{
+    ConfigAssets assets(ReadAsset);
+    RestaurantConfigReader::Register(assets);
+    const CityConfig& city = assets.Get(LazyRef<CityConfig>{"cities/KettleBay", "test"});
+    ASSERT_EQ(city.Restaurants.size(), 7u) << "the savegame's migrations know seven restaurants in the first city";
+    EXPECT_LE(assets.Get(city.Restaurants[0]).MaxStationLevel, 75);
+    std::set<std::string> names, plans, sceneries, dishes;
+    std::size_t lastCount = 0;
+    for (std::size_t i = 0; i < city.Restaurants.size(); ++i)
+    {
+        const RestaurantConfig& restaurant = assets.Get(city.Restaurants[i]);
+        SCOPED_TRACE(restaurant.RestaurantName);
+        EXPECT_TRUE(names.insert(restaurant.RestaurantName).second);
+        EXPECT_TRUE(plans.insert(restaurant.Layout.Name).second);
+        ASSERT_FALSE(restaurant.Scenery.Name.empty());
+        EXPECT_TRUE(sceneries.insert(restaurant.Scenery.Name).second);
+        EXPECT_NO_THROW(assets.Get(restaurant.Scenery));
+        EXPECT_GE(restaurant.Items.size(), lastCount) << "a restaurant never has fewer dishes than the one before";
+        lastCount = restaurant.Items.size();
+        for (const auto& ref : restaurant.Items)
+        {
+            const ItemConfig& dish = assets.Get(ref);
+            EXPECT_TRUE(dishes.insert(dish.Name).second) << dish.Name << " is served twice";
+            EXPECT_FALSE(dish.Model.Path.empty()) << dish.Name;
+            EXPECT_FALSE(dish.MachineTemplate.Name.empty()) << dish.Name;
+        }
+        // Every price, the dearest station level's included, stays far inside what a double can count and show.
+        const RestaurantUpgradeConfig& upgrades = assets.Get(restaurant.RestaurantUpgradeConfig);
+        double dearest = 0.0, firstAllDish = 0.0;
+        for (const auto& row : upgrades.AllItemProfitUpgrades)
+        {
+            dearest = std::max(dearest, row.Price);
+            if (firstAllDish == 0.0)
+                firstAllDish = row.Multiplier;
+        }
+        EXPECT_GE(firstAllDish, 2.5f) << "a restaurant opens with an all-dish upgrade of about x3";
+        EXPECT_LT(dearest, 1e108);
+        const double base = i == 1 ? 10.0 : 50.0, growth = i == 0 ? double(1.26f) : double(1.2f);
+        EXPECT_LT(3.0 * std::pow(base, double(restaurant.Items.size() - 1)) *
+                      std::pow(growth, double(restaurant.MaxStationLevel - 1)),
+                  1e108);
+    }
+    EXPECT_EQ(assets.Get(city.Restaurants[1]).Items.size(), 2u);
+    EXPECT_GE(assets.Get(city.Restaurants[2]).Items.size(), 3u);
+
+    std::map<std::string, std::string> files = {{"s.json", R"({"Colours": {"Sky": "#FFFFFF"}})"},
+                                                {"t.json", R"({"Rows": [{"Model": "m", "Y": 0, "FromX": 0,
+                                                                "ToX": 4, "Step": 0}]})"}};
+    ConfigAssets broken([&](const std::string& path) {
+        auto found = files.find(path);
+        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
+    });
+    RestaurantConfigReader::Register(broken);
+    EXPECT_THROW(broken.Load(LazyRef<SceneryConfig>{"s", "test"}), std::runtime_error) << "no part is called Sky";
+    EXPECT_THROW(broken.Load(LazyRef<SceneryConfig>{"t", "test"}), std::runtime_error) << "a row must move on";
 }
 
 TEST(RestaurantConfigs, AnAuthoringMistakeNamesTheFileAndTheKey)

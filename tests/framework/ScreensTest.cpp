@@ -200,7 +200,9 @@ TEST(CityMap, ACityOfOneRestaurantPutsItAtTheStart)
 {
     EXPECT_EQ(CityMapLayout::EntryFraction(0, 1), 0.0f);
     EXPECT_FLOAT_EQ(CityMapLayout::EntryFraction(2, 3), 0.9f);
-    Screens screens;
+    auto assets = TestApp::ShippedAssets();
+    assets->Write("cities/KettleBay.json", R"({"Name": "Kettle Bay", "Restaurants": ["restaurants/BrindleCorner"]})");
+    Screens screens(std::move(assets));
     screens.Tap(*screens.Find<MapOpenView>().Button);
     screens.App.RunFor(0.2);
     auto& map = screens.Find<MapView>();

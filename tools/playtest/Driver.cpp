@@ -18,6 +18,8 @@
 #include "engine/scene/SceneObject.h"
 #include "platform/LocalProviders.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -35,6 +37,8 @@ namespace
 constexpr double StartLimit = 30.0;
 // Frames that a drag takes to go from its start to its end.
 constexpr int DragFrames = 12;
+// Taps the bot spends on a gift or a sign before it takes it for one that does not open.
+constexpr int UnwrapTries = 12;
 
 bool IsBlank(char c)
 {
@@ -522,13 +526,242 @@ void Driver::Shot(std::string_view file, Answer& fields)
 void Driver::Bot(const Arguments& words, Answer& fields)
 {
     Expect(words, 1, 2, "bot SECONDS [ID]");
-    if (ParseNumber(words[1], "SECONDS") < 0)
+    const double seconds = ParseNumber(words[1], "SECONDS");
+    if (seconds < 0)
         throw BadCommand("SECONDS cannot be negative");
-    // What the bot will answer once it plays.
-    fields["played"] = 0.0;
-    fields["taps"] = 0;
-    fields["reached"] = false;
-    throw CommandFailed("the bot needs a restaurant to play, and the game has none to give it yet");
+    const std::optional<std::string> target = words.size() > 2 ? std::optional<std::string>(words[2]) : std::nullopt;
+    auto* report = _engine->Find<GameReport>();
+    if (!report || !report->Restaurant())
+        throw CommandFailed("the bot needs a restaurant to play, and the game has none to give it yet");
+
+    // Time per restaurant runs from the frame it was first live to the frame the next one was.
+    struct Stay
+    {
+        std::string Id;
+        double From = 0.0;
+        double To = 0.0;
+        // When the last price was paid there.
+        double Bought = 0.0;
+    };
+    std::vector<Stay> stays;
+    const double start = Elapsed(), end = start + seconds;
+    BotTally tally;
+    bool reached = false;
+    // The longest stretch in which nothing could be bought (no station level, upgrade or restaurant was affordable)
+    // and that a purchase ended; one still running at the end, as in a city's last restaurant with everything
+    // bought, is told apart.
+    double waitFrom = -1.0, longestWait = 0.0;
+    const auto note = [&] {
+        const std::optional<std::string> restaurant = report->Restaurant();
+        if (restaurant && (stays.empty() || stays.back().Id != *restaurant))
+            stays.push_back({*restaurant, Elapsed(), Elapsed(), Elapsed()});
+        if (!stays.empty())
+            stays.back().To = Elapsed();
+        if (!restaurant)
+            return;
+        const Offers offers = report->CurrentOffers();
+        bool affordable = offers.Upgrade.has_value() || offers.NextRestaurant;
+        for (const Sight& sight : report->Sights())
+            affordable = affordable || (sight.Kind == "station" && sight.Affordable);
+        if (affordable && waitFrom >= 0.0)
+        {
+            longestWait = std::max(longestWait, Elapsed() - waitFrom);
+            waitFrom = -1.0;
+        }
+        else if (!affordable && waitFrom < 0.0)
+            waitFrom = Elapsed();
+    };
+    while (Elapsed() < end && !HasEnded())
+    {
+        note();
+        if (target && report->Restaurant() == *target)
+        {
+            reached = true;
+            break;
+        }
+        const int bought = tally.Bought;
+        // A tap is answered within its frame, but panels slide in: give each a moment before reading it again.
+        const double pause = std::min(BotMove(tally) ? 0.35 : 0.5, end - Elapsed());
+        if (tally.Bought > bought && !stays.empty())
+            stays.back().Bought = Elapsed();
+        // At least a frame, so that a remainder shorter than one still ends the run.
+        RunFrames(std::max<std::int64_t>(1, std::llround(pause / _options.FrameSeconds)));
+    }
+    note();
+    if (target && report->Restaurant() == *target)
+        reached = true;
+
+    fields["played"] = Rounded(Elapsed() - start);
+    fields["taps"] = tally.Taps;
+    fields["bought"] = tally.Bought;
+    fields["reached"] = reached;
+    Answer times = Answer::array();
+    for (const Stay& stay : stays)
+        times.push_back({{"id", stay.Id},
+                         {"entered", Rounded(stay.From - start)},
+                         {"seconds", Rounded(stay.To - stay.From)},
+                         {"lastBought", Rounded(stay.Bought - stay.From)}});
+    fields["restaurants"] = std::move(times);
+    fields["longestWait"] = Rounded(longestWait);
+    fields["waiting"] = Rounded(waitFrom >= 0.0 ? Elapsed() - waitFrom : 0.0);
+}
+
+namespace
+{
+
+// A cost as the game writes it on an upgrade's button: digits and a decimal point, then at most a short suffix.
+bool IsPlainPrice(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
+        ++i;
+    if (i == 0)
+        return false;
+    const std::size_t digits = i;
+    while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i == text.size() && i - digits <= 3;
+}
+
+bool StartsWith(std::string_view text, std::string_view start)
+{
+    return text.substr(0, start.size()) == start;
+}
+
+} // namespace
+
+// The bot taps only buttons whose texts it knows, so that nothing it taps pays, plays an ad or opens the shop.
+bool Driver::BotMove(BotTally& tally)
+{
+    auto& report = *_engine->Find<GameReport>();
+    const Vector2Int size = _engine->Screen().Size;
+    const VisibleScreen screen = ReadScreen(*_engine);
+    const auto find = [&](auto&& matches) -> const VisibleButton* {
+        for (const VisibleButton& button : screen.Buttons)
+            if (matches(button))
+                return &button;
+        return nullptr;
+    };
+    const auto tap = [&](const VisibleButton& button) {
+        Tap(PixelToScreen({button.X, button.Y}, size));
+        ++tally.Taps;
+        return true;
+    };
+    const auto buy = [&](const VisibleButton& button) {
+        ++tally.Bought;
+        return tap(button);
+    };
+    const auto text = [&](std::string_view wanted) {
+        return find([&](const VisibleButton& b) { return b.Enabled && b.Text == wanted; });
+    };
+
+    // Panels that open by themselves and ask only for a tap: the grand opening, a new city, the earnings while away.
+    if (const VisibleButton* open = text("Open"))
+        return tap(*open);
+    if (const VisibleButton* collect = text("Collect"))
+        return tap(*collect);
+
+    if (!report.Restaurant())
+        return false;
+    const Offers offers = report.CurrentOffers();
+    const std::vector<Sight> sights = report.Sights();
+    // The cheapest thing the cash covers: a station's level (or its opening) or a restaurant upgrade.
+    const Sight* station = nullptr;
+    for (const Sight& sight : sights)
+        if (sight.Kind == "station" && sight.Affordable && (!station || sight.Price < station->Price))
+            station = &sight;
+    const bool upgradeFirst = offers.Upgrade && (!station || *offers.Upgrade <= station->Price);
+    const auto close = [&]() -> bool {
+        if (const VisibleButton* button = find([](const VisibleButton& b) {
+                return b.Enabled && (b.Name == "Close" || b.Text == "Close" || b.Text == "Not yet");
+            }))
+            return tap(*button);
+        return false;
+    };
+
+    // The next restaurant's panel: buy it, else leave.
+    if (const VisibleButton* notYet = text("Not yet"))
+    {
+        if (const VisibleButton* restaurant =
+                find([](const VisibleButton& b) { return b.Enabled && StartsWith(b.Text, "Buy "); }))
+            return buy(*restaurant);
+        return tap(*notYet);
+    }
+    // A station's panel: buy its level while that is the cheapest thing to buy, else close it.
+    if (const VisibleButton* level = find([](const VisibleButton& b) {
+            return StartsWith(b.Text, "Upgrade ") || StartsWith(b.Text, "Open ") || b.Text == "Top level";
+        }))
+    {
+        const bool cheapest = station && station->Selected && !upgradeFirst && !offers.NextRestaurant;
+        if (cheapest && level->Enabled && level->Text != "Top level")
+            return buy(*level);
+        return close();
+    }
+    // The upgrades list: rows in price order, so the first one that can be bought is the cheapest.
+    if (const VisibleButton* closeList = text("Close"))
+    {
+        // Opened for its cheapest row, or by the lesson that shows it.
+        if (offers.Upgrade && !offers.NextRestaurant)
+            if (const VisibleButton* row =
+                    find([](const VisibleButton& b) { return b.Enabled && IsPlainPrice(b.Text); }))
+                return buy(*row);
+        return tap(*closeList);
+    }
+
+    // Whatever else opened by itself over the floor is closed again, politely.
+    if (find([](const VisibleButton& b) { return b.Name == "Dim"; }))
+    {
+        if (const VisibleButton* later = text("Not now"))
+            return tap(*later);
+        return close();
+    }
+
+    // On the floor: what is wrapped or lying there first, then the cheapest purchase.
+    const auto inReach = [&](Vector2 at) {
+        // Clear of the top bar and of the buttons and panels along the bottom.
+        const float fromTop = float(size.y) - at.y;
+        return at.x >= 0.0f && at.x < float(size.x) && fromTop > float(size.y) * 0.12f &&
+               fromTop < float(size.y) * 0.72f;
+    };
+    const auto tapFloor = [&](const Sight& sight) {
+        if (inReach(sight.At))
+        {
+            Tap(sight.At);
+            ++tally.Taps;
+            return true;
+        }
+        // Scroll the camera towards it: a drag moves the floor with the finger.
+        const float middle = float(size.y) * 0.45f;
+        const float shift = std::clamp(middle - sight.At.y, -float(size.y) * 0.3f, float(size.y) * 0.3f);
+        const Vector2 from{float(size.x) * 0.5f, middle - shift * 0.5f};
+        Drag(from, from + Vector2{0.0f, shift});
+        // The camera glides on a little after the finger has gone.
+        RunSeconds(0.5);
+        return true;
+    };
+    // A lesson darkens everything but the button it shows, the city map's included: follow it.
+    if (!find([](const VisibleButton& b) { return b.Name == "Map"; }))
+        if (const VisibleButton* upgrades = text("Upgrades"))
+            return tap(*upgrades);
+    for (const Sight& sight : sights)
+        if (sight.Kind == "gift" || sight.Kind == "lock")
+        {
+            int& tries = tally.Unwrapping[{int(std::lround(sight.At.x)), int(std::lround(sight.At.y))}];
+            if (tries++ < UnwrapTries && tapFloor(sight))
+                return true;
+        }
+    if (offers.NextRestaurant)
+        if (const VisibleButton* next = text("Next"))
+            return tap(*next);
+    if (upgradeFirst)
+        if (const VisibleButton* upgrades = text("Upgrades"))
+            return tap(*upgrades);
+    if (station)
+        return tapFloor(*station);
+    for (const Sight& sight : sights)
+        if (sight.Kind == "tip" && inReach(sight.At))
+            return tapFloor(sight);
+    return false;
 }
 
 void Driver::Monkey(double seconds, Answer& fields)

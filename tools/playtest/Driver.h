@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -96,6 +97,16 @@ private:
     void Screen(Answer& fields);
     void Monkey(double seconds, Answer& fields);
     void Bot(const Arguments& words, Answer& fields);
+    struct BotTally
+    {
+        int Taps = 0;
+        // Taps on a price: station levels, upgrades and restaurants.
+        int Bought = 0;
+        // Taps on each gift and sign of the floor, by where it stands: one that a tap does not open is given up.
+        std::map<std::pair<int, int>, int> Unwrapping;
+    };
+    // One thing that a sensible player would do now, by taps; false when there is nothing to do but wait.
+    bool BotMove(BotTally& tally);
 
     Answer Standard(bool ok, const std::string& error, Answer fields);
 

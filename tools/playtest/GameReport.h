@@ -2,8 +2,11 @@
 
 #include "engine/Engine.h"
 
+#include "engine/math/Vectors.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brindle
 {
@@ -12,6 +15,29 @@ class SceneObject;
 
 namespace brindle::playtest
 {
+
+// Something on the restaurant's floor that a player would tap, and where it shows on the screen.
+struct Sight
+{
+    // "station", "gift", "tip" or "lock" (the sign of an area that opens with a tap).
+    std::string Kind;
+    // Where to tap it, in screen points from the bottom left; it may lie off the screen until the camera scrolls.
+    Vector2 At;
+    // A station's price of its next level, or of opening it; what its bubble tells.
+    double Price = 0.0;
+    bool Affordable = false;
+    // A station whose panel is open.
+    bool Selected = false;
+};
+
+// What the badges and bubbles of the restaurant tell a player about what can be bought.
+struct Offers
+{
+    // The price of the cheapest restaurant upgrade that the cash covers, if any.
+    std::optional<double> Upgrade;
+    // The next restaurant can be bought now.
+    bool NextRestaurant = false;
+};
 
 // What the driver reads off the running game: the figures of every answer, and what `start` waits for. Whoever
 // starts the game for the driver installs one (engine.Install<GameReport>(...)); without one the answers show no
@@ -39,6 +65,9 @@ public:
         (void)templateName;
         return false;
     }
+    // What stands on the floor to be tapped; nothing while no restaurant is live.
+    virtual std::vector<Sight> Sights() const { return {}; }
+    virtual Offers CurrentOffers() const { return {}; }
     // Darkens the screen but for a hole over the object, as a tutorial does, so that only it takes taps; false when
     // this game has no spotlight.
     virtual bool Spotlight(SceneObject& target)

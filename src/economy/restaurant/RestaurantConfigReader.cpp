@@ -3,6 +3,7 @@
 #include "model/config/ConfigAssets.h"
 #include "model/config/EquipmentItemConfig.h"
 #include "model/config/RestaurantUpgradeConfig.h"
+#include "model/config/SceneryConfig.h"
 #include "model/config/TransportConfig.h"
 #include "model/config/WorkerConfig.h"
 
@@ -155,6 +156,7 @@ std::shared_ptr<const RestaurantConfig> RestaurantConfigReader::ReadRestaurant(c
     config->RestaurantIcon = keys.File<Sprite>("RestaurantIcon");
     config->RestaurantName = keys.Required<std::string>("RestaurantName");
     config->DecorationTemplate = Template(keys.Optional<std::string>("DecorationTemplate", {}));
+    config->Scenery = keys.Ref<SceneryConfig>("Scenery", false);
     config->Items = keys.Refs<ItemConfig>("Items");
     config->MaxStationLevel = keys.Required<int>("MaxStationLevel");
     config->RestaurantUpgradeConfig = keys.Ref<RestaurantUpgradeConfig>("RestaurantUpgradeConfig", false);
@@ -178,6 +180,7 @@ std::shared_ptr<const ItemConfig> RestaurantConfigReader::ReadItem(const std::st
     item->Name = keys.Required<std::string>("Name");
     item->Icon = keys.File<Sprite>("Icon");
     item->Mesh = keys.File<Mesh>("Mesh");
+    item->Model = keys.File<Model>("Model");
     item->MachineTemplate = Template(keys.Optional<std::string>("MachineTemplate", {}));
     item->ProfitUpgrades = keys.Optional<std::vector<std::string>>("ProfitUpgrades", {});
     item->SpeedUpgrades = keys.Optional<std::vector<std::string>>("SpeedUpgrades", {});
@@ -420,8 +423,52 @@ std::shared_ptr<const RestaurantUpgradeConfig> RestaurantConfigReader::ReadUpgra
     return config;
 }
 
+std::shared_ptr<const SceneryConfig> RestaurantConfigReader::ReadScenery(const std::string& text,
+                                                                         const std::string& path)
+{
+    Keys keys(text, path);
+    auto scenery = std::make_shared<SceneryConfig>();
+    static const std::set<std::string> parts = {"Lawn",        "Pavement", "Kerb",        "Street",     "Stripe",
+                                                "Wall",        "WallTop",  "Dining",      "DiningDark", "Kitchen",
+                                                "KitchenDark", "Grout",    "KitchenGrout"};
+    for (const auto& [part, colour] : keys.Optional<std::map<std::string, std::string>>("Colours", {}))
+    {
+        if (!parts.contains(part))
+            throw std::runtime_error(fmt::format("{}: Colours has no part called {}", path, part));
+        scenery->Colours[part] = ReadColour(colour, path, "Colours");
+    }
+    const auto point = [&path](const std::vector<float>& xy, const char* key) {
+        if (xy.size() != 2)
+            throw std::runtime_error(fmt::format("{}: {} must be two numbers, x and y", path, key));
+        return Vector2{xy[0], xy[1]};
+    };
+    scenery->Pieces = keys.Records<SceneryPiece>("Pieces", [&](Keys& piece) {
+        SceneryPiece data;
+        data.Model = piece.Required<std::string>("Model");
+        data.At = point(piece.Required<std::vector<float>>("At"), "At");
+        data.Turn = piece.Optional<float>("Turn", 0.0f);
+        data.Scale = piece.Optional<float>("Scale", 1.0f);
+        return data;
+    });
+    scenery->Rows = keys.Records<SceneryRow>("Rows", [&](Keys& row) {
+        SceneryRow data;
+        data.Model = row.Required<std::string>("Model");
+        data.Y = row.Required<float>("Y");
+        data.FromX = row.Required<float>("FromX");
+        data.ToX = row.Required<float>("ToX");
+        data.Step = row.Required<float>("Step");
+        data.Turn = row.Optional<float>("Turn", 0.0f);
+        if (!(data.Step > 0.0f))
+            throw std::runtime_error(fmt::format("{}: a row's Step must be above 0", path));
+        return data;
+    });
+    keys.Done();
+    return scenery;
+}
+
 void RestaurantConfigReader::Register(ConfigAssets& assets)
 {
+    assets.SetReader<SceneryConfig>(ReadScenery);
     assets.SetReader<TransportConfig>(ReadTransport);
     assets.SetReader<WorkerConfig>(ReadWorker);
     assets.SetReader<RestaurantUpgradeConfig>(ReadUpgrades);

@@ -12,6 +12,7 @@ namespace brindle
 class ConfigAssets;
 class TransportConfig;
 class WorkerConfig;
+struct SceneryConfig;
 
 // Reads the authored restaurants, dishes, workers, transports and cities from their JSON files. A key that the record
 // does not have, a value of the wrong kind or a missing key throws, naming the file and the key.
@@ -26,6 +27,8 @@ std::shared_ptr<const TransportConfig> ReadTransport(const std::string& text, co
 // Lets the assets read them all.
 // A restaurant's upgrade tables. Every table may be left out; the station lists are objects of "Rows".
 std::shared_ptr<const RestaurantUpgradeConfig> ReadUpgrades(const std::string& text, const std::string& path);
+// The colours, landmarks and street life round a restaurant ("Colours" by part, "Pieces", "Rows").
+std::shared_ptr<const SceneryConfig> ReadScenery(const std::string& text, const std::string& path);
 
 void Register(ConfigAssets& assets);
 } // namespace RestaurantConfigReader

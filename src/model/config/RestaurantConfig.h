@@ -12,8 +12,10 @@ namespace brindle
 
 class Sprite;
 class Mesh;
+class Model;
 class RestaurantUpgradeConfig; // the upgrade lists of one restaurant
 class RestaurantLayoutConfig;  // the floor plan of one restaurant
+struct SceneryConfig;          // the colours and landmarks round one restaurant
 
 // One dish: what it is called, how it looks and which machine makes it.
 struct ItemConfig
@@ -23,6 +25,8 @@ struct ItemConfig
     std::string Name;
     AssetRef<Sprite> Icon;
     AssetRef<brindle::Mesh> Mesh;
+    // What a served or carried dish looks like ("models/dishes/ClamChowder.txt"); without one, a golden stack.
+    AssetRef<brindle::Model> Model;
     Template MachineTemplate;
     // Titles of the dish's profit and cooking-speed upgrades, in order.
     std::vector<std::string> ProfitUpgrades;
@@ -36,8 +40,9 @@ struct RestaurantConfig
 {
     AssetRef<Sprite> RestaurantIcon;
     std::string RestaurantName;
-    // The scenery around the restaurant.
+    // The scenery around the restaurant, and what sets it apart from its neighbours (none keeps the town's look).
     Template DecorationTemplate;
+    LazyRef<SceneryConfig> Scenery;
     // The dishes; a dish's position is its item type and the index of the station that makes it.
     std::vector<LazyRef<ItemConfig>> Items;
     // How many levels a station has: its highest level is one less.

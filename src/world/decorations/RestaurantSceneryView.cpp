@@ -1,12 +1,16 @@
 #include "world/decorations/RestaurantSceneryView.h"
 
 #include "engine/Engine.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
 #include "generated/Contexts.h"
 #include "model/Runtime.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/RestaurantConfig.h"
+#include "model/config/SceneryConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "model/views/ModelLibrary.h"
 #include "world/layout/LayoutAssets.h"
@@ -29,6 +33,24 @@ namespace
 constexpr float FloorHeight = 0.06f;
 constexpr float WallHeight = 0.36f;
 constexpr float WallThickness = 0.2f;
+
+// The look, with the parts that a restaurant's own scenery repaints.
+SceneryPalette Repainted(SceneryPalette look, const SceneryConfig* scenery)
+{
+    if (!scenery)
+        return look;
+    const std::pair<const char*, Color*> parts[] = {{"Kitchen", &look.Kitchen}, {"KitchenDark", &look.KitchenDark},
+                                                    {"Dining", &look.Dining},   {"DiningDark", &look.DiningDark},
+                                                    {"Grout", &look.Grout},     {"KitchenGrout", &look.KitchenGrout},
+                                                    {"Lawn", &look.Lawn},       {"Pavement", &look.Pavement},
+                                                    {"Kerb", &look.Kerb},       {"Street", &look.Street},
+                                                    {"Stripe", &look.Stripe},   {"Wall", &look.Wall},
+                                                    {"WallTop", &look.WallTop}};
+    for (const auto& [name, colour] : parts)
+        if (const auto found = scenery->Colours.find(name); found != scenery->Colours.end())
+            *colour = found->second;
+    return look;
+}
 
 // The middle of the pavement across the street from the restaurant's.
 float FarPavement(float pavementTop)
@@ -122,7 +144,11 @@ void RestaurantSceneryView::Setup()
     const RestaurantLayoutConfig& layout = LayoutAssets::CurrentLayout(game);
     if (DecorationView* decoration = Object().Get<DecorationView>())
         decoration->CityAnchor = layout.DecorationData.CityAnchor;
-    Build(layout);
+    const RestaurantConfig* config = game.restaurantConfig().Value.get();
+    std::shared_ptr<const SceneryConfig> scenery;
+    if (config && !config->Scenery.Name.empty())
+        scenery = ConfigAssets::Of(LinkedContexts()).Load(config->Scenery);
+    Build(layout, scenery.get());
 }
 
 void RestaurantSceneryView::Cleanup()
@@ -132,8 +158,9 @@ void RestaurantSceneryView::Cleanup()
     GameEntityView::Cleanup();
 }
 
-void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
+void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const SceneryConfig* scenery)
 {
+    const SceneryPalette look = Repainted(Look, scenery);
     auto& engine = Engine();
     ModelLibrary& models = ModelLibrary::Of(engine);
     const std::shared_ptr<Material>& world = models.World();
@@ -212,16 +239,16 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
     // The ground, wide enough to fill the window wherever the camera scrolls.
     auto ground = std::make_shared<Mesh>();
     const float middle = 0.5f * float(minX + maxX);
-    Add(*ground, shapes::RoundedBox({120, 120, 0.1f}, 0.0f, Look.Lawn), {middle, 0.5f * float(minY + maxY), 0.05f});
+    Add(*ground, shapes::RoundedBox({120, 120, 0.1f}, 0.0f, look.Lawn), {middle, 0.5f * float(minY + maxY), 0.05f});
     const float pavementTop = float(minY) - 0.5f;
-    Add(*ground, shapes::RoundedBox({120, 4.2f, 0.04f}, 0.0f, Look.Pavement), {middle, pavementTop - 2.1f, -0.01f});
-    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, Look.Kerb), {middle, pavementTop - 4.2f, -0.02f});
-    Add(*ground, shapes::RoundedBox({120, 4.0f, 0.03f}, 0.0f, Look.Street), {middle, pavementTop - 6.35f, -0.005f});
+    Add(*ground, shapes::RoundedBox({120, 4.2f, 0.04f}, 0.0f, look.Pavement), {middle, pavementTop - 2.1f, -0.01f});
+    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, look.Kerb), {middle, pavementTop - 4.2f, -0.02f});
+    Add(*ground, shapes::RoundedBox({120, 4.0f, 0.03f}, 0.0f, look.Street), {middle, pavementTop - 6.35f, -0.005f});
     for (float x = middle - 60; x < middle + 60; x += 2.5f)
-        Add(*ground, shapes::RoundedBox({1.2f, 0.14f, 0.01f}, 0.0f, Look.Stripe), {x, pavementTop - 6.35f, -0.025f});
+        Add(*ground, shapes::RoundedBox({1.2f, 0.14f, 0.01f}, 0.0f, look.Stripe), {x, pavementTop - 6.35f, -0.025f});
     // The far side of the street, so that a tall window scrolled to the bottom still sees a town.
-    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, Look.Kerb), {middle, pavementTop - 8.5f, -0.02f});
-    Add(*ground, shapes::RoundedBox({120, 3.0f, 0.04f}, 0.0f, Look.Pavement),
+    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, look.Kerb), {middle, pavementTop - 8.5f, -0.02f});
+    Add(*ground, shapes::RoundedBox({120, 3.0f, 0.04f}, 0.0f, look.Pavement),
         {middle, FarPavement(pavementTop), -0.01f});
     Show(root, "Ground", ground, world);
 
@@ -253,12 +280,12 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
             kitchenTiles += kitchen;
             const bool dark = (t.x + t.y) % 2 != 0;
             const Color colour =
-                kitchen ? (dark ? Look.KitchenDark : Look.Kitchen) : (dark ? Look.DiningDark : Look.Dining);
+                kitchen ? (dark ? look.KitchenDark : look.Kitchen) : (dark ? look.DiningDark : look.Dining);
             Add(*tiles, shapes::RoundedBox({0.9f, 0.9f, 0.02f}, 0.01f, colour, 1),
                 {float(t.x), float(t.y), -FloorHeight - 0.006f});
         }
         Show(root, "Tiles", tiles, world);
-        base.Get<MeshRenderer>()->SetTint(2 * kitchenTiles > int(laid.size()) ? Look.KitchenGrout : Look.Grout);
+        base.Get<MeshRenderer>()->SetTint(2 * kitchenTiles > int(laid.size()) ? look.KitchenGrout : look.Grout);
     }
 
     // Walls along the back and the sides of the whole floor; the front stays open to the street.
@@ -276,9 +303,9 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
         const Vector2 centre = 0.5f * (a + b) + out;
         const Vector2 size = std::abs(along.x) > 0 ? Vector2{std::abs(along.x) + WallThickness, WallThickness}
                                                    : Vector2{WallThickness, std::abs(along.y) + WallThickness};
-        Add(*walls, shapes::RoundedBox({size.x, size.y, WallHeight}, 0.05f, Look.Wall),
+        Add(*walls, shapes::RoundedBox({size.x, size.y, WallHeight}, 0.05f, look.Wall),
             {centre.x, centre.y, -0.5f * WallHeight});
-        Add(*walls, shapes::RoundedBox({size.x + 0.04f, size.y + 0.04f, 0.06f}, 0.03f, Look.WallTop),
+        Add(*walls, shapes::RoundedBox({size.x + 0.04f, size.y + 0.04f, 0.06f}, 0.03f, look.WallTop),
             {centre.x, centre.y, -WallHeight - 0.01f});
     }
     Show(root, "Walls", walls, world);
@@ -307,20 +334,38 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout)
     models.Place(root, "scenery/Sign").SetLocalPosition({middle, top + 0.25f, 0});
     for (const float x : {float(minX) - 1.0f, float(maxX) + 1.0f})
     {
-        models.Place(root, Look.Plant).SetLocalPosition({x, pavementTop + 0.3f, 0});
-        models.Place(root, Look.Lamp).SetLocalPosition({x, pavementTop - 3.7f, 0});
-        models.Place(root, Look.Tree).SetLocalPosition({x - (x < middle ? 1.0f : -1.0f), top + 1.0f, 0});
-        models.Place(root, Look.SideTree).SetLocalPosition({x, 0.5f * float(minY + maxY), 0});
+        models.Place(root, look.Plant).SetLocalPosition({x, pavementTop + 0.3f, 0});
+        models.Place(root, look.Lamp).SetLocalPosition({x, pavementTop - 3.7f, 0});
+        models.Place(root, look.Tree).SetLocalPosition({x - (x < middle ? 1.0f : -1.0f), top + 1.0f, 0});
+        models.Place(root, look.SideTree).SetLocalPosition({x, 0.5f * float(minY + maxY), 0});
     }
     // Across the street: trees and planters in turn, and a lamp by every other tree.
     int step = 0;
     for (float x = float(minX) - 1.0f; x <= float(maxX) + 1.0f; x += 2.5f, ++step)
     {
         const float y = FarPavement(pavementTop) - 0.6f;
-        models.Place(root, step % 2 == 0 ? Look.SideTree : Look.Plant).SetLocalPosition({x, y, 0});
+        models.Place(root, step % 2 == 0 ? look.SideTree : look.Plant).SetLocalPosition({x, y, 0});
         if (step % 4 == 0)
-            models.Place(root, Look.Lamp).SetLocalPosition({x + 1.25f, y + 1.1f, 0});
+            models.Place(root, look.Lamp).SetLocalPosition({x + 1.25f, y + 1.1f, 0});
     }
+
+    // What sets this restaurant apart: its landmarks, and the street life along its pavement.
+    if (!scenery)
+        return;
+    for (const SceneryPiece& piece : scenery->Pieces)
+    {
+        SceneObject& placed = models.Place(root, piece.Model);
+        placed.SetLocalPosition({piece.At.x, piece.At.y, 0.0f});
+        placed.SetLocalRotation(Euler(Vector3{0.0f, 0.0f, piece.Turn}));
+        placed.SetLocalScale(Vector3{piece.Scale});
+    }
+    for (const SceneryRow& row : scenery->Rows)
+        for (float x = row.FromX; x <= row.ToX + 1e-3f; x += row.Step)
+        {
+            SceneObject& placed = models.Place(root, row.Model);
+            placed.SetLocalPosition({x, row.Y, 0.0f});
+            placed.SetLocalRotation(Euler(Vector3{0.0f, 0.0f, row.Turn}));
+        }
 }
 
 } // namespace brindle

@@ -33,7 +33,8 @@ void Register(Engine& engine, const std::string& name, TemplateFunction build)
 
 void RegisterMachines(Engine& engine)
 {
-    for (const char* cooker : {"Griddle", "Stove", "CoffeeMachine", "Fryer", "Cauldron", "MoonGrill", "BrickOven"})
+    for (const char* cooker : {"Griddle", "Stove", "CoffeeMachine", "Fryer", "Oven", "Steamer", "TeaUrn", "Cauldron",
+                               "MoonGrill", "BrickOven"})
         Register(engine, cooker, [&engine, model = std::string("machines/") + cooker](SceneObject& root) {
             ModelLibrary::Of(engine).Place(root, model);
             root.Add<SimpleCookingMachine>();

@@ -142,10 +142,12 @@ TEST(Playtest, PlaysTheShowcaseThroughItsCommands)
     EXPECT_EQ(answer["frame"], before["frame"]);
     EXPECT_EQ(answer["seconds"], before["seconds"]);
 
+    // The showcase has nothing the bot would buy: it waits out its time, and that is no failure.
     answer = run.Send("bot 60");
-    EXPECT_FALSE(answer["ok"]);
-    EXPECT_NE(answer["error"].get<std::string>().find("needs a restaurant"), std::string::npos);
-    for (const char* field : {"played", "taps", "reached"})
+    EXPECT_TRUE(answer["ok"]) << answer.dump();
+    EXPECT_NEAR(answer["played"].get<double>(), 60.0, 0.1);
+    EXPECT_FALSE(answer["reached"]);
+    for (const char* field : {"taps", "bought", "restaurants", "longestWait"})
         EXPECT_TRUE(answer.contains(field)) << field;
 
     EXPECT_TRUE(run.Send("key Escape")["ok"]);
@@ -153,8 +155,7 @@ TEST(Playtest, PlaysTheShowcaseThroughItsCommands)
     EXPECT_TRUE(run.Send("provider network offline")["ok"]);
     EXPECT_TRUE(run.Send("hold 10 500 0.5")["ok"]);
     EXPECT_EQ(run.Send("state")["errors"], 0);
-    // The bot's refusal is a failed command.
-    EXPECT_EQ(run.Finish(), 1);
+    EXPECT_EQ(run.Finish(), 0);
 }
 
 TEST(Playtest, TheSameCommandsGiveTheSameAnswers)
@@ -330,6 +331,34 @@ TEST(Playtest, ShowsAPanelOnTheGamesInterfaceAndItsCloseButtonClosesIt)
     EXPECT_EQ(Button(screen, "Button Upgrade"), nullptr) << "closed and hidden";
     EXPECT_EQ(game.Send("state")["exceptions"], 0);
     EXPECT_EQ(game.Finish(), 1) << "the failed shows";
+}
+
+TEST(Playtest, TheBotOpensBrindleCornerBuysItsWayOnAndStopsInTheRestaurantItWasSentTo)
+{
+    Playtest game({}, BRINDLE_PLAYTEST);
+    game.Send("start");
+    json answer = game.Send("bot 90");
+    ASSERT_TRUE(answer["ok"]) << answer.dump();
+    // The time ran out, and that is no failure; a tap under way is finished first.
+    EXPECT_NEAR(answer["played"].get<double>(), 90.0, 1.0);
+    EXPECT_FALSE(answer["reached"]);
+    // The grand opening tapped away, the station opened and its gift unwrapped, then levels and upgrades bought.
+    EXPECT_GE(answer["bought"].get<int>(), 5) << answer.dump();
+    EXPECT_GT(answer["taps"].get<int>(), answer["bought"].get<int>());
+    ASSERT_EQ(answer["restaurants"].size(), 1u);
+    EXPECT_EQ(answer["restaurants"][0]["id"], "0");
+    EXPECT_EQ(answer["restaurant"], "0");
+
+    // On to the second restaurant of the city, and no further.
+    answer = game.Send("bot 1800 1");
+    ASSERT_TRUE(answer["ok"]) << answer.dump();
+    EXPECT_TRUE(answer["reached"]);
+    EXPECT_EQ(answer["restaurant"], "1");
+    EXPECT_LT(answer["played"].get<double>(), 1800.0);
+    EXPECT_EQ(answer["restaurants"].back()["id"], "1");
+    EXPECT_EQ(answer["errors"], 0);
+    EXPECT_EQ(answer["exceptions"], 0);
+    EXPECT_EQ(game.Finish(), 0);
 }
 
 TEST(Playtest, ReportsTheRestaurantBeingPlayedItsBalancesAndWhatTheCustomersPaid)

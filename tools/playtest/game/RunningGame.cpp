@@ -5,14 +5,21 @@
 #include "app/startup/GDPRManager.h"
 #include "app/startup/GdprPopup.h"
 #include "app/startup/LoadingScreenView.h"
+#include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/camera/MainCameraView.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
 #include "game/KitSample.h"
 #include "generated/Contexts.h"
 #include "model/Runtime.h"
+#include "simulation/input/views/InputView.h"
+
+#include <limits>
 
 namespace brindle::playtest
 {
@@ -41,6 +48,13 @@ double Balance(const Weak<SceneObject>& root, CurrencyType currency)
     return wallet && wallet->hasAmount() ? wallet->amount().Value : 0.0;
 }
 
+// The contexts of a restaurant that is live, else null.
+Contexts* LiveRestaurant(const Weak<SceneObject>& root)
+{
+    Contexts* contexts = ContextsOf(root);
+    return contexts && contexts->game.hasRestaurantId() ? contexts : nullptr;
+}
+
 } // namespace
 
 std::optional<std::string> RunningGame::Restaurant() const
@@ -65,6 +79,82 @@ double RunningGame::Sales() const
 {
     Contexts* contexts = ContextsOf(_root);
     return contexts ? SalesPaidSinceLaunch(contexts->app) : 0.0;
+}
+
+std::vector<Sight> RunningGame::Sights() const
+{
+    std::vector<Sight> sights;
+    Contexts* contexts = LiveRestaurant(_root);
+    if (!contexts || !contexts->game.hasMainCamera())
+        return sights;
+    GameContext& game = contexts->game;
+    const Camera* camera = game.mainCamera().Value.Get();
+    if (!camera)
+        return sights;
+    // Floor taps land on the plane that the floor's input view lays a little above the tiles.
+    const auto onScreen = [camera](Vector2 floor, float height) {
+        const Vector3 point = camera->WorldToScreenPoint({floor.x, floor.y, height});
+        return Vector2{point.x, point.y};
+    };
+    std::vector<GameEntity*> buffer;
+    for (GameEntity* e : game.GetGroup(GameMatcher::Clickable()).GetEntities(buffer))
+    {
+        if (e->isDestroyed() || e->isHidden() || (!e->hasGridPosition() && !e->hasPosition()))
+            continue;
+        const Vector2 floor = e->hasGridPosition() ? Vector2(e->gridPosition().Value) : e->position().Value;
+        Sight sight;
+        sight.At = onScreen(floor, InputView::Height);
+        if (e->isGift())
+            sight.Kind = "gift";
+        else if (e->hasTip())
+            sight.Kind = "tip";
+        else if (e->hasStationIdx())
+        {
+            if (e->isMax() || !e->hasPrice())
+                continue;
+            sight.Kind = "station";
+            sight.Price = e->price().Value;
+            sight.Affordable = e->isAffordable();
+            sight.Selected = e->isSelected();
+        }
+        else
+            continue;
+        sights.push_back(std::move(sight));
+    }
+    for (GameEntity* area :
+         game.GetGroup(GameMatcher::AllOf(GameMatcher::Area(), GameMatcher::AreaLockPosition())).GetEntities(buffer))
+        if (area->isLocked() && area->isUnlockPossible())
+        {
+            // The sign stands on its spot leaning back to face the camera; a tap reaches it at the middle of its board.
+            const Vector2 spot = area->areaLockPosition().Value;
+            const Vector3 board = Vector3{spot.x, spot.y, 0.0f} +
+                                  Euler(Vector3{MainCameraView::Tilt, 0.0f, 0.0f}) * Vector3{0.0f, 0.0f, -1.1f};
+            const Vector3 point = camera->WorldToScreenPoint(board);
+            sights.push_back(Sight{.Kind = "lock", .At = {point.x, point.y}});
+        }
+    return sights;
+}
+
+Offers RunningGame::CurrentOffers() const
+{
+    Offers offers;
+    Contexts* contexts = LiveRestaurant(_root);
+    if (!contexts)
+        return offers;
+    GameContext& game = contexts->game;
+    std::vector<GameEntity*> buffer;
+    double cheapest = std::numeric_limits<double>::infinity();
+    for (GameEntity* upgrade :
+         game.GetGroup(GameMatcher::AllOf(GameMatcher::RestaurantUpgrade(), GameMatcher::RestaurantUpgradeIdx(),
+                                          GameMatcher::Affordable(), GameMatcher::Price()))
+             .GetEntities(buffer))
+        if (!upgrade->isApply())
+            cheapest = std::min(cheapest, upgrade->price().Value);
+    if (cheapest < std::numeric_limits<double>::infinity())
+        offers.Upgrade = cheapest;
+    const GameEntity* buy = game.restaurantBuyFeatureEntity();
+    offers.NextRestaurant = buy && !buy->isLocked() && buy->isNotification();
+    return offers;
 }
 
 std::string RunningGame::Mode() const

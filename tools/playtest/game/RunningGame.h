@@ -27,6 +27,8 @@ public:
     bool IsLoading() const override;
     bool Show(const std::string& templateName) override;
     bool Spotlight(SceneObject& target) override;
+    std::vector<Sight> Sights() const override;
+    Offers CurrentOffers() const override;
 
 private:
     Weak<SceneObject> _root;

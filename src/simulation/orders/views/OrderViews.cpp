@@ -210,6 +210,7 @@ void ItemView::Link(Contexts& contexts, GameEntity& entity)
             renderer->SetMaterial(material);
     if (SceneObject* glow = PerfectGlow.Get())
         glow->SetActive(perfect);
+    ShowDish(entity);
     Object().SetLocalScale(Vector3{0.0f});
     Object().SetActive(!entity.isHidden());
 }
@@ -218,6 +219,28 @@ void ItemView::OnPrice(GameEntity&, double value)
 {
     if (Text* label = ValueLabel.Get())
         label->SetText(CoinExtension::FormatValue(value, true, CurrencyType::Cash));
+}
+
+void ItemView::ShowDish(GameEntity& entity)
+{
+    // A pooled view may still hold the last dish it carried.
+    if (SceneObject* old = _dish.Get())
+        old->Destroy();
+    _dish = {};
+    GameContext& game = LinkedContexts().game;
+    const ItemConfig* item = entity.hasItemType() && game.hasRestaurantConfig()
+                                 ? &RestaurantConfigExtensions::GetItemConfig(game, entity.itemType().Value)
+                                 : nullptr;
+    const bool own = item && !item->Model.Path.empty();
+    if (MeshRenderer* stack = Renderer.Get())
+        stack->Object().SetActive(!own);
+    SceneObject* plate = Plate.Get();
+    if (!own || !plate)
+        return;
+    SceneObject& dish = ModelLibrary::Of(Engine()).Place(*plate, item->Model.Path);
+    // Dishes are modelled standing on the plate's top.
+    dish.SetLocalPosition({0.0f, 0.0f, -0.03f});
+    _dish = dish;
 }
 
 void ItemView::PopIn()
@@ -371,6 +394,7 @@ void BuildItemView(Engine& engine, SceneObject& root)
         std::make_shared<Mesh>(shapes::Cylinder({0.26f, 0.26f, 0.1f}, 0.04f, Color::Hex(0xE0A24E), 20)),
         models.World());
     view.Renderer = renderer;
+    view.Plate = dish;
     view.RegularMaterial = models.World();
     auto perfect = models.World()->Copy();
     perfect->Name = "Perfect";

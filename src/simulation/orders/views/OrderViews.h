@@ -62,6 +62,8 @@ class ItemView final : public EntityViewOld,
 public:
     Weak<MeshRenderer> Renderer;
     std::shared_ptr<Material> PerfectMaterial, RegularMaterial;
+    // The plate, which carries the dish's own model in place of the golden stack when the dish has one.
+    Weak<SceneObject> Plate;
     // Shows the dish's sparkle while it is a perfect one.
     Weak<SceneObject> PerfectGlow;
     // The price, white, or in the cash colour for a perfect dish.
@@ -78,8 +80,10 @@ public:
 
 private:
     void PopIn();
+    void ShowDish(GameEntity& entity);
 
     Sequence _pop;
+    Weak<SceneObject> _dish;
 };
 
 // The puff and the flash that greet a dish made at once, anywhere in the restaurant.
