@@ -6,6 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+// The engine tests' list of what the sanitizers should not blame on us, which the game is handed too, since it draws
+// with the same software driver here.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __tsan_default_suppressions();
+
 namespace brindle
 {
 namespace
@@ -119,13 +124,25 @@ std::size_t BoughtStations(const Json& restaurant)
     return restaurant.is_object() ? restaurant.value("StationSavegames", Json::array()).size() : 0;
 }
 
+// A sanitizer's option naming a file of suppressions, written beside the player's folder.
+std::string Suppressions(const std::filesystem::path& data, const std::string& sanitizer, const char* lines)
+{
+    const std::filesystem::path file = data.parent_path() / (sanitizer + "-suppressions.txt");
+    std::filesystem::create_directories(file.parent_path());
+    if (!(std::ofstream(file) << lines))
+        throw std::runtime_error("cannot write " + file.string());
+    return fmt::format("{}_OPTIONS=suppressions={}", sanitizer == "leak" ? "LSAN" : "TSAN", file.string());
+}
+
 class GameWindow
 {
 public:
     GameWindow(const VirtualDisplay& display, const std::filesystem::path& data)
         : _display(display.Name),
           _game({.Arguments = {BRINDLE_GAME, "--data", data.string()},
-                 .Environment = {"DISPLAY=" + display.Name, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11"},
+                 .Environment = {"DISPLAY=" + display.Name, "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11",
+                                 Suppressions(data, "leak", __lsan_default_suppressions()),
+                                 Suppressions(data, "thread", __tsan_default_suppressions())},
                  .PipeInput = false,
                  .PipeOutput = false,
                  .ErrorFile = (std::filesystem::path(Shots()) / "game-window-console.txt").string()})
