@@ -510,6 +510,15 @@ void Driver::Screen(Answer& fields)
                            {"y", button.Y},
                            {"enabled", button.Enabled}});
     fields["buttons"] = std::move(buttons);
+    // What lies on the floor, in the same pixels as the buttons, so that a player outside can tap it too.
+    Answer sights = Answer::array();
+    if (const auto* report = _engine->Find<GameReport>())
+        for (const Sight& sight : report->Sights())
+        {
+            const Vector2Int pixel = ScreenToPixel(sight.At, _engine->Screen().Size);
+            sights.push_back({{"kind", sight.Kind}, {"x", pixel.x}, {"y", pixel.y}, {"price", sight.Price}});
+        }
+    fields["sights"] = std::move(sights);
 }
 
 void Driver::Shot(std::string_view file, Answer& fields)
