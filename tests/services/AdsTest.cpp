@@ -187,6 +187,30 @@ TEST(RewardedAds, AReplacedServiceHearsNothingMoreFromTheMediation)
     DebugAdWrapper::ShouldGiveReward = RewardedResult::FrameworkNotInitialized;
 }
 
+TEST(RewardedAds, AnAdUnderWayWhenItsServiceIsReplacedEndsCancelledAndLiftsTheBlock)
+{
+    ServiceGame game;
+    auto& contexts = game.Game();
+    ASSERT_TRUE(AdReady(game));
+    GameEntity& placement = RequestAd(game);
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsShown("HouseAd"); }));
+
+    contexts.service.ReplaceAdService(AdServiceFactory::CreateDebug(contexts));
+    EXPECT_EQ(ResultOf(game, placement), RewardedResult::AdCancelled) << "the old service owes its requester an end";
+    EXPECT_FALSE(placement.isRewardedVideoPlaying());
+    game.Step();
+    EXPECT_FALSE(game.IsShown("BlockInputView"));
+
+    // The ad itself still closes and gives the game back, but its close reaches no one.
+    game.Wait(LocalAdMediation::AdSeconds + 0.5);
+    ASSERT_TRUE(game.Tap("Close"));
+    game.Step(3);
+    EXPECT_FALSE(game.IsShown("HouseAd"));
+    EXPECT_EQ(game.Resumptions, 1);
+    EXPECT_EQ(game.RewardedResults.size(), 1u);
+    EXPECT_EQ(game.Host().ExceptionCount(), 0);
+}
+
 TEST(RewardedAds, AHouseAdEndsLongBeforeAnAwayTimeThatPaysIdleCash)
 {
     std::ifstream file("assets/config/IdleConfig.json");

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace brindle
 {
@@ -160,7 +161,10 @@ void MediationRewardedAdWrapper::Dispose()
         _environment.Mediation->RemoveAdUnitHandlers(_registration);
     _registration = 0;
     _rewardedAdsReadyChanged = nullptr;
-    _receiveReward = nullptr;
+    // A requester still waiting would wait for ever, under the block screen: its ad ends here, without a reward, as
+    // nothing this unit hears from now on reaches the game.
+    if (auto receive = std::exchange(_receiveReward, nullptr))
+        receive(RewardedResult::AdCancelled);
 }
 
 void MediationInterstitialAdWrapper::Initialize(const IServiceConfig& config)
@@ -220,7 +224,8 @@ void MediationInterstitialAdWrapper::Dispose()
     if (_registration)
         _environment.Mediation->RemoveAdUnitHandlers(_registration);
     _registration = 0;
-    _onSuccess = nullptr;
+    if (auto onSuccess = std::exchange(_onSuccess, nullptr))
+        onSuccess(false);
 }
 
 void MediationBannerAdWrapper::Initialize(const IServiceConfig& config)
