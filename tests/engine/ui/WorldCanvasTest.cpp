@@ -3,6 +3,8 @@
 #include "engine/input/Pointer.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
@@ -182,6 +184,54 @@ TEST_F(WorldCanvasTest, TextInTheWorldIsRasterisedAtTheSizeItIsSeenAndDrawnUnder
                 EXPECT_NEAR(v.Position.x, std::round(v.Position.x), 1e-3f);
                 EXPECT_NEAR(v.Position.y, std::round(v.Position.y), 1e-3f);
             }
+}
+
+TEST_F(WorldCanvasTest, AListOnTheFloorScrollsUnderTheFingerAndKeepsItsPlaceWhenTheFingerLeavesThePlane)
+{
+    Camera& camera = Eye(false);
+    // Tilted up off the floor, so that the top of the view looks over its far edge and past its plane.
+    SceneObject& panel = Panel(Engine().Scene().Create("Counter"), {400, 300});
+    panel.SetLocalEulerAngles({50.0f, 0.0f, 0.0f});
+    panel.Add<UiImage>();
+    panel.Add<RectMask>();
+    auto& scroll = panel.Add<ScrollView>();
+    scroll.Inertia = false;
+    scroll.MovementType = ScrollView::Movement::Clamped;
+    SceneObject& content = panel.CreateChild("Content");
+    auto& rect = content.Add<RectTransform>();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 1200});
+    scroll.Content = rect;
+    Frame();
+
+    // Down on the list and a hundred units up it: the rows follow the finger.
+    const Vector2 from(camera.WorldToScreenPoint(panel.TransformPoint({0.0f, 0.0f, 0.0f})));
+    const Vector2 along(camera.WorldToScreenPoint(panel.TransformPoint({0.0f, 100.0f, 0.0f})));
+    Engine().Input().PointerDown(from);
+    Frame();
+    Engine().Input().PointerMove(along);
+    Frame();
+    EXPECT_NEAR(rect.AnchoredPosition().y, 100.0f, 0.5f);
+
+    // On past the horizon, where the finger's ray no longer meets the floor: the rows stay where they were.
+    const Vector2 sky(along.x, float(Engine().Screen().Size.y) - 1.0f);
+    Vector2 onPlane;
+    ASSERT_FALSE(panel.Get<brindle::Canvas>()->ScreenToPlane(panel, sky, onPlane));
+    Engine().Input().PointerMove(sky);
+    Frame();
+    Engine().Input().PointerUp(sky);
+    Frame();
+    EXPECT_NEAR(rect.AnchoredPosition().y, 100.0f, 0.5f);
+
+    // And the next drag carries on from there.
+    Engine().Input().PointerDown(from);
+    Frame();
+    Engine().Input().PointerMove(along);
+    Frame();
+    Engine().Input().PointerUp(along);
+    Frame();
+    EXPECT_NEAR(rect.AnchoredPosition().y, 200.0f, 0.5f);
 }
 
 } // namespace
