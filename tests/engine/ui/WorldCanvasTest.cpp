@@ -234,5 +234,46 @@ TEST_F(WorldCanvasTest, AListOnTheFloorScrollsUnderTheFingerAndKeepsItsPlaceWhen
     EXPECT_NEAR(rect.AnchoredPosition().y, 200.0f, 0.5f);
 }
 
+TEST_F(WorldCanvasTest, AListTurnedOnTheFloorShowsItsRowsOnlyInsideItsOwnEdges)
+{
+    Eye(true);
+    SceneObject& panel = Panel(Engine().Scene().Create("Counter"), {400, 300});
+    panel.SetLocalEulerAngles({0.0f, 0.0f, 35.0f});
+    panel.Add<RectMask>();
+    // A row far wider and taller than the list, as a list's content is.
+    Box("Row", {1200, 900}, &panel).Add<UiImage>();
+    Frame();
+
+    const UiDrawList list = Ui().BuildDrawList();
+    ASSERT_FALSE(list.Batches.empty());
+    const auto& rect = panel.Require<RectTransform>();
+    const Rect inside = rect.LocalRect();
+    float area = 0.0f;
+    for (const auto& batch : list.Batches)
+    {
+        for (const auto& v : batch.Mesh.Vertices)
+        {
+            const Vector2 local = rect.WorldToLocal(v.Position);
+            EXPECT_GE(local.x, inside.X - 1.0f);
+            EXPECT_LE(local.x, inside.X + inside.Width + 1.0f);
+            EXPECT_GE(local.y, inside.Y - 1.0f);
+            EXPECT_LE(local.y, inside.Y + inside.Height + 1.0f);
+        }
+        const auto& m = batch.Mesh;
+        for (std::size_t t = 0; t + 2 < m.Indices.size(); t += 3)
+        {
+            const Vector2 a = m.Vertices[m.Indices[t]].Position, b = m.Vertices[m.Indices[t + 1]].Position,
+                          c = m.Vertices[m.Indices[t + 2]].Position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+    }
+    // And the whole of the list is covered: as much of the screen as the list's own corners hold.
+    const auto corners = rect.WorldCorners();
+    float own = 0.0f;
+    for (int i = 0; i < 4; ++i)
+        own += corners[i].x * corners[(i + 1) % 4].y - corners[(i + 1) % 4].x * corners[i].y;
+    EXPECT_NEAR(area, std::abs(own) / 2, std::abs(own) / 2 * 0.01f);
+}
+
 } // namespace
 } // namespace brindle
