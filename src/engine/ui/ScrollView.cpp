@@ -12,6 +12,12 @@ namespace brindle
 namespace
 {
 
+// Whether a screen point found its place on the view's plane (a rectangle in the world answers NaN when it misses).
+bool OnPlane(Vector2 local)
+{
+    return std::isfinite(local.x) && std::isfinite(local.y);
+}
+
 // How far a pull past the end shows: less and less as the pull grows, never more than the view's size.
 float Rubber(float overshoot, float viewSize)
 {
@@ -107,10 +113,12 @@ void ScrollView::OnBeginDrag(const PointerEvent& event)
 {
     if (!Content || event.Button != PointerButton::Primary)
         return;
-    _dragging = true;
-    _velocity = Vector2(0.0f);
     // From where the finger went down, so that the content stays under it rather than lagging by the threshold.
     _pointerStart = View().WorldToLocal(event.PressPosition);
+    if (!OnPlane(_pointerStart))
+        return;
+    _dragging = true;
+    _velocity = Vector2(0.0f);
     _contentStart = Content->AnchoredPosition();
     _previous = _contentStart;
 }
@@ -119,7 +127,12 @@ void ScrollView::OnDrag(const PointerEvent& event)
 {
     if (!_dragging || !Content)
         return;
-    Vector2 position = _contentStart + View().WorldToLocal(event.Position) - _pointerStart;
+    // A list in the world seen in perspective: past its horizon the finger's ray misses its plane, and the content
+    // waits where it is for the finger to come back.
+    const Vector2 finger = View().WorldToLocal(event.Position);
+    if (!OnPlane(finger))
+        return;
+    Vector2 position = _contentStart + finger - _pointerStart;
     const Vector2 offset = Overshoot(position - Content->AnchoredPosition());
     position += offset;
     if (MovementType == Movement::Elastic)

@@ -10,7 +10,10 @@
 #include "engine/ui/WorldAnchor.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace brindle
 {
@@ -41,6 +44,9 @@ struct DrawState
     // Set below a world canvas.
     const Projector* World = nullptr;
     std::optional<Rect> Clip;
+    // The rectangle masks above that do not lie square on the screen (turned, or tilted in the world), as their
+    // corners on the screen; Clip holds only their bounds.
+    std::vector<std::array<Vector2, 4>> TurnedClips;
     // Inside a stencil mask.
     bool Masked = false;
 };
@@ -73,6 +79,9 @@ public:
         {
             const Rect area = parts->Rect->WorldRect();
             state.Clip = state.Clip ? Intersection(*state.Clip, area) : area;
+            const auto corners = parts->Rect->WorldCorners();
+            if (!Square(corners))
+                state.TurnedClips.push_back(corners);
         }
 
         const Mask* mask = parts->StencilMask && parts->StencilMask->Enabled() ? parts->StencilMask : nullptr;
@@ -106,6 +115,28 @@ public:
     }
 
 private:
+    // Whether a rectangle's corners on the screen make a box with sides along the screen's axes.
+    static bool Square(const std::array<Vector2, 4>& c)
+    {
+        const float tolerance = 1e-3f;
+        return std::abs(c[0].x - c[1].x) <= tolerance && std::abs(c[2].x - c[3].x) <= tolerance &&
+               std::abs(c[1].y - c[2].y) <= tolerance && std::abs(c[3].y - c[0].y) <= tolerance;
+    }
+
+    // Keeps what lies inside a convex four-sided shape, whichever way round its corners go.
+    static void ClipToQuad(UiMesh& mesh, const std::array<Vector2, 4>& c)
+    {
+        const Vector2 centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+        for (std::size_t i = 0; i < 4 && !mesh.Empty(); ++i)
+        {
+            const Vector2 edge = c[(i + 1) % 4] - c[i];
+            Vector2 inward{-edge.y, edge.x};
+            if (glm::dot(centre - c[i], inward) < 0.0f)
+                inward = -inward;
+            mesh.ClipToHalfPlane(c[i], inward);
+        }
+    }
+
     static Rect Intersection(const Rect& a, const Rect& b)
     {
         const Vector2 lo = glm::max(a.Min(), b.Min());
@@ -159,6 +190,8 @@ private:
             // Only what reaches past the clip is cut.
             if (state.Clip && !(state.Clip->Contains(lo) && state.Clip->Contains(hi)))
                 placed.ClipToRect(*state.Clip);
+            for (const auto& corners : state.TurnedClips)
+                ClipToQuad(placed, corners);
             if (placed.Empty())
                 continue;
             if (!_list.Batches.empty())

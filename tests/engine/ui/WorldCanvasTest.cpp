@@ -3,6 +3,8 @@
 #include "engine/input/Pointer.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
@@ -182,6 +184,95 @@ TEST_F(WorldCanvasTest, TextInTheWorldIsRasterisedAtTheSizeItIsSeenAndDrawnUnder
                 EXPECT_NEAR(v.Position.x, std::round(v.Position.x), 1e-3f);
                 EXPECT_NEAR(v.Position.y, std::round(v.Position.y), 1e-3f);
             }
+}
+
+TEST_F(WorldCanvasTest, AListOnTheFloorScrollsUnderTheFingerAndKeepsItsPlaceWhenTheFingerLeavesThePlane)
+{
+    Camera& camera = Eye(false);
+    // Tilted up off the floor, so that the top of the view looks over its far edge and past its plane.
+    SceneObject& panel = Panel(Engine().Scene().Create("Counter"), {400, 300});
+    panel.SetLocalEulerAngles({50.0f, 0.0f, 0.0f});
+    panel.Add<UiImage>();
+    panel.Add<RectMask>();
+    auto& scroll = panel.Add<ScrollView>();
+    scroll.Inertia = false;
+    scroll.MovementType = ScrollView::Movement::Clamped;
+    SceneObject& content = panel.CreateChild("Content");
+    auto& rect = content.Add<RectTransform>();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 1200});
+    scroll.Content = rect;
+    Frame();
+
+    // Down on the list and a hundred units up it: the rows follow the finger.
+    const Vector2 from(camera.WorldToScreenPoint(panel.TransformPoint({0.0f, 0.0f, 0.0f})));
+    const Vector2 along(camera.WorldToScreenPoint(panel.TransformPoint({0.0f, 100.0f, 0.0f})));
+    Engine().Input().PointerDown(from);
+    Frame();
+    Engine().Input().PointerMove(along);
+    Frame();
+    EXPECT_NEAR(rect.AnchoredPosition().y, 100.0f, 0.5f);
+
+    // On past the horizon, where the finger's ray no longer meets the floor: the rows stay where they were.
+    const Vector2 sky(along.x, float(Engine().Screen().Size.y) - 1.0f);
+    Vector2 onPlane;
+    ASSERT_FALSE(panel.Get<brindle::Canvas>()->ScreenToPlane(panel, sky, onPlane));
+    Engine().Input().PointerMove(sky);
+    Frame();
+    Engine().Input().PointerUp(sky);
+    Frame();
+    EXPECT_NEAR(rect.AnchoredPosition().y, 100.0f, 0.5f);
+
+    // And the next drag carries on from there.
+    Engine().Input().PointerDown(from);
+    Frame();
+    Engine().Input().PointerMove(along);
+    Frame();
+    Engine().Input().PointerUp(along);
+    Frame();
+    EXPECT_NEAR(rect.AnchoredPosition().y, 200.0f, 0.5f);
+}
+
+TEST_F(WorldCanvasTest, AListTurnedOnTheFloorShowsItsRowsOnlyInsideItsOwnEdges)
+{
+    Eye(true);
+    SceneObject& panel = Panel(Engine().Scene().Create("Counter"), {400, 300});
+    panel.SetLocalEulerAngles({0.0f, 0.0f, 35.0f});
+    panel.Add<RectMask>();
+    // A row far wider and taller than the list, as a list's content is.
+    Box("Row", {1200, 900}, &panel).Add<UiImage>();
+    Frame();
+
+    const UiDrawList list = Ui().BuildDrawList();
+    ASSERT_FALSE(list.Batches.empty());
+    const auto& rect = panel.Require<RectTransform>();
+    const Rect inside = rect.LocalRect();
+    float area = 0.0f;
+    for (const auto& batch : list.Batches)
+    {
+        for (const auto& v : batch.Mesh.Vertices)
+        {
+            const Vector2 local = rect.WorldToLocal(v.Position);
+            EXPECT_GE(local.x, inside.X - 1.0f);
+            EXPECT_LE(local.x, inside.X + inside.Width + 1.0f);
+            EXPECT_GE(local.y, inside.Y - 1.0f);
+            EXPECT_LE(local.y, inside.Y + inside.Height + 1.0f);
+        }
+        const auto& m = batch.Mesh;
+        for (std::size_t t = 0; t + 2 < m.Indices.size(); t += 3)
+        {
+            const Vector2 a = m.Vertices[m.Indices[t]].Position, b = m.Vertices[m.Indices[t + 1]].Position,
+                          c = m.Vertices[m.Indices[t + 2]].Position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+    }
+    // And the whole of the list is covered: as much of the screen as the list's own corners hold.
+    const auto corners = rect.WorldCorners();
+    float own = 0.0f;
+    for (int i = 0; i < 4; ++i)
+        own += corners[i].x * corners[(i + 1) % 4].y - corners[(i + 1) % 4].x * corners[i].y;
+    EXPECT_NEAR(area, std::abs(own) / 2, std::abs(own) / 2 * 0.01f);
 }
 
 } // namespace
