@@ -1,19 +1,13 @@
 #pragma once
 
 #include "engine/io/FileStore.h"
-#include "engine/render/Batch2D.h"
-#include "engine/render/GlResources.h"
-#include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
+#include "support/InterfaceShot.h"
 #include "support/TestApp.h"
 
-#include <GLES3/gl3.h>
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +30,7 @@ inline std::unique_ptr<MemoryFileStore> SmallBay()
 }
 
 // Whole-game screens: the interface at the app's screen size, and what is shown of it.
-class ChainScreens : public GpuTest
+class ChainScreens : public ScreenLookTest
 {
 protected:
     // The last restaurant of SmallBay's Kettle Bay.
@@ -74,12 +68,6 @@ protected:
         }
     }
 
-    static SceneObject* Shown(TestApp& app, std::string_view path)
-    {
-        SceneObject* object = app.Contexts().ui.safeAreaParent().Value->Find(std::string(path));
-        return object && object->ActiveInHierarchy() ? object : nullptr;
-    }
-
     // No exception reached the frame loop; the console's errors say which did.
     static void ExpectNoExceptions(TestApp& app)
     {
@@ -91,6 +79,7 @@ protected:
                 ADD_FAILURE() << line.Text;
     }
 
+    // Every shown text below the view fits its box; hidden ones may hold anything.
     static void CheckTexts(SceneObject& view)
     {
         for (Text* text : view.GetAllInChildren<Text>())
@@ -99,22 +88,6 @@ protected:
                 continue;
             EXPECT_TRUE(text->Layout().Fits) << text->Object().Path() << ": " << text->Value();
         }
-    }
-
-    void Shoot(TestApp& app, const std::string& name)
-    {
-        const Vector2Int screen = app.Engine().Screen().Size;
-        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
-        GpuCache cache;
-        Batch2D batch(cache);
-        RenderTarget target(screen);
-        target.Bind();
-        glClearColor(0.56f, 0.83f, 0.91f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        batch.Begin({0, 0}, screen, true);
-        list.Submit(batch);
-        batch.End();
-        target.ReadPixels().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
     }
 };
 

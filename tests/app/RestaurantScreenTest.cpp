@@ -4,15 +4,10 @@
 #include "economy/progress/ProgressTrackingFeature.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/io/FileStore.h"
-#include "engine/render/Batch2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlResources.h"
-#include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "model/StationExtensions.h"
@@ -20,9 +15,9 @@
 #include "model/config/RestaurantConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "simulation/stations/views/StationUpgradePopup.h"
+#include "support/InterfaceShot.h"
 #include "support/TestApp.h"
 
-#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 namespace brindle
@@ -176,25 +171,11 @@ std::unique_ptr<MemoryFileStore> FourRestaurants()
     return assets;
 }
 
-// The interface as drawn, for a person to look at.
-class RestaurantScreenSkills : public testing::GpuTest
+// The interface as drawn over a lawn green, for a person to look at.
+class RestaurantScreenSkills : public testing::ScreenLookTest
 {
 protected:
-    void Shoot(TestApp& app, const std::string& name)
-    {
-        const Vector2Int screen = app.Engine().Screen().Size;
-        const UiDrawList list = UiSystem::Of(app.Engine()).BuildDrawList();
-        GpuCache cache;
-        Batch2D batch(cache);
-        RenderTarget target(screen);
-        target.Bind();
-        glClearColor(0.54f, 0.81f, 0.42f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        batch.Begin({0, 0}, screen, true);
-        list.Submit(batch);
-        batch.End();
-        target.ReadPixels().SavePng(ShotPath(name + ".png"));
-    }
+    static constexpr Color Lawn{0.54f, 0.81f, 0.42f, 1.0f};
 };
 
 TEST_F(RestaurantScreenSkills, TheBarShowsTheUnlockedSkillsPointsAtTheFirstAndOpensTheSkills)
@@ -229,7 +210,7 @@ TEST_F(RestaurantScreenSkills, TheBarShowsTheUnlockedSkillsPointsAtTheFirstAndOp
     ASSERT_TRUE(slot);
     EXPECT_TRUE(slot->Find("Hint")->ActiveInHierarchy()) << "the lesson points at its slot";
     app.RunFor(1.0);
-    Shoot(app, "restaurant-skills-bar");
+    Shoot(app, "restaurant-skills-bar", Lawn);
 
     app.Tap(*slot);
     app.RunFor(0.3);

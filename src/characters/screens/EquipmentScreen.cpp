@@ -1165,12 +1165,8 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
     root.SetActive(false);
 }
 
-void BuildEquipmentInventoryGridItemUiView(SceneObject& root)
+SceneObject& ItemCardFace(SceneObject& root, float faceBottom)
 {
-    auto& rect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
-    rect.SetSizeDelta({228, 300});
-    root.Add<UiEntityViewProxy>();
-    root.Add<EquipmentItemCardGridView>();
     auto& rarity = root.Add<EquipmentItemRarityUiView>();
     SceneObject& frame = root.CreateChild("Frame");
     frame.Add<RectTransform>().FillParent();
@@ -1178,27 +1174,49 @@ void BuildEquipmentInventoryGridItemUiView(SceneObject& root)
     SceneObject& face = root.CreateChild("Face");
     auto& faceRect = face.Add<RectTransform>();
     faceRect.FillParent();
-    faceRect.SetOffsetMin({8, 58});
+    faceRect.SetOffsetMin({8, faceBottom});
     faceRect.SetOffsetMax({-8, -8});
     auto& faceImage = face.Add<UiImage>();
     faceImage.SetRounded(kit::Size::ButtonCorner - 6);
     faceImage.SetTint(kit::Palette::Panel);
-    auto& button = face.Add<SimpleButton>();
-    face.Add<SimpleButtonDefaultAnimator>();
-    root.Add<OpenEquipmentItemDetailsButtonUiView>().Button = button;
-    SceneObject& icon = Placed(face, "Icon", 0.5f, 0.5f, 190, 190);
+    return face;
+}
+
+void ItemCardMarks(SceneObject& root, SceneObject& face, const ItemCardMeasures& measures)
+{
+    SceneObject& icon = Placed(face, "Icon", 0.5f, 0.5f, measures.Icon, measures.Icon);
     auto& iconImage = icon.Add<UiImage>();
     iconImage.SetRaycastTarget(false);
     root.Add<EquipmentItemIconUiView>().Icon = iconImage;
-    SceneObject& levelRow = Placed(root, "Level", 0.5f, 0.0f, 200, 50, 0, 29);
+    SceneObject& levelRow =
+        Placed(root, "Level", 0.5f, 0.0f, measures.LevelRow.x, measures.LevelRow.y, 0, measures.LevelRowY);
     auto& level = root.Add<EquipmentItemLevelUiView>();
-    Label(Placed(levelRow, "Caption", 0.0f, 0.5f, 100, 46, 56, 0), "Lv", kit::Size::SmallestText, kit::Palette::White);
-    level.LevelText = Label(Placed(levelRow, "Value", 1.0f, 0.5f, 100, 46, -56, 0), "1", kit::Size::SmallestText,
-                            kit::Palette::White);
-    SceneObject& worn = Placed(face, "Worn", 0.0f, 1.0f, 64, 64, 34, -34);
-    Plate(worn, kit::Palette::Go, 32);
-    Label(Placed(worn, "Mark", 0.5f, 0.5f, 56, 56), "On", kit::Size::SmallestText, kit::Palette::White);
-    root.Add<EquipmentItemEquipStateUiView>().EquippedTag = Weak<SceneObject>(&worn);
+    const float partHeight = measures.LevelRow.y - 4;
+    Label(Placed(levelRow, "Caption", 0.0f, 0.5f, measures.LevelPartWidth, partHeight, measures.LevelPartX, 0), "Lv",
+          kit::Size::SmallestText, kit::Palette::White);
+    level.LevelText =
+        Label(Placed(levelRow, "Value", 1.0f, 0.5f, measures.LevelPartWidth, partHeight, -measures.LevelPartX, 0), "1",
+              kit::Size::SmallestText, kit::Palette::White);
+    const float worn = measures.Worn;
+    SceneObject& wornMark = Placed(face, "Worn", 0.0f, 1.0f, worn, worn, worn / 2 + 2, -worn / 2 - 2);
+    Plate(wornMark, kit::Palette::Go, worn / 2);
+    Label(Placed(wornMark, "Mark", 0.5f, 0.5f, worn - 8, worn - 8), "On", kit::Size::SmallestText, kit::Palette::White);
+    root.Add<EquipmentItemEquipStateUiView>().EquippedTag = Weak<SceneObject>(&wornMark);
+}
+
+void BuildEquipmentInventoryGridItemUiView(SceneObject& root)
+{
+    auto& rect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
+    rect.SetSizeDelta({228, 300});
+    root.Add<UiEntityViewProxy>();
+    root.Add<EquipmentItemCardGridView>();
+    SceneObject& face = ItemCardFace(root, 58);
+    auto& button = face.Add<SimpleButton>();
+    face.Add<SimpleButtonDefaultAnimator>();
+    root.Add<OpenEquipmentItemDetailsButtonUiView>().Button = button;
+    ItemCardMarks(
+        root, face,
+        {.Icon = 190, .LevelRow = {200, 50}, .LevelRowY = 29, .LevelPartWidth = 100, .LevelPartX = 56, .Worn = 64});
     SceneObject& dot = Placed(face, "New", 1.0f, 1.0f, 44, 44, -22, -22);
     Plate(dot, kit::Palette::Warning, 22);
     auto& notification = dot.Add<NotificationView>();
@@ -1206,9 +1224,9 @@ void BuildEquipmentInventoryGridItemUiView(SceneObject& root)
     root.Add<EquipmentItemTutorialStepView>().StepView = StepPointer(root, {0}, 0.5f, 1.0f, 40, -70);
 }
 
-void BuildEquipmentItemDetailsUiView(SceneObject& root)
+SceneObject& BuildItemDetailsBody(SceneObject& root, std::string_view title)
 {
-    SceneObject& body = kit::UiPopup(root, "Equipment");
+    SceneObject& body = kit::UiPopup(root, title);
     SceneObject& top = body.CreateChild("Item");
     top.Add<RectTransform>();
     top.Add<LayoutElement>().PreferredHeight = 320;
@@ -1236,6 +1254,12 @@ void BuildEquipmentItemDetailsUiView(SceneObject& root)
     auto& boostView = root.Add<EquipmentItemBoostsUiView>();
     boostView.PrimaryBoostText = kit::Paragraph(boosts, "");
     boostView.AdditionalBoostsText = kit::Paragraph(boosts, "");
+    return body;
+}
+
+void BuildEquipmentItemDetailsUiView(SceneObject& root)
+{
+    SceneObject& body = BuildItemDetailsBody(root, "Equipment");
 
     SceneObject& row = kit::Row(body);
     auto& wear = root.Add<WearEquipmentItemButtonUiView>();

@@ -3,6 +3,7 @@
 #include "ecs/Systems.h"
 #include "engine/core/Weak.h"
 #include "engine/input/Pointer.h"
+#include "engine/math/Vectors.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "framework/views/EntityView.h"
@@ -408,6 +409,28 @@ std::unique_ptr<ecs::ISystem> MakeCreateCharacterEquipmentViewEntriesOnItemCreat
 
 void BuildCharacterEquipmentInventoryUiView(SceneObject& root);
 void BuildEquipmentInventoryGridItemUiView(SceneObject& root);
+// The sizes of an item card's picture and marks, in interface pixels.
+struct ItemCardMeasures
+{
+    float Icon = 0;
+    Vector2 LevelRow;
+    // The level row's centre above the card's foot.
+    float LevelRowY = 0;
+    // The "Lv" caption and the value, each this wide, this far in from the row's ends to their centres.
+    float LevelPartWidth = 0;
+    float LevelPartX = 0;
+    // The round worn mark in the face's top left corner.
+    float Worn = 0;
+};
+// An item card's rarity-coloured frame and the face inside it, the face standing this high above the card's foot;
+// the face takes taps, for the card's button or toggle. Wires the rarity view on the root; returns the face.
+SceneObject& ItemCardFace(SceneObject& root, float faceBottom);
+// The card's picture in the middle of its face, its level row at its foot and its worn mark, wired to their views on
+// the root.
+void ItemCardMarks(SceneObject& root, SceneObject& face, const ItemCardMeasures& measures);
+// The item details popup up to its buttons: the framed picture with its level badge, the name, the rarity and the
+// boosts, each wired to its view on the root. Returns the popup's column, for what a screen adds below.
+SceneObject& BuildItemDetailsBody(SceneObject& root, std::string_view title);
 void BuildEquipmentItemDetailsUiView(SceneObject& root);
 // The equipment button, with its dot and tutorial pointer, for the restaurant screen.
 SceneObject& BuildCharacterEquipmentOpenButton(SceneObject& parent);

@@ -748,34 +748,9 @@ void BuildInviteCharacterDetailsUiView(SceneObject& root)
 
 void BuildInviteCharacterItemDetailsUiView(SceneObject& root)
 {
-    SceneObject& body = kit::UiPopup(root, "Helper's item");
-    SceneObject& top = body.CreateChild("Item");
-    top.Add<RectTransform>();
-    top.Add<LayoutElement>().PreferredHeight = 320;
-    SceneObject& frame = Placed(top, "Frame", 0.5f, 0.5f, 320, 320);
-    auto& rarity = root.Add<EquipmentItemRarityUiView>();
-    rarity.RarityBackgrounds.emplace_back(&Plate(frame, kit::Palette::Info, kit::Size::PanelCorner));
-    SceneObject& inner = Placed(frame, "Inner", 0.5f, 0.5f, 292, 292);
-    Plate(inner, kit::Palette::Panel, kit::Size::PanelCorner - 8);
-    SceneObject& icon = Placed(inner, "Icon", 0.5f, 0.5f, 270, 270);
-    auto& iconImage = icon.Add<UiImage>();
-    iconImage.SetRaycastTarget(false);
-    root.Add<EquipmentItemIconUiView>().Icon = iconImage;
-    SceneObject& badge = Placed(frame, "Level", 1.0f, 0.0f, 150, 64, -30, 10);
-    Plate(badge, kit::Palette::Ink, 32);
-    Label(Placed(badge, "Caption", 0.0f, 0.5f, 80, 56, 44, 0), "Lv", kit::Size::SmallestText, kit::Palette::White);
-    auto& level = root.Add<EquipmentItemLevelUiView>();
-    level.LevelSource = LevelSource::LinkedEntity;
-    level.LevelText =
-        Label(Placed(badge, "Value", 1.0f, 0.5f, 70, 56, -40, 0), "1", kit::Size::Text, kit::Palette::White);
-    root.Add<EquipmentItemNameUiView>().NameText = kit::Title(body, "");
-    Text& rarityText = kit::Paragraph(body, "");
-    rarity.RarityText = rarityText;
-    rarity.ColorCodeText = true;
-    SceneObject& boosts = kit::Inset(body, "Boosts");
-    auto& boostView = root.Add<EquipmentItemBoostsUiView>();
-    boostView.PrimaryBoostText = kit::Paragraph(boosts, "");
-    boostView.AdditionalBoostsText = kit::Paragraph(boosts, "");
+    BuildItemDetailsBody(root, "Helper's item");
+    // A helper's item is levelled as the helper has it, not as the player's copy of it.
+    root.Get<EquipmentItemLevelUiView>()->LevelSource = LevelSource::LinkedEntity;
 }
 
 void BuildIdleCharacterInvitedUiView(SceneObject& root)

@@ -396,33 +396,12 @@ void BuildEquipmentSalvageGridItemUiView(SceneObject& root)
     auto& rect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
     rect.SetSizeDelta({186, 246});
     root.Add<UiEntityViewProxy>();
-    auto& rarity = root.Add<EquipmentItemRarityUiView>();
-    SceneObject& frame = root.CreateChild("Frame");
-    frame.Add<RectTransform>().FillParent();
-    rarity.RarityBackgrounds.emplace_back(&Plate(frame, kit::Palette::Info, kit::Size::ButtonCorner));
-    SceneObject& face = root.CreateChild("Face");
-    auto& faceRect = face.Add<RectTransform>();
-    faceRect.FillParent();
-    faceRect.SetOffsetMin({8, 52});
-    faceRect.SetOffsetMax({-8, -8});
-    auto& faceImage = face.Add<UiImage>();
-    faceImage.SetRounded(kit::Size::ButtonCorner - 6);
-    faceImage.SetTint(kit::Palette::Panel);
+    SceneObject& face = ItemCardFace(root, 52);
     auto& selection = root.Add<EquipmentItemSelectionUiView>();
     selection.SelectToggle = face.Add<Toggle>();
-    SceneObject& icon = Placed(face, "Icon", 0.5f, 0.5f, 156, 156);
-    auto& iconImage = icon.Add<UiImage>();
-    iconImage.SetRaycastTarget(false);
-    root.Add<EquipmentItemIconUiView>().Icon = iconImage;
-    SceneObject& levelRow = Placed(root, "Level", 0.5f, 0.0f, 170, 46, 0, 26);
-    auto& level = root.Add<EquipmentItemLevelUiView>();
-    Label(Placed(levelRow, "Caption", 0.0f, 0.5f, 80, 42, 44, 0), "Lv", kit::Size::SmallestText, kit::Palette::White);
-    level.LevelText =
-        Label(Placed(levelRow, "Value", 1.0f, 0.5f, 80, 42, -44, 0), "1", kit::Size::SmallestText, kit::Palette::White);
-    SceneObject& worn = Placed(face, "Worn", 0.0f, 1.0f, 60, 60, 32, -32);
-    Plate(worn, kit::Palette::Go, 30);
-    Label(Placed(worn, "Mark", 0.5f, 0.5f, 52, 52), "On", kit::Size::SmallestText, kit::Palette::White);
-    root.Add<EquipmentItemEquipStateUiView>().EquippedTag = Weak<SceneObject>(&worn);
+    ItemCardMarks(
+        root, face,
+        {.Icon = 156, .LevelRow = {170, 46}, .LevelRowY = 26, .LevelPartWidth = 80, .LevelPartX = 44, .Worn = 60});
     SceneObject& overlay = root.CreateChild("Overlay");
     overlay.Add<RectTransform>().FillParent();
     UiImage& overlayImage = Plate(overlay, kit::Palette::Ink, kit::Size::ButtonCorner);

@@ -40,12 +40,7 @@ const CityConfig& CurrentCity(GameContext& game)
     return ConfigAssets::Shared().Get(game.worldConfig().Value->Cities().at(std::size_t(city)));
 }
 
-SceneObject& Part(SceneObject& parent, const char* name)
-{
-    SceneObject& object = parent.CreateChild(name);
-    object.Add<RectTransform>();
-    return object;
-}
+using kit::Part;
 
 // A dash of the route: solid for the first half of its length, clear for the rest, repeating along the curve.
 std::shared_ptr<Texture> Dashes()

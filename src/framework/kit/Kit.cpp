@@ -33,13 +33,6 @@ RectTransform& Rect(SceneObject& object)
     return object.Add<RectTransform>();
 }
 
-SceneObject& Part(SceneObject& parent, std::string_view name)
-{
-    SceneObject& object = parent.CreateChild(std::string(name));
-    Rect(object);
-    return object;
-}
-
 UiImage& Fill(SceneObject& object, const Color& tint, float corner = 0.0f)
 {
     auto& image = object.Add<UiImage>();
@@ -97,6 +90,25 @@ Color Darker(const Color& color)
 }
 
 } // namespace
+
+SceneObject& Part(SceneObject& parent, std::string_view name)
+{
+    SceneObject& object = parent.CreateChild(std::string(name));
+    Rect(object);
+    return object;
+}
+
+UiImage& Picture(SceneObject& parent, std::string_view name, float size)
+{
+    SceneObject& object = Part(parent, name);
+    Rect(object).SetSizeDelta({size, size});
+    auto& element = object.Add<LayoutElement>();
+    element.PreferredWidth = element.PreferredHeight = size;
+    auto& image = object.Add<UiImage>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
 
 Text& WorldLabel(SceneObject& parent, std::string_view name, float size, const Color& tint)
 {

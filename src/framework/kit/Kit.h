@@ -88,6 +88,11 @@ UiImage& Bar(SceneObject& parent, Tone tone);
 Text& Badge(SceneObject& parent);
 // A picture of the given size, square.
 UiImage& Icon(SceneObject& parent, std::shared_ptr<Sprite> sprite, float size);
+// A named child with a rectangle of its own, anchored as a rectangle is by default.
+SceneObject& Part(SceneObject& parent, std::string_view name);
+// A named square picture of the given size that keeps its sprite's proportions and takes no taps; set its sprite
+// later.
+UiImage& Picture(SceneObject& parent, std::string_view name, float size);
 
 // A line of a list: the label on the left in an inset strip, and the slot on the right that it returns, for a switch
 // or a small button.

@@ -49,12 +49,7 @@ void ShowCity(Engine& engine, const CityConfig& city, UiImage* icon, Text* label
         label->SetText(city.Name);
 }
 
-SceneObject& Part(SceneObject& parent, const char* name)
-{
-    SceneObject& object = parent.CreateChild(name);
-    object.Add<RectTransform>();
-    return object;
-}
+using kit::Part;
 
 RectTransform& Placed(SceneObject& object, Vector2 size, Vector2 at)
 {

@@ -31,24 +31,8 @@ namespace
 constexpr const char* EmptyBadge = "icons/badges/empty.svg";
 constexpr const char* EmptyBadgeActive = "icons/badges/empty-active.svg";
 
-SceneObject& Part(SceneObject& parent, const char* name)
-{
-    SceneObject& object = parent.CreateChild(name);
-    object.Add<RectTransform>();
-    return object;
-}
-
-UiImage& Picture(SceneObject& parent, const char* name, float size)
-{
-    SceneObject& object = Part(parent, name);
-    object.Require<RectTransform>().SetSizeDelta({size, size});
-    auto& element = object.Add<LayoutElement>();
-    element.PreferredWidth = element.PreferredHeight = size;
-    auto& image = object.Add<UiImage>();
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
+using kit::Part;
+using kit::Picture;
 
 std::shared_ptr<Sprite> SpriteOf(Engine& engine, const AssetRef<Sprite>& icon)
 {

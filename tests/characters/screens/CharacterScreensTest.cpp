@@ -83,6 +83,15 @@ protected:
         return nullptr;
     }
 
+    // Opens the item's details from its card in the equipment screen, then taps one of the details' buttons.
+    void TapInDetails(const GameEntity& item, std::string_view button)
+    {
+        Tap("Face", CardOf(item));
+        app.RunFor(0.5);
+        Tap(button, View(EquipmentItemDetailsView));
+        app.RunFor(0.5);
+    }
+
     GameEntity* Owned(const std::string& id)
     {
         for (GameEntity* item : GameContextExtensions::GetEquipmentItems(Game()))
@@ -318,10 +327,7 @@ TEST_F(Screens, TheUpgradeLessonEndsOnTheUpgradeScreenWhoseSalvageGivesWhatItsPr
     Tap("Outfit");
     app.RunFor(0.5);
     GameEntity& hat = *Owned(TutorialItem);
-    Tap("Face", CardOf(hat));
-    app.RunFor(0.5);
-    Tap("Button Wear", View(EquipmentItemDetailsView));
-    app.RunFor(0.5);
+    TapInDetails(hat, "Button Wear");
     // The second lesson waits for more hats in a later restaurant; here it is begun at once.
     Feature().ReplaceTutorialStep(2);
     app.RunFor(0.2);
@@ -378,10 +384,7 @@ TEST_F(Screens, AnItemAtItsTopLevelShowsMaxAndCannotBeUpgradedWhateverIsChosen)
     ASSERT_TRUE(hat.isMax());
     Tap("Outfit");
     app.RunFor(0.5);
-    Tap("Face", CardOf(hat));
-    app.RunFor(0.5);
-    Tap("Button Upgrade", View(EquipmentItemDetailsView));
-    app.RunFor(0.5);
+    TapInDetails(hat, "Button Upgrade");
     SceneObject& view = *Ui().equipmentItemUpgradeViewTagEntity()->viewObjectLink().Value;
     Tap("Face", &Must("Salvage", &view));
     app.RunFor(1.0);
@@ -512,10 +515,7 @@ TEST_F(Screens, WearingAndRenamingWithNoCookAroundTakeEffectWhenTheCookArrives)
     UiContextExtensions::OpenCharacterEquipmentUiView(Ui());
     app.RunFor(0.5);
     GameEntity& hat = *Owned(TutorialItem);
-    Tap("Face", CardOf(hat));
-    app.RunFor(0.5);
-    Tap("Button Wear", View(EquipmentItemDetailsView));
-    app.RunFor(0.5);
+    TapInDetails(hat, "Button Wear");
     Tap("Button Look");
     app.RunFor(0.5);
     Must("Field").Require<TextField>().SetValueWithoutNotify("Juniper");
