@@ -367,11 +367,11 @@ void BuildStationUpgradePopup(SceneObject& root)
     view.PopupParent = panelRect;
     view.Title = frame.Find("Panel/Header/Title")->GetInChildren<Text>(true);
 
-    // The dish beside the station's level, drawn as the sign over the station shows it.
-    SceneObject& heading = kit::Row(body);
-    heading.Require<LayoutElement>().PreferredHeight = kit::Size::Step * 11;
-    view.DishIcon = kit::Icon(heading, nullptr, kit::Size::Step * 11);
-    view.LevelLabel = kit::Title(heading, "Level 1");
+    // The dish over the station's level, drawn as the sign over the station shows it.
+    SceneObject& dish = kit::Row(body);
+    dish.Require<LayoutElement>().PreferredHeight = kit::Size::Step * 12;
+    view.DishIcon = kit::Icon(dish, nullptr, kit::Size::Step * 12);
+    view.LevelLabel = kit::Title(body, "Level 1");
     SceneObject& stars = kit::Row(body);
     std::shared_ptr<Sprite> star = GameAssets::Of(root.Engine()).Sprite("ui/icons/star.svg");
     for (int i = 0; i < StarSlots; ++i)
