@@ -20,34 +20,16 @@
 #include "model/config/IAudioConfig.h"
 #include "model/config/IEquipmentConfig.h"
 #include "model/config/equipment/EquipmentItemsData.h"
+#include "model/views/ModelIcons.h"
 #include "model/views/ModelLibrary.h"
 
 #include <fmt/format.h>
 
-#include <map>
-
 namespace brindle
 {
 
-namespace
-{
-
-// Rendered pictures by item id, kept for the engine's life.
-class ItemIconCache final : public IEngineService
-{
-public:
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> Icons;
-};
-
-} // namespace
-
 std::shared_ptr<Sprite> CharacterScreenParts::ItemIcon(Engine& engine, const std::string& itemId)
 {
-    auto* cache = engine.Find<ItemIconCache>();
-    if (!cache)
-        cache = &engine.Install<ItemIconCache>(std::make_unique<ItemIconCache>());
-    if (auto found = cache->Icons.find(itemId); found != cache->Icons.end())
-        return found->second;
     const EquipmentItemConfig& config = EquipmentConfigExtensions::GetItemConfig(itemId);
     ModelLibrary& models = ModelLibrary::Of(engine);
     IconStyle style;
@@ -58,22 +40,14 @@ std::shared_ptr<Sprite> CharacterScreenParts::ItemIcon(Engine& engine, const std
     style.Properties.SetColor("_SkinColor", Color::Hex(0xF4C7A1));
     style.Properties.SetColor("_HairColor", Color::Hex(0x6B4A3A));
     style.Properties.SetColor("_ClothingColor", Color::Hex(0x5B8DEF));
-    const Model& model = models.Get(config.ViewTemplate.Name);
-    auto sprite = Sprite::FromTexture(Graphics::Of(engine).RenderIcon(model, 256, models.Character(), style));
-    cache->Icons.emplace(itemId, sprite);
-    return sprite;
+    return ModelIcons::Of(engine).Get("item:" + itemId, models.Get(config.ViewTemplate.Name), 256, models.Character(),
+                                      style);
 }
 
 std::shared_ptr<Sprite> CharacterScreenParts::ChestIcon(Engine& engine, const AssetRef<Sprite>& picture)
 {
     std::string stem = picture.Path.substr(picture.Path.find_last_of('/') + 1);
     stem = stem.substr(0, stem.find_last_of('.'));
-    const std::string key = "chest:" + stem;
-    auto* cache = engine.Find<ItemIconCache>();
-    if (!cache)
-        cache = &engine.Install<ItemIconCache>(std::make_unique<ItemIconCache>());
-    if (auto found = cache->Icons.find(key); found != cache->Icons.end())
-        return found->second;
     GameAssets& assets = GameAssets::Of(engine);
     if (!assets.Exists("models/chests/" + stem + ".txt"))
         return assets.Sprite(picture);
@@ -82,10 +56,7 @@ std::shared_ptr<Sprite> CharacterScreenParts::ChestIcon(Engine& engine, const As
     style.Tilt = -58.0f;
     style.Turn = 200.0f;
     style.Margin = 0.06f;
-    auto sprite =
-        Sprite::FromTexture(Graphics::Of(engine).RenderIcon(models.Get("chests/" + stem), 512, models.World(), style));
-    cache->Icons.emplace(key, sprite);
-    return sprite;
+    return ModelIcons::Of(engine).Get("chest:" + stem, models.Get("chests/" + stem), 512, models.World(), style);
 }
 
 Color CharacterScreenParts::RarityColor(GameContext& game, Rarity rarity)

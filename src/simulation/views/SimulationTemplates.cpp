@@ -11,6 +11,7 @@
 #include "framework/tutorial/TutorialIndicators.h"
 #include "framework/views/EntityViewProxy.h"
 #include "model/views/ItemParentBehaviour.h"
+#include "model/views/ModelIcons.h"
 #include "model/views/ModelLibrary.h"
 #include "model/views/TransportView.h"
 #include "simulation/cars/views/CarView.h"
@@ -77,8 +78,10 @@ void BuildStation(Engine& engine, SceneObject& root, const std::string& style)
     SceneObject& sign = root.CreateChild("Sign");
     sign.SetLocalPosition({0.0f, 0.1f, -1.1f});
     sign.SetLocalRotation(Euler(Vector3{90.0f + MainCameraView::Tilt, 0.0f, 0.0f}));
-    SceneObject& plate = models.Place(sign, "stations/IconPlate");
-    view.IconRenderer = plate.GetInChildren<MeshRenderer>();
+    models.Place(sign, "stations/IconPlate");
+    MeshRenderer& picture = PlacePictureCard(sign, 0.46f);
+    picture.Object().SetActive(false);
+    view.IconRenderer = picture;
     view.UnlockedVisual = unlocked;
     view.LockedVisual = models.Place(root, "stations/StationLocked");
     SceneObject& bubble = models.Place(root, "stations/Bubble");

@@ -5,15 +5,19 @@
 #include "engine/input/Input.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Theme.h"
 #include "framework/views/AssetFeature.h"
+#include "model/config/RestaurantConfig.h"
 #include "model/config/WorkerConfig.h"
+#include "model/views/ModelIcons.h"
 #include "simulation/input/views/InputView.h"
 #include "simulation/orders/views/OrderViews.h"
 #include "simulation/stations/views/StationUpgradePopup.h"
+#include "simulation/stations/views/StationViews.h"
 #include "simulation/views/SimulationTemplates.h"
 #include "world/views/WorldTemplates.h"
 
@@ -234,6 +238,77 @@ TEST_F(LegacyViewsTest, ADishFadesInItsOwnPriceAndAPooledOneNeverShowsTheLastOne
     EXPECT_EQ(label.Tint().WithAlpha(1), kit::Palette::White);
     Seconds(0.5);
     EXPECT_NEAR(label.Alpha(), 1.0f, 1e-3f);
+}
+
+// Two dishes: the first drawn from a shipped model, the second with neither a model nor a picture.
+void KeepTwoDishes(ConfigAssets& configs, GameContext& game)
+{
+    auto modelled = std::make_shared<ItemConfig>();
+    modelled->Name = "Clam Chowder";
+    modelled->Model.Path = "models/dishes/ClamChowder.txt";
+    auto plain = std::make_shared<ItemConfig>();
+    plain->Name = "Bread";
+    configs.Keep<ItemConfig>("items/TestChowder", modelled);
+    configs.Keep<ItemConfig>("items/TestBread", plain);
+    auto restaurant = std::make_shared<RestaurantConfig>();
+    restaurant->Items = {{"items/TestChowder", ""}, {"items/TestBread", ""}};
+    game.SetRestaurantConfig(restaurant);
+}
+
+TEST_F(LegacyViewsTest, SignsAndBubblesShowTheDishRenderedFromItsModelOnceAndADishWithoutOneKeepsItsStack)
+{
+    KeepTwoDishes(configs, game());
+    MainCamera();
+    int stations = 0;
+    auto signOf = [&](int dish) {
+        GameEntity& station = game().CreateEntity();
+        station.AddStationIdx(stations++);
+        station.AddItemType(dish);
+        station.AddGridPosition({2 + 3 * stations, 2});
+        station.AddLevel(1);
+        StationView* view = View("StationViewDefault", station).Get<StationView>();
+        EXPECT_NE(view, nullptr);
+        return view ? view->IconRenderer->OwnMaterial().GetTexture("_Texture") : nullptr;
+    };
+    std::vector<GameEntity*> orders;
+    auto bubbleOf = [&](int dish) {
+        GameEntity& item = game().CreateEntity();
+        item.AddItemType(dish);
+        GameEntity& order = game().CreateEntity();
+        order.AddItems(std::vector<GameEntityRef>{item});
+        order.AddPosition({float(dish), 0.0f});
+        order.isPooled(true);
+        order.AddAsset("OrderView");
+        Step();
+        orders.push_back(&order);
+        return dynamic_cast<OrderView*>(order.entityViewOld().Value.Get());
+    };
+
+    const int before = ModelIcons::Of(engine).Rendered();
+    const auto firstSign = signOf(0);
+    const auto secondSign = signOf(0);
+    OrderView* first = bubbleOf(0);
+    OrderView* second = bubbleOf(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(firstSign, nullptr);
+    EXPECT_EQ(secondSign, firstSign);
+    EXPECT_EQ(first->IconRenderer->OwnMaterial().GetTexture("_Texture"), firstSign);
+    EXPECT_FALSE(first->Stack->ActiveSelf());
+    EXPECT_EQ(ModelIcons::Of(engine).Rendered(), before + 1) << "one picture for every sign and bubble of a dish";
+
+    // The second order's bubble goes back to the pool and is handed to a dish with no picture.
+    GameEntity& done = *orders.back();
+    done.RemoveItems();
+    done.isComplete(true);
+    Seconds(1.0);
+    ASSERT_FALSE(done.IsEnabled());
+    OrderView* plain = bubbleOf(1);
+    ASSERT_EQ(plain, second) << "the pooled bubble";
+    EXPECT_EQ(plain->IconRenderer->OwnMaterial().GetTexture("_Texture"), nullptr) << "no picture left from the last";
+    EXPECT_TRUE(plain->Stack->ActiveSelf());
+    EXPECT_FALSE(plain->IconRenderer->Object().ActiveSelf());
+    EXPECT_EQ(ModelIcons::Of(engine).Rendered(), before + 1);
 }
 
 TEST_F(LegacyViewsTest, TheStationPopupBuysThroughItsButtonAndItsCloseButtonLetsTheStationGo)

@@ -21,6 +21,7 @@
 #include "model/RestaurantExtensions.h"
 #include "model/config/IAudioConfig.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/views/ModelIcons.h"
 #include "model/views/ModelLibrary.h"
 
 #include <algorithm>
@@ -79,14 +80,17 @@ void OrderView::Link(Contexts& contexts, GameEntity& entity)
     GameContext& game = contexts.game;
     GameEntity* first =
         entity.hasItems() && !entity.items().Value.empty() ? entity.items().Value.front().Entity() : nullptr;
-    MeshRenderer* icon = IconRenderer.Get();
-    if (icon && first && first->hasItemType() && game.hasRestaurantConfig())
+    std::shared_ptr<Sprite> picture;
+    if (first && first->hasItemType() && game.hasRestaurantConfig())
+        picture = ModelIcons::Dish(engine, RestaurantConfigExtensions::GetItemConfig(game, first->itemType().Value));
+    // A pooled bubble may still show the last order's dish.
+    if (MeshRenderer* icon = IconRenderer.Get())
     {
-        const ItemConfig& item = RestaurantConfigExtensions::GetItemConfig(game, first->itemType().Value);
-        if (!item.Icon.Path.empty())
-            icon->OwnMaterial().SetTexture("_Texture",
-                                           GameAssets::Of(engine).Sprite(item.Icon)->TextureFor({256, 256}));
+        icon->OwnMaterial().SetTexture("_Texture", picture ? picture->TextureFor({256, 256}) : nullptr);
+        icon->Object().SetActive(picture != nullptr);
     }
+    if (SceneObject* stack = Stack.Get())
+        stack->SetActive(!picture);
     if (entity.hasItems())
         ShowCount(entity.items().Value.size());
 }
@@ -360,12 +364,14 @@ void BuildOrderView(Engine& engine, SceneObject& root)
     SceneObject& plate = models.Place(face, "stations/IconPlate");
     plate.SetLocalPosition({0.0f, -0.09f, 0.0f});
     plate.SetLocalScale(Vector3{0.6f});
-    view.IconRenderer = plate.GetInChildren<MeshRenderer>();
+    view.IconRenderer = PlacePictureCard(plate, 0.5f);
     // A short stack of the dish in case it has no icon of its own.
     auto stack = std::make_shared<Mesh>(shapes::Cylinder({0.22f, 0.22f, 0.05f}, 0.02f, Color::Hex(0xE0A24E), 16));
+    SceneObject& stackRoot = face.CreateChild("Stack");
+    view.Stack = stackRoot;
     for (int i = 0; i < 2; ++i)
     {
-        SceneObject& layer = face.CreateChild("Stack" + std::to_string(i));
+        SceneObject& layer = stackRoot.CreateChild("Layer" + std::to_string(i));
         layer.SetLocalPosition({0.0f, -0.12f, 0.04f - 0.06f * float(i)});
         layer.SetLocalRotation(Euler(Vector3{90.0f, 0.0f, 0.0f}));
         layer.Add<MeshRenderer>(stack, models.World());

@@ -27,6 +27,8 @@ class OrderView final : public EntityViewOld,
 {
 public:
     Weak<MeshRenderer> IconRenderer;
+    // The golden stack shown on the bubble for a dish that has no picture.
+    Weak<SceneObject> Stack;
     Weak<SceneObject> Bubble;
     // The number of dishes still to be handed over, at the interface's size; it pops and shrinks with the bubble.
     Weak<Text> Label;

@@ -24,6 +24,7 @@
 #include "model/config/IStationConfig.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
+#include "model/views/ModelIcons.h"
 #include "simulation/stations/StationExtensions.h"
 
 #include <algorithm>
@@ -111,8 +112,18 @@ void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
     GameContext& game = contexts.game;
     if (GameEntity* station = Station())
     {
-        if (Text* title = Title.Get(); title && station->hasItemType() && game.hasRestaurantConfig())
-            title->SetText(RestaurantConfigExtensions::GetItemConfig(game, station->itemType().Value).Name);
+        if (station->hasItemType() && game.hasRestaurantConfig())
+        {
+            const ItemConfig& dish = RestaurantConfigExtensions::GetItemConfig(game, station->itemType().Value);
+            if (Text* title = Title.Get())
+                title->SetText(dish.Name);
+            if (UiImage* icon = DishIcon.Get())
+            {
+                std::shared_ptr<Sprite> picture = ModelIcons::Dish(Object().Engine(), dish);
+                icon->SetSprite(picture);
+                icon->Object().SetActive(picture != nullptr);
+            }
+        }
         Show(Read(game, *station));
     }
     if (brindle::Canvas* canvas = Canvas.Get(); canvas && game.hasMainCamera())
@@ -356,6 +367,10 @@ void BuildStationUpgradePopup(SceneObject& root)
     view.PopupParent = panelRect;
     view.Title = frame.Find("Panel/Header/Title")->GetInChildren<Text>(true);
 
+    // The dish over the station's level, drawn as the sign over the station shows it.
+    SceneObject& dish = kit::Row(body);
+    dish.Require<LayoutElement>().PreferredHeight = kit::Size::Step * 12;
+    view.DishIcon = kit::Icon(dish, nullptr, kit::Size::Step * 12);
     view.LevelLabel = kit::Title(body, "Level 1");
     SceneObject& stars = kit::Row(body);
     std::shared_ptr<Sprite> star = GameAssets::Of(root.Engine()).Sprite("ui/icons/star.svg");

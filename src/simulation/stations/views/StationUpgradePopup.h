@@ -36,6 +36,8 @@ public:
     Weak<RectTransform> PopupParent, ArrowTransform;
     Weak<Text> Title, LevelLabel, SellValueLabel, ProductionTimeLabel;
     Weak<UiImage> Progress;
+    // The dish's picture over the level; hidden for a dish that has none.
+    Weak<UiImage> DishIcon;
     std::vector<Weak<UiImage>> Stars;
     Weak<BeveledViewButton> BuyButton, CloseButton;
     Weak<Text> PriceLabel;

@@ -9,11 +9,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "generated/Contexts.h"
-#include "model/GameAssets.h"
 #include "model/RestaurantExtensions.h"
 #include "model/Rotations.h"
 #include "model/Runtime.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/views/ModelIcons.h"
 #include "world/machines/MachineView.h"
 
 namespace brindle
@@ -55,12 +55,9 @@ void StationView::Setup()
     if (MeshRenderer* icon = IconRenderer.Get(); icon && station.hasItemType() && game.hasRestaurantConfig())
     {
         const ItemConfig& item = RestaurantConfigExtensions::GetItemConfig(game, station.itemType().Value);
-        if (!item.Icon.Path.empty())
-        {
-            auto& engine = Engine();
-            std::shared_ptr<Sprite> sprite = GameAssets::Of(engine).Sprite(item.Icon);
-            icon->OwnMaterial().SetTexture("_Texture", sprite->TextureFor({256, 256}));
-        }
+        std::shared_ptr<Sprite> sprite = ModelIcons::Dish(Engine(), item);
+        icon->OwnMaterial().SetTexture("_Texture", sprite ? sprite->TextureFor({256, 256}) : nullptr);
+        icon->Object().SetActive(sprite != nullptr);
     }
     ShowBubble();
     ShowLock();
@@ -124,7 +121,7 @@ void StationView::OnLevel(GameEntity&, int)
     _punch.Kill();
     if (MeshRenderer* icon = IconRenderer.Get())
     {
-        SceneObject& sign = icon->Object();
+        SceneObject& sign = *icon->Object().Parent();
         sign.SetLocalScale(Vector3{1.0f});
         auto& engine = Engine();
         _punch = engine.Tweens().PunchScale(sign, {0.1f, 0.1f, 0.0f}, 0.2f, 10, 1.0f);
