@@ -21,6 +21,7 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
 endif()
 
 set(BRINDLE_SANITIZERS "" CACHE STRING "What to hand to -fsanitize=")
+option(BRINDLE_FUZZ "Build the savegame fuzzer (clang with fuzzer-no-link among the sanitizers)" OFF)
 if(BRINDLE_SANITIZERS)
     add_compile_options(-fsanitize=${BRINDLE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -67,7 +67,7 @@ class IServiceConfig;           // the ad units, banner and notification channel
 class IShopConfig;              // the shop's packs, boosts, chests and offers
 class IStationConfig;           // the stations' tier colours and stars
 class IWorldConfig;             // the cities, their restaurants and the weekly events
-class RestaurantConfig;         // one restaurant: its dishes, upgrades and layout
+struct RestaurantConfig;        // one restaurant: its dishes, upgrades and layout
 class TransportConfig;          // one kind of transport that brings customers
 class WorkerConfig;             // the workers of one area
 class IBalancing;               // the economy formulas of one kind of restaurant

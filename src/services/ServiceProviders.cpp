@@ -73,7 +73,7 @@ void InstallLocalServiceProviders(Engine& engine, const ServiceProviderSetup& se
     if (auto* links = engine.Find<ILinks>())
         InstallLocal<StoreLinks, StoreLinks>(engine, *links, store.StorePage);
 
-    if (auto* probe = InstallLocal<ConnectionProbe, ConnectionProbe>(engine, engine.Time(), engine.Find<IWebRequests>(),
+    if (auto* probe = InstallLocal<ConnectionProbe, ConnectionProbe>(engine, engine.Find<IWebRequests>(),
                                                                      engine.Get<SettingsStore>()))
         Join(providers, "network", *probe);
 

@@ -8,9 +8,7 @@
 namespace brindle
 {
 
-ConnectionProbe::ConnectionProbe(const Time& time, IWebRequests* web, SettingsStore& settings)
-    : _time(time), _web(web), _settings(settings)
-{}
+ConnectionProbe::ConnectionProbe(IWebRequests* web, SettingsStore& settings) : _web(web), _settings(settings) {}
 
 bool ConnectionProbe::SetOutcome(std::string_view word)
 {

@@ -13,7 +13,6 @@ namespace brindle
 
 class IWebRequests;
 class SettingsStore;
-class Time;
 
 // Whether the device reaches the internet. The address it probes is the setting ProbeAddressKey: empty, as
 // shipped, the answer is local (the outcome "online" or "offline"); set, a GET of it with a time-out answers, as
@@ -26,7 +25,7 @@ public:
     static constexpr std::chrono::milliseconds Timeout{3000};
 
     // Without web requests a set address cannot be reached: the device counts as offline.
-    ConnectionProbe(const Time& time, IWebRequests* web, SettingsStore& settings);
+    ConnectionProbe(IWebRequests* web, SettingsStore& settings);
 
     bool SetOutcome(std::string_view word) override;
     std::vector<std::string> OutcomeWords() const override { return {"online", "offline"}; }
@@ -54,7 +53,6 @@ private:
     std::string ProbeAddress() const;
     void Finish(int id, bool connected);
 
-    const Time& _time;
     IWebRequests* _web;
     SettingsStore& _settings;
     bool _online = true;
