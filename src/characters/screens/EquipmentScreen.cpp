@@ -67,6 +67,16 @@ namespace
 constexpr Vector3 PreviewStand{-400.0f, -400.0f, 0.0f};
 constexpr float PreviewCameraDistance = 6.0f;
 
+// The screen covers the restaurant: while it shows, the restaurant's cameras rest instead of drawing what nobody sees,
+// and nothing of the restaurant can show through.
+void SetRestaurantCamerasDrawing(GameContext& game, bool drawing)
+{
+    if (Camera* main = game.hasMainCamera() ? game.mainCamera().Value.Get() : nullptr)
+        main->SetEnabled(drawing);
+    if (Camera* overlay = game.hasOverlayCamera() ? game.overlayCamera().Value.Get() : nullptr)
+        overlay->SetEnabled(drawing);
+}
+
 GameEntity* ItemOf(const UiEntity& entity)
 {
     return entity.hasCharacterEquipmentItemRef() ? entity.characterEquipmentItemRef().Value.Entity() : nullptr;
@@ -183,6 +193,7 @@ void CharacterEquipmentInventoryUiView::OnOpen(UiEntity&)
     ShowName();
     if (Camera* camera = PreviewCamera.Get())
         camera->Object().SetActive(true);
+    SetRestaurantCamerasDrawing(LinkedContexts().game, false);
     // The tutorial's first lesson opens on the list that holds the item to wear.
     for (GameEntity* item : GameContextExtensions::GetEquipmentItems(LinkedContexts().game))
         if (item->hasTutorialStep() && item->tutorialStep().Value == 0)
@@ -197,6 +208,7 @@ void CharacterEquipmentInventoryUiView::OnOpenRemoved(UiEntity&)
     Object().SetActive(false);
     if (Camera* camera = PreviewCamera.Get())
         camera->Object().SetActive(false);
+    SetRestaurantCamerasDrawing(LinkedContexts().game, true);
 }
 
 void CharacterEquipmentInventoryUiView::OnDestroyed()

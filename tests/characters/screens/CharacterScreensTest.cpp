@@ -5,6 +5,7 @@
 #include "economy/stats/StatTreeExtensions.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keys.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -319,6 +320,29 @@ TEST_F(Screens, TheTutorialLeadsToWearingAndTheWornHatDressesTheCookAndRaisesIts
     EXPECT_FALSE(Shown("Pointer", View(EquipmentInventoryView)));
     SceneObject& slot = Must("Slot Head");
     EXPECT_TRUE(Must("Level", &slot).ActiveInHierarchy()) << "the head slot shows the hat and its level";
+}
+
+TEST_F(Screens, TheRestaurantRestsBehindTheEquipmentScreenAndDrawsAgainOnceItCloses)
+{
+    OpenFirstChestByTaps();
+    Camera& main = *Game().mainCamera().Value.Get();
+    Camera& overlay = *Game().overlayCamera().Value.Get();
+    ASSERT_TRUE(main.IsActiveAndEnabled() && overlay.IsActiveAndEnabled());
+    Tap("Outfit");
+    app.RunFor(0.5);
+    SceneObject* screen = View(EquipmentInventoryView);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(main.IsActiveAndEnabled()) << "nothing of the restaurant is drawn behind the screen";
+    EXPECT_FALSE(overlay.IsActiveAndEnabled());
+    auto& view = *screen->Get<CharacterEquipmentInventoryUiView>();
+    EXPECT_TRUE(view.PreviewCamera->IsActiveAndEnabled()) << "the cook's preview still is";
+
+    Tap("Close", screen);
+    app.RunFor(0.5);
+    EXPECT_FALSE(View(EquipmentInventoryView));
+    EXPECT_TRUE(main.IsActiveAndEnabled());
+    EXPECT_TRUE(overlay.IsActiveAndEnabled());
+    EXPECT_FALSE(view.PreviewCamera->IsActiveAndEnabled());
 }
 
 TEST_F(Screens, TheUpgradeLessonEndsOnTheUpgradeScreenWhoseSalvageGivesWhatItsPreviewShowed)
