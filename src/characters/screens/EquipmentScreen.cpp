@@ -106,7 +106,8 @@ SceneObject& CardGrid(SceneObject& parent, std::string_view name, float height, 
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});
     auto& grid = content.Add<GridLayout>();
-    grid.Padding = {kit::Size::Step * 2, kit::Size::Step * 2, kit::Size::Step * 2, kit::Size::Step * 2};
+    // Four cards of 216 across the list's 960: three gaps of 24 between them and 12 at each side.
+    grid.Padding = {kit::Size::Step, kit::Size::Step, kit::Size::Step * 2, kit::Size::Step * 2};
     grid.CellSize = cell;
     grid.Spacing = kit::Size::Step * 2;
     grid.RowSpacing = kit::Size::Step * 2;
@@ -892,6 +893,9 @@ void CharacterPreviewExtensions::Dress(Contexts& contexts, GameEntity& preview)
 GameEntity& CharacterPreviewExtensions::CreateEquipmentInventoryItemUiViews(Contexts& contexts)
 {
     GameContext& game = contexts.game;
+    // The preview starts turned to its default angle, which a drag then adds to.
+    if (UiEntity* screen = UiContextExtensions::GetUniqueView(contexts.ui, EquipmentInventoryView))
+        screen->ReplaceCharacterPreviewRotation(EquipmentConfigExtensions::Get(game).DefaultCharacterPreviewAngle());
     GameEntity& preview = game.CreateEntity();
     preview.hasCharacterPreviewTag(true);
     if (GameEntity* player = game.playerCharacterEntity())
@@ -1160,7 +1164,7 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
         auto& listColumn = list.Add<ColumnLayout>();
         listColumn.ControlChildWidth = listColumn.ControlChildHeight = listColumn.ExpandChildWidth =
             listColumn.ExpandChildHeight = true;
-        SceneObject& cards = CardGrid(list, "Grid", 600, {228, 300}, 4);
+        SceneObject& cards = CardGrid(list, "Grid", 600, {216, 284}, 4);
         auto& behaviour = tab.Add<CharacterEquipmentTabBehaviour>();
         behaviour.ScaleTarget = Weak<SceneObject>(&caption);
         behaviour.TabToggle = toggle;
@@ -1219,7 +1223,7 @@ void ItemCardMarks(SceneObject& root, SceneObject& face, const ItemCardMeasures&
 void BuildEquipmentInventoryGridItemUiView(SceneObject& root)
 {
     auto& rect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
-    rect.SetSizeDelta({228, 300});
+    rect.SetSizeDelta({216, 284});
     root.Add<UiEntityViewProxy>();
     root.Add<EquipmentItemCardGridView>();
     SceneObject& face = ItemCardFace(root, 58);
@@ -1228,7 +1232,7 @@ void BuildEquipmentInventoryGridItemUiView(SceneObject& root)
     root.Add<OpenEquipmentItemDetailsButtonUiView>().Button = button;
     ItemCardMarks(
         root, face,
-        {.Icon = 190, .LevelRow = {200, 50}, .LevelRowY = 29, .LevelPartWidth = 100, .LevelPartX = 56, .Worn = 64});
+        {.Icon = 180, .LevelRow = {190, 50}, .LevelRowY = 29, .LevelPartWidth = 96, .LevelPartX = 53, .Worn = 62});
     SceneObject& dot = Placed(face, "New", 1.0f, 1.0f, 44, 44, -22, -22);
     Plate(dot, kit::Palette::Warning, 22);
     auto& notification = dot.Add<NotificationView>();

@@ -1,10 +1,12 @@
 #include "characters/CharacterFeature.h"
 #include "characters/equipment/EquipmentExtensions.h"
+#include "characters/rig/CharacterPreviewRotationView.h"
 #include "characters/screens/EquipmentScreen.h"
 #include "characters/upgrades/ItemUpgradesFeature.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keys.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -455,6 +457,15 @@ TEST_F(Screens, DraggingAcrossThePreviewTurnsItHalfADegreeAPixel)
     Tap("Outfit");
     app.RunFor(0.5);
     UiEntity& screen = *UiContextExtensions::GetUniqueView(Ui(), EquipmentInventoryView);
+    const float start = EquipmentConfigExtensions::Get(Game()).DefaultCharacterPreviewAngle();
+    ASSERT_TRUE(screen.hasCharacterPreviewRotation());
+    EXPECT_FLOAT_EQ(screen.characterPreviewRotation().Value, start) << "the cook is shown at its default angle";
+    SceneObject* preview = Game().characterPreviewTagEntity()->viewObjectLink().Value.Get();
+    ASSERT_TRUE(preview);
+    auto* turning = preview->GetInChildren<CharacterPreviewRotationView>();
+    ASSERT_TRUE(turning);
+    const SceneObject& rig = turning->Rig ? *turning->Rig.Get() : turning->Object();
+    EXPECT_NEAR(EulerAngles(rig.Rotation()).z, start, 0.5f) << "facing the camera, not turned away";
     const Vector2 at = Must("Picture").Require<RectTransform>().WorldRect().Center();
     Input& input = app.Engine().Input();
     input.PointerDown(at);
