@@ -1080,13 +1080,6 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
     SceneObject& stage = panel.CreateChild("Stage");
     stage.Add<RectTransform>();
     stage.Add<LayoutElement>().PreferredHeight = 540;
-    SceneObject& slots = Placed(stage, "Slots", 0.0f, 0.5f, 170, 540, 100, 0);
-    auto& slotColumn = slots.Add<ColumnLayout>();
-    slotColumn.Spacing = kit::Size::Step * 2;
-    slotColumn.ChildAlignment = {0.5f, 0.5f};
-    Slot(slots, view, root, AttachmentCategory::Head);
-    Slot(slots, view, root, AttachmentCategory::Body);
-    Slot(slots, view, root, AttachmentCategory::Hand);
     SceneObject& previewBox = stage.CreateChild("Preview");
     auto& previewRect = previewBox.Add<RectTransform>();
     previewRect.FillParent();
@@ -1102,6 +1095,14 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
     view.DragHelper = picture.Add<DragEventHelper>();
     SceneObject& hint = Placed(previewBox, "Hint", 0.5f, 1.0f, 600, 60, 0, -44);
     Label(hint, "Drag to turn", kit::Size::SmallestText, kit::LipColor(kit::Tone::Plain));
+    // The worn items' slots come after the preview, so that the tutorial's pointer beside the head slot lies over it.
+    SceneObject& slots = Placed(stage, "Slots", 0.0f, 0.5f, 170, 540, 100, 0);
+    auto& slotColumn = slots.Add<ColumnLayout>();
+    slotColumn.Spacing = kit::Size::Step * 2;
+    slotColumn.ChildAlignment = {0.5f, 0.5f};
+    Slot(slots, view, root, AttachmentCategory::Head);
+    Slot(slots, view, root, AttachmentCategory::Body);
+    Slot(slots, view, root, AttachmentCategory::Hand);
     // The preview's own camera, from the side at its middle's height.
     SceneObject& cameraObject = root.Scene().Create("Character Preview Camera");
     cameraObject.SetPosition(PreviewStand + Vector3{0.0f, -PreviewCameraDistance, -0.8f});
