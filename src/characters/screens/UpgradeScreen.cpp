@@ -22,6 +22,7 @@
 #include "framework/kit/Theme.h"
 #include "framework/views/EntityViewProxy.h"
 #include "generated/Contexts.h"
+#include "model/GameAssets.h"
 #include "model/config/IEquipmentConfig.h"
 #include "model/config/equipment/EquipmentItemLevelXpData.h"
 
@@ -409,8 +410,7 @@ void BuildEquipmentSalvageGridItemUiView(SceneObject& root)
     overlayImage.SetAlpha(0.0f);
     selection.Overlay = overlayImage;
     SceneObject& check = Placed(root, "Check", 0.5f, 0.5f, 110, 110, 0, 20);
-    Plate(check, kit::Palette::Go, 55);
-    Label(Placed(check, "Mark", 0.5f, 0.5f, 100, 100), "+", kit::Size::Title, kit::Palette::White);
+    kit::Icon(check, GameAssets::Of(root.Engine()).Sprite("ui/icons/tick.svg"), 110);
     check.SetLocalScale(Vector3{0.0f});
     selection.Checkmark = Weak<SceneObject>(&check);
 }
