@@ -31,9 +31,12 @@ TEST(PlayerName, OnlyLettersAndDigitsBeforePositionTwentyAreTyped)
 TEST(PlayerName, SubmittedNamesAreTrimmedAndScreened)
 {
     EXPECT_EQ(PlayerNameFilter::Clean("  Rosa   Quill  "), "Rosa Quill");
-    for (const char* refused : {"shithead", "BigFUCKer", "cheapgems.com", "wwwgems", "Hey!!", "a?!."})
+    for (const char* refused :
+         {"shithead", "BigFUCKer", "xxSlutxx", "ChefWanker", "7piss", "cheapgems.com", "wwwgems", "Hey!!", "a?!."})
         EXPECT_TRUE(PlayerNameFilter::IsRefused(refused)) << refused;
-    for (const char* taken : {"Rosa Quill", "Chef99", "Dot.Sam"})
+    // Ordinary names that hold a rude word inside another one.
+    for (const char* taken :
+         {"Rosa Quill", "Chef99", "Dot.Sam", "Draper", "Grape7", "Swanky", "Marsel", "Scrapper", "Petitsa"})
         EXPECT_FALSE(PlayerNameFilter::IsRefused(taken)) << taken;
 }
 

@@ -403,9 +403,11 @@ Answer Driver::Execute(std::string_view line)
         }
         else if (name == "show")
         {
-            Expect(words, 1, 1, "show TEMPLATE");
+            // A template's name may hold spaces ("Character Equipment Inventory UiView"): it is the rest of the line.
+            if (words.size() < 2)
+                throw BadCommand("usage: show TEMPLATE");
             auto* report = _engine->Find<GameReport>();
-            const std::string shown(words[1]);
+            const std::string shown(Rest(line));
             if (!report || !report->Show(shown))
                 throw std::runtime_error("there is no interface to show " + shown + " on yet");
             Step();

@@ -5,6 +5,7 @@
 #include "engine/render/Model.h"
 #include "model/GameAssets.h"
 #include "model/config/ConfigAssets.h"
+#include "model/config/equipment/EquipmentItems.h"
 
 #include <fmt/format.h>
 
@@ -246,6 +247,23 @@ void CheckEquipmentContent(const IEquipmentConfig& equipment, const IEquipmentCh
     for (const char* id : RequiredItems)
         if (!catalogue.Contains(id))
             Fail(File, fmt::format("the catalogue lacks {}", id));
+    // Every id the game names is an item of the catalogue, but the plain hand, which only needs its asset and model.
+    for (std::string_view id : EquipmentItems::All)
+    {
+        if (id == EquipmentItems::Hand)
+        {
+            const std::string path = std::string(id) + ".json";
+            const auto text = assets.Read(path);
+            if (!text)
+                Fail(File, fmt::format("the plain hand has no asset {}", path));
+            const std::string modelPath =
+                "models/" + EquipmentItemConfigReader::Read(*text, path)->ViewTemplate.Name + ".txt";
+            if (!assets.Exists(modelPath))
+                Fail(path, fmt::format("no model {}", modelPath));
+        }
+        else if (!catalogue.Contains(std::string(id)))
+            Fail(File, fmt::format("the catalogue lacks {}", id));
+    }
 
     // Salvage pays the experience of the levels below an item's own; a first-level item pays the row of level 0.
     if (std::none_of(levels.Rows().begin(), levels.Rows().end(), [](const auto& row) { return row.Level == 0; }))

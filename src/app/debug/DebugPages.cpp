@@ -1,6 +1,7 @@
 #include "app/debug/DebugPages.h"
 
 #include "app/Version.h"
+#include "characters/debug/CharacterCheatContainer.h"
 #include "economy/progress/ProgressTrackingFeature.h"
 #include "engine/Engine.h"
 #include "engine/host/Device.h"
@@ -315,8 +316,7 @@ void CheatInitSystem::Initialize()
     Contexts& contexts = _contexts;
     DebugOptions& options = InstallDebugPanel(EngineOf(contexts));
     options.Reset();
-    // Currency (1), Event (11), Stats (140) and Character (160) join this list with the
-    // features whose pages they are.
+    // Currency (1), Event (11) and Stats (140) join this list with the features whose pages they are.
     options.AddEntry<RestaurantCheatContainer>(
         "Restaurant", 2, [&contexts] { return std::make_unique<RestaurantCheatContainer>(contexts); });
     options.AddEntry<ShopCheatContainer>(std::string(ShopCheatContainer::KCategoryName), 5,
@@ -335,6 +335,9 @@ void CheatInitSystem::Initialize()
                                         [&contexts] { return std::make_unique<IapCheatContainer>(contexts); });
     options.AddEntry<MarketingCheatContainer>(
         "Marketing", 130, [&contexts] { return std::make_unique<MarketingCheatContainer>(contexts); });
+    options.AddEntry<CharacterCheatContainer>(std::string(CharacterCheatContainer::KCategoryName), 160, [&contexts] {
+        return std::make_unique<CharacterCheatContainer>(contexts);
+    });
     options.Init([&contexts] { return std::make_unique<AppCheatContainer>(contexts); });
 }
 

@@ -11,6 +11,8 @@
 #include <cctype>
 #include <regex>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace brindle
 {
@@ -18,10 +20,36 @@ namespace brindle
 namespace
 {
 
-// Our own short list, matched inside words as well, so that a digit or a letter around one does not hide it.
-constexpr std::array<std::string_view, 24> RudeWords = {
-    "arse",  "bastard", "bitch", "bollock", "boob", "crap", "cunt", "dick", "dildo", "fuck",   "nazi", "nigg",
-    "penis", "piss",    "porn",  "pussy",   "rape", "shit", "slut", "tits", "twat",  "vagina", "wank", "whore"};
+// Our own short lists. These are refused wherever they stand, so that letters or digits around one do not hide it;
+// no ordinary name holds them.
+constexpr std::array<std::string_view, 11> RudeAnywhere = {"bastard", "bitch", "cunt", "dildo",  "fuck", "nigg",
+                                                           "porn",    "pussy", "slut", "vagina", "whore"};
+// These hide inside ordinary names ("Draper", "Swanky", "Marsel", "Scrapper"), so they are refused only where a word
+// begins with them; a word starts after anything that is no letter, and at a capital after a small letter.
+constexpr std::array<std::string_view, 13> RudeWordStarts = {"arse", "bollock", "boob", "crap", "dick", "nazi", "penis",
+                                                             "piss", "rape",    "shit", "tits", "twat", "wank"};
+
+// The words of a name in small letters: "BigChefWanker99" gives "big", "chef", "wanker".
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    char previous = '\0';
+    for (const char c : text)
+    {
+        const bool letter = std::isalpha(static_cast<unsigned char>(c));
+        const bool capitalAfterSmall =
+            std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(previous));
+        if ((!letter || capitalAfterSmall) && !word.empty())
+            words.push_back(std::exchange(word, {}));
+        if (letter)
+            word += char(std::tolower(static_cast<unsigned char>(c)));
+        previous = c;
+    }
+    if (!word.empty())
+        words.push_back(word);
+    return words;
+}
 
 // Endings that turn a name into an address: "cheapgems.com", "shop.net".
 constexpr std::array<std::string_view, 10> Domains = {".com", ".net", ".org",  ".io",  ".gg",
@@ -56,9 +84,13 @@ std::string PlayerNameFilter::Clean(const std::string& text)
 bool PlayerNameFilter::IsRefused(const std::string& text)
 {
     const std::string lower = Lower(text);
-    for (std::string_view word : RudeWords)
+    for (std::string_view word : RudeAnywhere)
         if (lower.find(word) != std::string::npos)
             return true;
+    for (const std::string& word : Words(text))
+        for (std::string_view rude : RudeWordStarts)
+            if (word.starts_with(rude))
+                return true;
     if (lower.find("www") != std::string::npos || lower.find("http") != std::string::npos)
         return true;
     for (std::string_view domain : Domains)

@@ -4,6 +4,7 @@
 #include "characters/equipment/EquipmentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "generated/Contexts.h"
 #include "model/Runtime.h"
 #include "model/config/IEquipmentChestConfig.h"
 #include "model/config/IEquipmentConfig.h"
@@ -11,16 +12,39 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace brindle
 {
 
+CharacterCheatContainer::CharacterCheatContainer(Contexts& contexts) : AbstractCheatContainer(contexts)
+{
+    // The first choice is the empty path; the others are the catalogue's ids, in its order.
+    std::vector<std::string> paths{""};
+    if (gameContext().hasEquipmentConfig())
+        for (const auto& item : EquipmentConfigExtensions::Get(gameContext()).EquipmentItemsData().Items())
+            paths.push_back(item.Id);
+    Choice(
+        "EquipmentItems", 0, paths,
+        [this, paths] {
+            const auto found = std::find(paths.begin(), paths.end(), EquipmentItems);
+            return found == paths.end() ? 0 : int(found - paths.begin());
+        },
+        [this, paths](int index) {
+            EquipmentItems = paths.at(std::size_t(index));
+            OnPropertyChanged("EquipmentItems");
+        });
+    Action("GiveAllItemsOnce", 10, [this] { GiveAllItemsOnce(); });
+    Action("GiveSelectedItem", 20, [this] { GiveSelectedItem(); });
+    Action("Log1000ChestsRarityDistribution", 30, [this] { Log1000ChestsRarityDistribution(); });
+}
+
 void CharacterCheatContainer::GiveAllItemsOnce()
 {
     // A copy of the ids: granting changes nothing in the catalogue, but the page may be reloaded meanwhile.
     std::vector<std::string> ids;
-    for (const auto& item : EquipmentConfigExtensions::Get(_contexts.game).EquipmentItemsData().Items())
+    for (const auto& item : EquipmentConfigExtensions::Get(gameContext()).EquipmentItemsData().Items())
         ids.push_back(item.Id);
     for (const std::string& id : ids)
         TryCreateEquipmentItem(id);
@@ -33,8 +57,8 @@ void CharacterCheatContainer::GiveSelectedItem()
 
 void CharacterCheatContainer::TryCreateEquipmentItem(const std::string& id)
 {
-    Console& console = EngineOf(_contexts).Console();
-    if (!EquipmentConfigExtensions::FindItem(_contexts.game, id))
+    Console& console = EngineOf(contexts()).Console();
+    if (!EquipmentConfigExtensions::FindItem(gameContext(), id))
     {
         console.LogError("No balancing entry found for " + id + "!");
         return;
@@ -48,14 +72,14 @@ void CharacterCheatContainer::TryCreateEquipmentItem(const std::string& id)
         console.LogError("$No config resource found for " + id + "!");
         return;
     }
-    GameContextExtensions::CreateEquipmentItem(_contexts.game, id);
+    GameContextExtensions::CreateEquipmentItem(gameContext(), id);
 }
 
 void CharacterCheatContainer::Log1000ChestsRarityDistribution()
 {
-    Console& console = EngineOf(_contexts).Console();
-    Random& random = EngineOf(_contexts).Random();
-    for (const EquipmentChestData& chest : _contexts.game.equipmentChestConfig().Value->Data().Chests)
+    Console& console = EngineOf(contexts()).Console();
+    Random& random = EngineOf(contexts()).Random();
+    for (const EquipmentChestData& chest : gameContext().equipmentChestConfig().Value->Data().Chests)
     {
         std::array<int, 4> counts{};
         for (int i = 0; i < 1000; ++i)

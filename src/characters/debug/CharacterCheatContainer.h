@@ -1,21 +1,23 @@
 #pragma once
 
+#include "framework/debug/CheatContainer.h"
+
 #include <string>
+#include <string_view>
 
 namespace brindle
 {
 
-class Contexts;
-
 // The debug page of the character feature: grants items and shows how chests draw rarities. Development builds only.
-class CharacterCheatContainer
+class CharacterCheatContainer final : public AbstractCheatContainer
 {
 public:
-    static constexpr const char* KCategoryName = "Character";
+    static constexpr std::string_view KCategoryName = "Character";
 
-    explicit CharacterCheatContainer(Contexts& contexts) : _contexts(contexts) {}
+    explicit CharacterCheatContainer(Contexts& contexts);
+    std::string_view Category() const override { return KCategoryName; }
 
-    // An item's asset path, typed or chosen on the page.
+    // An item's asset path, chosen on the page from the catalogue's; empty at first.
     std::string EquipmentItems;
 
     // One new item of every catalogue entry, owned already or not.
@@ -26,8 +28,6 @@ public:
 
 private:
     void TryCreateEquipmentItem(const std::string& id);
-
-    Contexts& _contexts;
 };
 
 } // namespace brindle

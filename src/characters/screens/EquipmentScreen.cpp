@@ -67,6 +67,16 @@ namespace
 constexpr Vector3 PreviewStand{-400.0f, -400.0f, 0.0f};
 constexpr float PreviewCameraDistance = 6.0f;
 
+// The screen covers the restaurant: while it shows, the restaurant's cameras rest instead of drawing what nobody sees,
+// and nothing of the restaurant can show through.
+void SetRestaurantCamerasDrawing(GameContext& game, bool drawing)
+{
+    if (Camera* main = game.hasMainCamera() ? game.mainCamera().Value.Get() : nullptr)
+        main->SetEnabled(drawing);
+    if (Camera* overlay = game.hasOverlayCamera() ? game.overlayCamera().Value.Get() : nullptr)
+        overlay->SetEnabled(drawing);
+}
+
 GameEntity* ItemOf(const UiEntity& entity)
 {
     return entity.hasCharacterEquipmentItemRef() ? entity.characterEquipmentItemRef().Value.Entity() : nullptr;
@@ -96,7 +106,8 @@ SceneObject& CardGrid(SceneObject& parent, std::string_view name, float height, 
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});
     auto& grid = content.Add<GridLayout>();
-    grid.Padding = {kit::Size::Step * 2, kit::Size::Step * 2, kit::Size::Step * 2, kit::Size::Step * 2};
+    // Four cards of 216 across the list's 960: three gaps of 24 between them and 12 at each side.
+    grid.Padding = {kit::Size::Step, kit::Size::Step, kit::Size::Step * 2, kit::Size::Step * 2};
     grid.CellSize = cell;
     grid.Spacing = kit::Size::Step * 2;
     grid.RowSpacing = kit::Size::Step * 2;
@@ -183,6 +194,7 @@ void CharacterEquipmentInventoryUiView::OnOpen(UiEntity&)
     ShowName();
     if (Camera* camera = PreviewCamera.Get())
         camera->Object().SetActive(true);
+    SetRestaurantCamerasDrawing(LinkedContexts().game, false);
     // The tutorial's first lesson opens on the list that holds the item to wear.
     for (GameEntity* item : GameContextExtensions::GetEquipmentItems(LinkedContexts().game))
         if (item->hasTutorialStep() && item->tutorialStep().Value == 0)
@@ -197,6 +209,7 @@ void CharacterEquipmentInventoryUiView::OnOpenRemoved(UiEntity&)
     Object().SetActive(false);
     if (Camera* camera = PreviewCamera.Get())
         camera->Object().SetActive(false);
+    SetRestaurantCamerasDrawing(LinkedContexts().game, true);
 }
 
 void CharacterEquipmentInventoryUiView::OnDestroyed()
@@ -880,6 +893,9 @@ void CharacterPreviewExtensions::Dress(Contexts& contexts, GameEntity& preview)
 GameEntity& CharacterPreviewExtensions::CreateEquipmentInventoryItemUiViews(Contexts& contexts)
 {
     GameContext& game = contexts.game;
+    // The preview starts turned to its default angle, which a drag then adds to.
+    if (UiEntity* screen = UiContextExtensions::GetUniqueView(contexts.ui, EquipmentInventoryView))
+        screen->ReplaceCharacterPreviewRotation(EquipmentConfigExtensions::Get(game).DefaultCharacterPreviewAngle());
     GameEntity& preview = game.CreateEntity();
     preview.hasCharacterPreviewTag(true);
     if (GameEntity* player = game.playerCharacterEntity())
@@ -1064,13 +1080,6 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
     SceneObject& stage = panel.CreateChild("Stage");
     stage.Add<RectTransform>();
     stage.Add<LayoutElement>().PreferredHeight = 540;
-    SceneObject& slots = Placed(stage, "Slots", 0.0f, 0.5f, 170, 540, 100, 0);
-    auto& slotColumn = slots.Add<ColumnLayout>();
-    slotColumn.Spacing = kit::Size::Step * 2;
-    slotColumn.ChildAlignment = {0.5f, 0.5f};
-    Slot(slots, view, root, AttachmentCategory::Head);
-    Slot(slots, view, root, AttachmentCategory::Body);
-    Slot(slots, view, root, AttachmentCategory::Hand);
     SceneObject& previewBox = stage.CreateChild("Preview");
     auto& previewRect = previewBox.Add<RectTransform>();
     previewRect.FillParent();
@@ -1086,6 +1095,14 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
     view.DragHelper = picture.Add<DragEventHelper>();
     SceneObject& hint = Placed(previewBox, "Hint", 0.5f, 1.0f, 600, 60, 0, -44);
     Label(hint, "Drag to turn", kit::Size::SmallestText, kit::LipColor(kit::Tone::Plain));
+    // The worn items' slots come after the preview, so that the tutorial's pointer beside the head slot lies over it.
+    SceneObject& slots = Placed(stage, "Slots", 0.0f, 0.5f, 170, 540, 100, 0);
+    auto& slotColumn = slots.Add<ColumnLayout>();
+    slotColumn.Spacing = kit::Size::Step * 2;
+    slotColumn.ChildAlignment = {0.5f, 0.5f};
+    Slot(slots, view, root, AttachmentCategory::Head);
+    Slot(slots, view, root, AttachmentCategory::Body);
+    Slot(slots, view, root, AttachmentCategory::Hand);
     // The preview's own camera, from the side at its middle's height.
     SceneObject& cameraObject = root.Scene().Create("Character Preview Camera");
     cameraObject.SetPosition(PreviewStand + Vector3{0.0f, -PreviewCameraDistance, -0.8f});
@@ -1148,7 +1165,7 @@ void BuildCharacterEquipmentInventoryUiView(SceneObject& root)
         auto& listColumn = list.Add<ColumnLayout>();
         listColumn.ControlChildWidth = listColumn.ControlChildHeight = listColumn.ExpandChildWidth =
             listColumn.ExpandChildHeight = true;
-        SceneObject& cards = CardGrid(list, "Grid", 600, {228, 300}, 4);
+        SceneObject& cards = CardGrid(list, "Grid", 600, {216, 284}, 4);
         auto& behaviour = tab.Add<CharacterEquipmentTabBehaviour>();
         behaviour.ScaleTarget = Weak<SceneObject>(&caption);
         behaviour.TabToggle = toggle;
@@ -1207,7 +1224,7 @@ void ItemCardMarks(SceneObject& root, SceneObject& face, const ItemCardMeasures&
 void BuildEquipmentInventoryGridItemUiView(SceneObject& root)
 {
     auto& rect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
-    rect.SetSizeDelta({228, 300});
+    rect.SetSizeDelta({216, 284});
     root.Add<UiEntityViewProxy>();
     root.Add<EquipmentItemCardGridView>();
     SceneObject& face = ItemCardFace(root, 58);
@@ -1216,7 +1233,7 @@ void BuildEquipmentInventoryGridItemUiView(SceneObject& root)
     root.Add<OpenEquipmentItemDetailsButtonUiView>().Button = button;
     ItemCardMarks(
         root, face,
-        {.Icon = 190, .LevelRow = {200, 50}, .LevelRowY = 29, .LevelPartWidth = 100, .LevelPartX = 56, .Worn = 64});
+        {.Icon = 180, .LevelRow = {190, 50}, .LevelRowY = 29, .LevelPartWidth = 96, .LevelPartX = 53, .Worn = 62});
     SceneObject& dot = Placed(face, "New", 1.0f, 1.0f, 44, 44, -22, -22);
     Plate(dot, kit::Palette::Warning, 22);
     auto& notification = dot.Add<NotificationView>();

@@ -22,6 +22,7 @@
 #include "framework/kit/Theme.h"
 #include "framework/views/EntityViewProxy.h"
 #include "generated/Contexts.h"
+#include "model/GameAssets.h"
 #include "model/config/IEquipmentConfig.h"
 #include "model/config/equipment/EquipmentItemLevelXpData.h"
 
@@ -372,8 +373,9 @@ void BuildEquipmentItemUpgradeUiView(SceneObject& root)
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});
     auto& grid = content.Add<GridLayout>();
-    grid.Padding = {kit::Size::Step * 2, kit::Size::Step * 2, kit::Size::Step * 2, kit::Size::Step * 2};
-    grid.CellSize = {186, 246};
+    grid.Padding = {kit::Size::Step, kit::Size::Step, kit::Size::Step, kit::Size::Step};
+    // Four across inside the inset's 816: 4 × 180 + 3 × 24 between them + 2 × 12 at the sides.
+    grid.CellSize = {180, 238};
     grid.Spacing = kit::Size::Step * 2;
     grid.RowSpacing = kit::Size::Step * 2;
     grid.Columns = 4;
@@ -394,22 +396,21 @@ void BuildEquipmentItemUpgradeUiView(SceneObject& root)
 void BuildEquipmentSalvageGridItemUiView(SceneObject& root)
 {
     auto& rect = root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>();
-    rect.SetSizeDelta({186, 246});
+    rect.SetSizeDelta({180, 238});
     root.Add<UiEntityViewProxy>();
     SceneObject& face = ItemCardFace(root, 52);
     auto& selection = root.Add<EquipmentItemSelectionUiView>();
     selection.SelectToggle = face.Add<Toggle>();
     ItemCardMarks(
         root, face,
-        {.Icon = 156, .LevelRow = {170, 46}, .LevelRowY = 26, .LevelPartWidth = 80, .LevelPartX = 44, .Worn = 60});
+        {.Icon = 150, .LevelRow = {164, 46}, .LevelRowY = 26, .LevelPartWidth = 80, .LevelPartX = 42, .Worn = 60});
     SceneObject& overlay = root.CreateChild("Overlay");
     overlay.Add<RectTransform>().FillParent();
     UiImage& overlayImage = Plate(overlay, kit::Palette::Ink, kit::Size::ButtonCorner);
     overlayImage.SetAlpha(0.0f);
     selection.Overlay = overlayImage;
     SceneObject& check = Placed(root, "Check", 0.5f, 0.5f, 110, 110, 0, 20);
-    Plate(check, kit::Palette::Go, 55);
-    Label(Placed(check, "Mark", 0.5f, 0.5f, 100, 100), "+", kit::Size::Title, kit::Palette::White);
+    kit::Icon(check, GameAssets::Of(root.Engine()).Sprite("ui/icons/tick.svg"), 110);
     check.SetLocalScale(Vector3{0.0f});
     selection.Checkmark = Weak<SceneObject>(&check);
 }

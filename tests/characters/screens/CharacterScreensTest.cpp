@@ -1,10 +1,13 @@
 #include "characters/CharacterFeature.h"
 #include "characters/equipment/EquipmentExtensions.h"
+#include "characters/rig/CharacterPreviewRotationView.h"
 #include "characters/screens/EquipmentScreen.h"
 #include "characters/upgrades/ItemUpgradesFeature.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keys.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -321,6 +324,29 @@ TEST_F(Screens, TheTutorialLeadsToWearingAndTheWornHatDressesTheCookAndRaisesIts
     EXPECT_TRUE(Must("Level", &slot).ActiveInHierarchy()) << "the head slot shows the hat and its level";
 }
 
+TEST_F(Screens, TheRestaurantRestsBehindTheEquipmentScreenAndDrawsAgainOnceItCloses)
+{
+    OpenFirstChestByTaps();
+    Camera& main = *Game().mainCamera().Value.Get();
+    Camera& overlay = *Game().overlayCamera().Value.Get();
+    ASSERT_TRUE(main.IsActiveAndEnabled() && overlay.IsActiveAndEnabled());
+    Tap("Outfit");
+    app.RunFor(0.5);
+    SceneObject* screen = View(EquipmentInventoryView);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(main.IsActiveAndEnabled()) << "nothing of the restaurant is drawn behind the screen";
+    EXPECT_FALSE(overlay.IsActiveAndEnabled());
+    auto& view = *screen->Get<CharacterEquipmentInventoryUiView>();
+    EXPECT_TRUE(view.PreviewCamera->IsActiveAndEnabled()) << "the cook's preview still is";
+
+    Tap("Close", screen);
+    app.RunFor(0.5);
+    EXPECT_FALSE(View(EquipmentInventoryView));
+    EXPECT_TRUE(main.IsActiveAndEnabled());
+    EXPECT_TRUE(overlay.IsActiveAndEnabled());
+    EXPECT_FALSE(view.PreviewCamera->IsActiveAndEnabled());
+}
+
 TEST_F(Screens, TheUpgradeLessonEndsOnTheUpgradeScreenWhoseSalvageGivesWhatItsPreviewShowed)
 {
     OpenFirstChestByTaps();
@@ -431,6 +457,15 @@ TEST_F(Screens, DraggingAcrossThePreviewTurnsItHalfADegreeAPixel)
     Tap("Outfit");
     app.RunFor(0.5);
     UiEntity& screen = *UiContextExtensions::GetUniqueView(Ui(), EquipmentInventoryView);
+    const float start = EquipmentConfigExtensions::Get(Game()).DefaultCharacterPreviewAngle();
+    ASSERT_TRUE(screen.hasCharacterPreviewRotation());
+    EXPECT_FLOAT_EQ(screen.characterPreviewRotation().Value, start) << "the cook is shown at its default angle";
+    SceneObject* preview = Game().characterPreviewTagEntity()->viewObjectLink().Value.Get();
+    ASSERT_TRUE(preview);
+    auto* turning = preview->GetInChildren<CharacterPreviewRotationView>();
+    ASSERT_TRUE(turning);
+    const SceneObject& rig = turning->Rig ? *turning->Rig.Get() : turning->Object();
+    EXPECT_NEAR(EulerAngles(rig.Rotation()).z, start, 0.5f) << "facing the camera, not turned away";
     const Vector2 at = Must("Picture").Require<RectTransform>().WorldRect().Center();
     Input& input = app.Engine().Input();
     input.PointerDown(at);

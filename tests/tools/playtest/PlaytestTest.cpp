@@ -329,6 +329,7 @@ TEST(Playtest, ShowsAPanelOnTheGamesInterfaceAndItsCloseButtonClosesIt)
     game.Send("wait 0.3");
     screen = game.Send("screen");
     EXPECT_EQ(Button(screen, "Button Upgrade"), nullptr) << "closed and hidden";
+    EXPECT_TRUE(game.Send("show Equipment Item Details UiView")["ok"]) << "a name with spaces is the rest of the line";
     EXPECT_EQ(game.Send("state")["exceptions"], 0);
     EXPECT_EQ(game.Finish(), 1) << "the failed shows";
 }
