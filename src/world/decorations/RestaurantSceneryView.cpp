@@ -202,6 +202,9 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
     const SceneryPalette look = Repainted(Look, scenery);
     auto& engine = Engine();
     ModelLibrary& models = ModelLibrary::Of(engine);
+    if (scenery)
+        for (const auto& [place, model] : scenery->Models)
+            models.Get(model);
     const std::shared_ptr<Material>& world = models.World();
     SceneObject& root = Object().CreateChild("Scenery");
 
