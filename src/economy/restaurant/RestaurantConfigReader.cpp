@@ -559,7 +559,9 @@ std::shared_ptr<const SceneryConfig> RestaurantConfigReader::ReadScenery(const s
         data.Scale = mover.Optional<float>("Scale", 1.0f);
         if (data.Count < 1 || data.Count > 32)
             throw std::runtime_error(fmt::format("{}: Count must be 1 to 32", mover.Path()));
-        if (data.Kind == SceneryMover::Kinds::Pass && !(data.ToX - data.FromX > 1.0f))
+        // Anchored, the two ends are measured from the two sides of the floor, and the view checks them.
+        if (data.Kind == SceneryMover::Kinds::Pass && data.Anchor == SceneryAnchor::Plan &&
+            !(data.ToX - data.FromX > 1.0f))
             throw std::runtime_error(fmt::format("{}: ToX must lie beyond FromX", mover.Path()));
         if (!(data.HopSeconds > 0.0f))
             throw std::runtime_error(fmt::format("{}: HopSeconds must be above 0", mover.Path()));
@@ -580,6 +582,9 @@ std::shared_ptr<const SceneryConfig> RestaurantConfigReader::ReadScenery(const s
         data.Colours = ReadColours(drift.Required<std::vector<std::string>>("Colours"), drift.Path(), "Colours");
         if (data.Colours.empty())
             throw std::runtime_error(fmt::format("{}: Colours names no colour", drift.Path()));
+        data.Opacity = drift.Optional<float>("Opacity", 1.0f);
+        if (!(data.Opacity > 0.0f && data.Opacity <= 1.0f))
+            throw std::runtime_error(fmt::format("{}: Opacity must be above 0 and at most 1", drift.Path()));
         if (!(data.Rate > 0.0f && data.Rate <= 200.0f) || !(data.Lifetime > 0.0f))
             throw std::runtime_error(
                 fmt::format("{}: Rate must be above 0 and at most 200, and Lifetime above 0", drift.Path()));

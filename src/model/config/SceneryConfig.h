@@ -128,8 +128,9 @@ struct SceneryDrift
     float Rate = 10.0f;
     float Lifetime = 8.0f;
     std::pair<float, float> Size{0.1f, 0.2f};
-    // Each speck takes one of them at random.
+    // Each speck takes a mix of the first and the last, at this opacity at its fullest.
     std::vector<Color> Colours;
+    float Opacity = 1.0f;
 };
 
 // The look of the ground round one restaurant: its colours by the part they paint, the models that line its street,

@@ -440,6 +440,9 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
         {
             const float from = anchored ? left + mover.FromX : mover.FromX;
             const float to = anchored ? right + mover.ToX : mover.ToX;
+            if (!(to - from > 1.0f))
+                throw std::runtime_error(fmt::format("{}: the line from FromX to ToX is {} tiles round this floor",
+                                                     mover.Model.NamedBy, to - from));
             group.Add<SceneryMoversView>().Setup(mover, {from, at.y + mover.Y, 0.0f}, {to, at.y + mover.Y, 0.0f});
         }
         else

@@ -9,6 +9,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brindle
@@ -142,11 +143,13 @@ void AddSceneryDrift(SceneObject& parent, const SceneryDrift& drift, Vector3 at)
 {
     SceneObject& emitter = parent.CreateChild("Drift");
     emitter.SetLocalPosition(at + Vector3{0.0f, 0.0f, -drift.Height});
-    // A box emits along its up (-z); turn that up into the way the specks drift, down (+z) as they fall.
-    const Vector3 way{drift.Wind, 0.0f, drift.Fall};
-    const float speed = glm::length(way);
-    emitter.SetLocalRotation(speed > 0.0f ? glm::angleAxis(std::atan2(-way.x, -way.z), Vector3{0.0f, 1.0f, 0.0f})
-                                          : NoRotation);
+    // A box emits along its up (-z): turn that up into the way the specks go, down (+z) as they fall. The box leans
+    // with it, so the wind leans them by 35 degrees at most; specks that neither fall nor rise hang where they
+    // start, as mist does.
+    const float speed = drift.Fall == 0.0f ? 0.0f : std::hypot(drift.Fall, drift.Wind);
+    const float lean = std::clamp(std::atan2(drift.Wind, speed), -0.61f, 0.61f);
+    const float way = drift.Fall > 0.0f ? glm::pi<float>() - lean : lean;
+    emitter.SetLocalRotation(glm::angleAxis(-way, Vector3{0.0f, 1.0f, 0.0f}));
     auto& specks = emitter.Add<ParticleSystem>();
     specks.Shape = EmitterShape::Box;
     // The box lies flat whichever way the specks go: the turn above only leans it.

@@ -112,6 +112,13 @@ TEST_F(SceneryTest, AMissingModelOrPartNamesTheFileAndTheKey)
     EXPECT_NE(part.find("scenery/Still.json: Rows[0] (Model)"), std::string::npos) << part;
     EXPECT_NE(part.find("vanes"), std::string::npos) << part;
 
+    const auto tooShort = Read(R"({"Movers": [{"Kind": "Pass", "Model": "scenery/Gull", "Y": 0, "Speed": 1,
+                                               "FromX": -2, "ToX": -30}]})",
+                               "scenery/Narrow.json");
+    const std::string line = ErrorOf([&] { Lay(*floor, tooShort.get()); });
+    EXPECT_NE(line.find("scenery/Narrow.json: Movers[0] (Model): the line from FromX to ToX"), std::string::npos)
+        << line;
+
     const auto missingTree = Read(R"({"Models": {"Tree": "scenery/Baobab"}})", "scenery/Bare.json");
     const std::string tree = ErrorOf([&] { Lay(*floor, missingTree.get()); });
     EXPECT_NE(tree.find("scenery/Bare.json (Models.Tree)"), std::string::npos) << tree;
@@ -129,7 +136,8 @@ TEST_F(SceneryTest, AMistakeInTheFileNamesTheFileAndTheKey)
          "Pieces[0]: Motion: Period"},
         {R"({"Movers": [{"Kind": "Pass", "Model": "scenery/Gull", "Y": 0, "Speed": 1, "Count": 0}]})",
          "Movers[0]: Count"},
-        {R"({"Movers": [{"Kind": "Pass", "Model": "scenery/Gull", "Y": 0, "Speed": 1, "FromX": 3, "ToX": 3}]})",
+        {R"({"Movers": [{"Kind": "Pass", "Model": "scenery/Gull", "Anchor": "Plan", "Y": 0, "Speed": 1, "FromX": 3,
+                         "ToX": 3}]})",
          "Movers[0]: ToX"},
         {R"({"Movers": [{"Kind": "Circle", "Model": "scenery/Gull", "Speed": 1, "Radius": 2}]})",
          "Movers[0]: At is missing"},
