@@ -414,6 +414,23 @@ Answer Driver::Execute(std::string_view line)
                 throw std::runtime_error("there is no interface to show " + shown + " on yet");
             Step();
         }
+        else if (name == "enter")
+        {
+            Expect(words, 1, 1, "enter ID");
+            const double id = ParseNumber(words[1], "ID");
+            auto* report = _engine->Find<GameReport>();
+            if (!report || !report->Enter(int(id)))
+                throw CommandFailed("there is no restaurant to leave yet");
+            // The jump waits behind its overlay before the entry.
+            const double limit = Elapsed() + 5.0;
+            const std::string target = fmt::format("{}", int(id));
+            while (report->Restaurant() != target)
+            {
+                if (Elapsed() >= limit)
+                    throw CommandFailed(fmt::format("restaurant {} was not entered within 5 s", target));
+                Step();
+            }
+        }
         else if (name == "scenery")
         {
             Expect(words, 1, 1, "scenery NAME");

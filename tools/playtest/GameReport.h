@@ -68,6 +68,13 @@ public:
     // What stands on the floor to be tapped; nothing while no restaurant is live.
     virtual std::vector<Sight> Sights() const { return {}; }
     virtual Offers CurrentOffers() const { return {}; }
+    // Leaves the live restaurant for the one of that id, as the debug options' jump does; false when this game
+    // cannot jump.
+    virtual bool Enter(int restaurant)
+    {
+        (void)restaurant;
+        return false;
+    }
     // Lays the live restaurant's surroundings anew in the scenery of that name (under assets/scenery/), with the
     // camera drawn back and held over the middle so the whole of it shows; false while no restaurant is live. An
     // unknown scenery throws.

@@ -7,6 +7,7 @@
 #include "app/startup/LoadingScreenView.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/progress/ProgressTrackingFeature.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -223,6 +224,15 @@ bool RunningGame::Spotlight(SceneObject& target)
     GameEntity& spotlight = SpotLightExtensions::GetSpotlight(*contexts);
     spotlight.ReplaceTransform(Weak<SceneObject>(&target));
     spotlight.isActive(true);
+    return true;
+}
+
+bool RunningGame::Enter(int restaurant)
+{
+    Contexts* contexts = LiveRestaurant(_root);
+    if (!contexts)
+        return false;
+    RestaurantCheatExtensions::CheatEnterRestaurant(*contexts, restaurant);
     return true;
 }
 

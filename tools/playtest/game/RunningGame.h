@@ -28,6 +28,7 @@ public:
     bool Show(const std::string& templateName) override;
     bool Spotlight(SceneObject& target) override;
     bool Dress(const std::string& scenery) override;
+    bool Enter(int restaurant) override;
     std::vector<Sight> Sights() const override;
     Offers CurrentOffers() const override;
 
