@@ -374,12 +374,18 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
 
     const float top = float(maxY) + 0.5f + WallThickness;
     models.Place(root, "scenery/Sign").SetLocalPosition({middle, top + 0.25f, 0});
+    // Beside the floor, a model stands a tile out from the edge tiles, or further if it is wider than a tile, so
+    // that nothing beside it leans over a worker on the edge.
+    const auto beside = [&](const std::string& model, float side) {
+        const float reach = std::max(0.5f, models.Get(model).GetBounds().Extents.x);
+        return side < middle ? float(minX) - 0.5f - reach : float(maxX) + 0.5f + reach;
+    };
     for (const float x : {float(minX) - 1.0f, float(maxX) + 1.0f})
     {
-        models.Place(root, look.Plant).SetLocalPosition({x, pavementTop + 0.3f, 0});
+        models.Place(root, look.Plant).SetLocalPosition({beside(look.Plant, x), pavementTop + 0.3f, 0});
         models.Place(root, look.Lamp).SetLocalPosition({x, pavementTop - 3.7f, 0});
         models.Place(root, look.Tree).SetLocalPosition({x - (x < middle ? 1.0f : -1.0f), top + 1.0f, 0});
-        models.Place(root, look.SideTree).SetLocalPosition({x, 0.5f * float(minY + maxY), 0});
+        models.Place(root, look.SideTree).SetLocalPosition({beside(look.SideTree, x), 0.5f * float(minY + maxY), 0});
     }
     // Across the street: trees and planters in turn, and a lamp by every other tree.
     int step = 0;
