@@ -120,7 +120,7 @@ Vector3 SceneryMoversView::PositionAt(int index, float seconds) const
 float SceneryMoversView::FacingAt(int index, float seconds) const
 {
     if (_mover.Kind == SceneryMover::Kinds::Pass)
-        return _mover.Speed >= 0.0f ? -90.0f : 90.0f;
+        return _mover.Speed >= 0.0f ? 90.0f : -90.0f;
     // Along the circle: a quarter turn on from the way out from the centre.
     const float angle = _mover.Speed * seconds + 360.0f * float(index) / float(_mover.Count);
     return -(angle + (_mover.Speed >= 0.0f ? 0.0f : 180.0f));

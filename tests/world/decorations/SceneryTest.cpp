@@ -204,6 +204,10 @@ TEST_F(SceneryTest, StreetLifeMovesOnAndComesRound)
     Step(0.2);
     Step(0.2);
     EXPECT_LT(walker.Position().x, walkerAtFirst.x) << "walks left at a speed below 0";
+    // A model faces its local +y: the walker looks the way it goes, and each gull along its circle.
+    EXPECT_LT((walker.Rotation() * Vector3{0, 1, 0}).x, -0.99f);
+    const Vector3 gullWay = glm::normalize(movers[1]->PositionAt(0, 0.41f) - movers[1]->PositionAt(0, 0.39f));
+    EXPECT_GT(glm::dot(gulls[0]->Rotation() * Vector3{0, 1, 0}, gullWay), 0.99f);
     EXPECT_GT(std::abs(std::abs(glm::dot(sails.LocalRotation(), sailsAtFirst)) - 1.0f), 1e-4f) << "the sails turn";
 
     float lowest = 1e9f, highest = -1e9f;
