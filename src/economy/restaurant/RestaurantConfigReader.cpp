@@ -451,12 +451,14 @@ SceneryMotion ReadMotion(Keys& keys)
     return keys.Record<SceneryMotion>("Motion", [](Keys& motion) {
         static const std::map<std::string, SceneryMotion::Kinds> kinds = {{"Bob", SceneryMotion::Kinds::Bob},
                                                                           {"Sway", SceneryMotion::Kinds::Sway},
+                                                                          {"Swing", SceneryMotion::Kinds::Swing},
                                                                           {"Spin", SceneryMotion::Kinds::Spin}};
         SceneryMotion data;
         const std::string kind = motion.Required<std::string>("Kind");
         const auto found = kinds.find(kind);
         if (found == kinds.end())
-            throw std::runtime_error(fmt::format("{}: Kind is {}, not one of Bob, Sway and Spin", motion.Path(), kind));
+            throw std::runtime_error(
+                fmt::format("{}: Kind is {}, not one of Bob, Sway, Swing and Spin", motion.Path(), kind));
         data.Kind = found->second;
         data.Amount = motion.Required<float>("Amount");
         data.Rock = motion.Optional<float>("Rock", 0.0f);

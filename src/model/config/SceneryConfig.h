@@ -39,6 +39,8 @@ struct SceneryMotion
         Bob,
         // Leans to and fro by Amount degrees about its foot: trees, reeds, flags.
         Sway,
+        // Turns to and fro about the vertical by Amount degrees: a crane's jib, a weathervane.
+        Swing,
         // Turns Part (or the whole model) by Amount degrees a second about Axis: sails, wheels, carousels.
         Spin,
     };

@@ -67,6 +67,7 @@ void SceneryMotionView::OnUpdate()
                                  AboutAxis(0.35f * _motion.Amount * across, {1.0f, 0.0f, 0.0f}));
         return;
     }
+    case SceneryMotion::Kinds::Swing: target->SetLocalRotation(_rotation * AboutUp(_motion.Amount * swing)); return;
     case SceneryMotion::Kinds::Spin:
     {
         const float angle = std::fmod(_motion.Amount * _time, 360.0f);
