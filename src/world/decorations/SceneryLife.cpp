@@ -38,7 +38,7 @@ void SceneryMotionView::Setup(const SceneryMotion& motion, SceneObject& target, 
     _target = &target;
     _position = target.LocalPosition();
     _rotation = target.LocalRotation();
-    _time = phase * motion.Period;
+    _time = double(phase) * double(motion.Period);
 }
 
 void SceneryMotionView::OnUpdate()
@@ -48,13 +48,15 @@ void SceneryMotionView::OnUpdate()
         return;
     auto& engine = Engine();
     _time += engine.Time().DeltaTime();
-    const float swing = std::sin(Tau * _time / _motion.Period);
+    // Each motion repeats after 17 periods (a sway's second swing is 1.7 periods long), so the angles stay small.
+    const float t = float(std::fmod(_time, 17.0 * double(_motion.Period)));
+    const float swing = std::sin(Tau * t / _motion.Period);
     switch (_motion.Kind)
     {
     case SceneryMotion::Kinds::None: return;
     case SceneryMotion::Kinds::Bob:
     {
-        const float lag = std::sin(Tau * _time / _motion.Period + 1.3f);
+        const float lag = std::sin(Tau * t / _motion.Period + 1.3f);
         target->SetLocalPosition(_position + Vector3{0.0f, 0.0f, -_motion.Amount * swing});
         target->SetLocalRotation(_rotation * AboutAxis(_motion.Rock * lag, {0.0f, 1.0f, 0.0f}) *
                                  AboutAxis(0.4f * _motion.Rock * swing, {1.0f, 0.0f, 0.0f}));
@@ -62,7 +64,7 @@ void SceneryMotionView::OnUpdate()
     }
     case SceneryMotion::Kinds::Sway:
     {
-        const float across = std::sin(Tau * _time / (1.7f * _motion.Period));
+        const float across = std::sin(Tau * t / (1.7f * _motion.Period));
         target->SetLocalRotation(_rotation * AboutAxis(_motion.Amount * swing, {0.0f, 1.0f, 0.0f}) *
                                  AboutAxis(0.35f * _motion.Amount * across, {1.0f, 0.0f, 0.0f}));
         return;
@@ -70,7 +72,7 @@ void SceneryMotionView::OnUpdate()
     case SceneryMotion::Kinds::Swing: target->SetLocalRotation(_rotation * AboutUp(_motion.Amount * swing)); return;
     case SceneryMotion::Kinds::Spin:
     {
-        const float angle = std::fmod(_motion.Amount * _time, 360.0f);
+        const float angle = float(std::fmod(double(_motion.Amount) * _time, 360.0));
         target->SetLocalRotation(_rotation *
                                  (_motion.AboutFacing ? AboutAxis(angle, {0.0f, 1.0f, 0.0f}) : AboutUp(angle)));
         return;
@@ -95,36 +97,39 @@ void SceneryMoversView::Setup(const SceneryMover& mover, Vector3 from, Vector3 t
             for (ContactShadow* shadow : placed.GetAllInChildren<ContactShadow>(true))
                 shadow->SetEnabled(false);
         _models.emplace_back(&holder);
-        holder.SetLocalPosition(PositionAt(i, 0.0f));
-        holder.SetLocalRotation(AboutUp(FacingAt(i, 0.0f)));
+        holder.SetLocalPosition(PositionAt(i, 0.0));
+        holder.SetLocalRotation(AboutUp(FacingAt(i, 0.0)));
     }
 }
 
-Vector3 SceneryMoversView::PositionAt(int index, float seconds) const
+Vector3 SceneryMoversView::PositionAt(int index, double seconds) const
 {
-    const float share = float(index) / float(_mover.Count);
+    const double share = double(index) / double(_mover.Count);
     // The same stretch of hop for every mover, out of step by the share.
-    const float hop = _mover.Hop * std::abs(std::sin(glm::pi<float>() * (seconds / _mover.HopSeconds + 3.7f * share)));
+    const float hop =
+        _mover.Hop * float(std::abs(std::sin(std::fmod(seconds / double(_mover.HopSeconds) + 3.7 * share, 2.0) *
+                                             glm::pi<double>())));
     const float height = -(_mover.Height + hop);
     if (_mover.Kind == SceneryMover::Kinds::Circle)
     {
-        const float angle = glm::radians(_mover.Speed * seconds + 360.0f * share);
+        const float angle = float(glm::radians(std::fmod(double(_mover.Speed) * seconds + 360.0 * share, 360.0)));
         return _from + Vector3{_mover.Radius * std::cos(angle), _mover.Radius * std::sin(angle), height};
     }
-    const float span = _to.x - _from.x;
-    float along = std::fmod(_mover.Speed * seconds + span * share, span);
-    if (along < 0.0f)
+    const double span = double(_to.x - _from.x);
+    double along = std::fmod(double(_mover.Speed) * seconds + span * share, span);
+    if (along < 0.0)
         along += span;
-    return Vector3{_from.x + along, _from.y, _from.z + height};
+    return Vector3{_from.x + float(along), _from.y, _from.z + height};
 }
 
-float SceneryMoversView::FacingAt(int index, float seconds) const
+float SceneryMoversView::FacingAt(int index, double seconds) const
 {
     if (_mover.Kind == SceneryMover::Kinds::Pass)
         return _mover.Speed >= 0.0f ? 90.0f : -90.0f;
     // Along the circle: a quarter turn on from the way out from the centre.
-    const float angle = _mover.Speed * seconds + 360.0f * float(index) / float(_mover.Count);
-    return -(angle + (_mover.Speed >= 0.0f ? 0.0f : 180.0f));
+    const double angle =
+        std::fmod(double(_mover.Speed) * seconds + 360.0 * double(index) / double(_mover.Count), 360.0);
+    return -float(angle + (_mover.Speed >= 0.0f ? 0.0 : 180.0));
 }
 
 void SceneryMoversView::OnUpdate()

@@ -28,7 +28,8 @@ private:
     Weak<SceneObject> _target;
     Vector3 _position{0.0f};
     Quaternion _rotation = NoRotation;
-    float _time = 0.0f;
+    // In double, so that a restaurant left open for weeks still moves smoothly.
+    double _time = 0.0;
 };
 
 // A group of street-life models that travel: along a line, each coming round again at the far end, or round a circle.
@@ -36,12 +37,13 @@ private:
 class SceneryMoversView final : public Behaviour
 {
 public:
-    // `from` and `to` are the ends of the line in the world (only x differs), or `from` the centre of the circle.
+    // `from` and `to` are the ends of the line in the scenery's space (only x differs), or `from` the centre of the
+    // circle.
     void Setup(const SceneryMover& mover, Vector3 from, Vector3 to);
 
     // Where mover `index` is after `seconds`, and which way it faces, in degrees about the vertical.
-    Vector3 PositionAt(int index, float seconds) const;
-    float FacingAt(int index, float seconds) const;
+    Vector3 PositionAt(int index, double seconds) const;
+    float FacingAt(int index, double seconds) const;
 
 private:
     void OnUpdate() override;
@@ -49,7 +51,7 @@ private:
     SceneryMover _mover;
     Vector3 _from{0.0f}, _to{0.0f};
     std::vector<Weak<SceneObject>> _models;
-    float _time = 0.0f;
+    double _time = 0.0;
 };
 
 // Makes the specks of a drift under `parent`, standing over `at` on the ground.
