@@ -13,6 +13,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/io/SystemTimeZone.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -25,7 +26,10 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <fstream>
+#include <iterator>
 #include <link.h>
+#include <span>
 
 namespace brindle::playtest
 {
@@ -412,6 +416,37 @@ Answer Driver::Execute(std::string_view line)
                 throw std::runtime_error("there is no interface to show " + shown + " on yet");
             Step();
         }
+        else if (name == "enter")
+        {
+            Expect(words, 1, 1, "enter ID");
+            const double id = ParseNumber(words[1], "ID");
+            auto* report = _engine->Find<GameReport>();
+            if (!report || !report->Enter(int(id)))
+                throw CommandFailed("there is no restaurant to leave yet");
+            // The jump waits behind its overlay before the entry.
+            const double limit = Elapsed() + 5.0;
+            const std::string target = fmt::format("{}", int(id));
+            while (report->Restaurant() != target)
+            {
+                if (Elapsed() >= limit)
+                    throw CommandFailed(fmt::format("restaurant {} was not entered within 5 s", target));
+                Step();
+            }
+        }
+        else if (name == "scenery")
+        {
+            Expect(words, 1, 1, "scenery NAME");
+            auto* report = _engine->Find<GameReport>();
+            if (!report || !report->Dress(std::string(words[1])))
+                throw CommandFailed("there is no restaurant to dress yet");
+            Step();
+        }
+        else if (name == "sheet")
+        {
+            if (words.size() < 4)
+                throw BadCommand("usage: sheet FILE COLUMNS PICTURE...");
+            Sheet(words);
+        }
         else if (name == "spotlight")
         {
             if (words.size() < 2)
@@ -521,6 +556,55 @@ void Driver::Screen(Answer& fields)
             sights.push_back({{"kind", sight.Kind}, {"x", pixel.x}, {"y", pixel.y}, {"price", sight.Price}});
         }
     fields["sights"] = std::move(sights);
+}
+
+// Tiles pictures of one size, each at half its size, left to right and top to bottom, with a gap of the ink colour.
+void Driver::Sheet(const Arguments& words)
+{
+    const double columns = ParseNumber(words[2], "COLUMNS");
+    if (columns < 1 || columns != std::floor(columns))
+        throw BadCommand("COLUMNS must be a whole number, 1 or more");
+    std::vector<Image> pictures;
+    for (std::size_t i = 3; i < words.size(); ++i)
+    {
+        const std::string file(words[i]);
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            throw CommandFailed(fmt::format("there is no picture {}", file));
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        pictures.push_back(Image::Decode(std::as_bytes(std::span(bytes.data(), bytes.size())), file));
+        if (pictures.back().Width != pictures.front().Width || pictures.back().Height != pictures.front().Height)
+            throw CommandFailed(fmt::format("{} is not the size of {}", file, words[3]));
+    }
+    constexpr int Gap = 6;
+    const int across = std::min(int(columns), int(pictures.size()));
+    const int down = (int(pictures.size()) + across - 1) / across;
+    const int w = pictures.front().Width / 2, h = pictures.front().Height / 2;
+    Image sheet{across * (w + Gap) + Gap, down * (h + Gap) + Gap, {}};
+    sheet.Rgba.resize(std::size_t(sheet.Width) * std::size_t(sheet.Height) * 4);
+    for (std::size_t i = 0; i < sheet.Rgba.size(); i += 4)
+        sheet.Rgba[i] = 0x33, sheet.Rgba[i + 1] = 0x30, sheet.Rgba[i + 2] = 0x4A, sheet.Rgba[i + 3] = 0xFF;
+    for (std::size_t n = 0; n < pictures.size(); ++n)
+    {
+        const Image& picture = pictures[n];
+        const int left = Gap + int(n) % across * (w + Gap), top = Gap + int(n) / across * (h + Gap);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c)
+                {
+                    // The mean of the four pixels that this one stands for.
+                    int sum = 0;
+                    for (int dy = 0; dy < 2; ++dy)
+                        for (int dx = 0; dx < 2; ++dx)
+                            sum += picture.Rgba[(std::size_t(2 * y + dy) * std::size_t(picture.Width) +
+                                                 std::size_t(2 * x + dx)) *
+                                                    4 +
+                                                std::size_t(c)];
+                    sheet.Rgba[(std::size_t(top + y) * std::size_t(sheet.Width) + std::size_t(left + x)) * 4 +
+                               std::size_t(c)] = std::uint8_t(sum / 4);
+                }
+    }
+    sheet.SavePng(std::string(words[1]));
 }
 
 void Driver::Shot(std::string_view file, Answer& fields)

@@ -94,6 +94,7 @@ private:
     void Start();
     void TapCommand(std::string_view rest, const Arguments& words);
     void Shot(std::string_view file, Answer& fields);
+    void Sheet(const Arguments& words);
     void Screen(Answer& fields);
     void Monkey(double seconds, Answer& fields);
     void Bot(const Arguments& words, Answer& fields);

@@ -68,6 +68,21 @@ public:
     // What stands on the floor to be tapped; nothing while no restaurant is live.
     virtual std::vector<Sight> Sights() const { return {}; }
     virtual Offers CurrentOffers() const { return {}; }
+    // Leaves the live restaurant for the one of that id, as the debug options' jump does; false when this game
+    // cannot jump.
+    virtual bool Enter(int restaurant)
+    {
+        (void)restaurant;
+        return false;
+    }
+    // Lays the live restaurant's surroundings anew in the scenery of that name (under assets/scenery/), with the
+    // camera drawn back and held over the middle so the whole of it shows; false while no restaurant is live. An
+    // unknown scenery throws.
+    virtual bool Dress(const std::string& scenery)
+    {
+        (void)scenery;
+        return false;
+    }
     // Darkens the screen but for a hole over the object, as a tutorial does, so that only it takes taps; false when
     // this game has no spotlight.
     virtual bool Spotlight(SceneObject& target)

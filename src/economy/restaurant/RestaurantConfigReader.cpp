@@ -112,10 +112,13 @@ public:
     }
 
     template <class T>
-    AssetRef<T> File(const char* key)
+    AssetRef<T> File(const char* key, bool required = false)
     {
-        return AssetRef<T>{Optional<std::string>(key, {}), NamedBy(key)};
+        return AssetRef<T>{required ? Required<std::string>(key) : Optional<std::string>(key, {}), NamedBy(key)};
     }
+
+    // The file, and the record inside it, that these keys belong to.
+    const std::string& Path() const { return _path; }
 
     void Done() const
     {
@@ -423,11 +426,69 @@ std::shared_ptr<const RestaurantUpgradeConfig> RestaurantConfigReader::ReadUpgra
     return config;
 }
 
+namespace
+{
+
+SceneryAnchor ReadAnchor(Keys& keys, SceneryAnchor fallback, const std::string& where)
+{
+    static const std::map<std::string, SceneryAnchor> anchors = {{"Plan", SceneryAnchor::Plan},
+                                                                 {"Back", SceneryAnchor::Back},
+                                                                 {"Front", SceneryAnchor::Front},
+                                                                 {"Left", SceneryAnchor::Left},
+                                                                 {"Right", SceneryAnchor::Right}};
+    const std::string name = keys.Optional<std::string>("Anchor", {});
+    if (name.empty())
+        return fallback;
+    const auto found = anchors.find(name);
+    if (found == anchors.end())
+        throw std::runtime_error(
+            fmt::format("{}: Anchor is {}, not one of Plan, Back, Front, Left and Right", where, name));
+    return found->second;
+}
+
+SceneryMotion ReadMotion(Keys& keys)
+{
+    return keys.Record<SceneryMotion>("Motion", [](Keys& motion) {
+        static const std::map<std::string, SceneryMotion::Kinds> kinds = {{"Bob", SceneryMotion::Kinds::Bob},
+                                                                          {"Sway", SceneryMotion::Kinds::Sway},
+                                                                          {"Swing", SceneryMotion::Kinds::Swing},
+                                                                          {"Spin", SceneryMotion::Kinds::Spin}};
+        SceneryMotion data;
+        const std::string kind = motion.Required<std::string>("Kind");
+        const auto found = kinds.find(kind);
+        if (found == kinds.end())
+            throw std::runtime_error(
+                fmt::format("{}: Kind is {}, not one of Bob, Sway, Swing and Spin", motion.Path(), kind));
+        data.Kind = found->second;
+        data.Amount = motion.Required<float>("Amount");
+        data.Rock = motion.Optional<float>("Rock", 0.0f);
+        data.Period = motion.Optional<float>("Period", 3.0f);
+        data.Part = motion.Optional<std::string>("Part", {});
+        const std::string axis = motion.Optional<std::string>("Axis", "Up");
+        if (axis != "Up" && axis != "Along")
+            throw std::runtime_error(fmt::format("{}: Axis is {}, not Up or Along", motion.Path(), axis));
+        data.AboutFacing = axis == "Along";
+        if (!(data.Period > 0.0f))
+            throw std::runtime_error(fmt::format("{}: Period must be above 0", motion.Path()));
+        return data;
+    });
+}
+
+Vector2 ReadPoint(const std::vector<float>& xy, const std::string& where, const char* key)
+{
+    if (xy.size() != 2)
+        throw std::runtime_error(fmt::format("{}: {} must be two numbers, x and y", where, key));
+    return Vector2{xy[0], xy[1]};
+}
+
+} // namespace
+
 std::shared_ptr<const SceneryConfig> RestaurantConfigReader::ReadScenery(const std::string& text,
                                                                          const std::string& path)
 {
     Keys keys(text, path);
     auto scenery = std::make_shared<SceneryConfig>();
+    scenery->Theme = keys.Optional<std::string>("Theme", {});
     static const std::set<std::string> parts = {"Lawn",        "Pavement", "Kerb",        "Street",     "Stripe",
                                                 "Wall",        "WallTop",  "Dining",      "DiningDark", "Kitchen",
                                                 "KitchenDark", "Grout",    "KitchenGrout"};
@@ -437,29 +498,98 @@ std::shared_ptr<const SceneryConfig> RestaurantConfigReader::ReadScenery(const s
             throw std::runtime_error(fmt::format("{}: Colours has no part called {}", path, part));
         scenery->Colours[part] = ReadColour(colour, path, "Colours");
     }
-    const auto point = [&path](const std::vector<float>& xy, const char* key) {
-        if (xy.size() != 2)
-            throw std::runtime_error(fmt::format("{}: {} must be two numbers, x and y", path, key));
-        return Vector2{xy[0], xy[1]};
-    };
+    static const std::set<std::string> places = {"Plant", "Lamp", "Tree", "SideTree"};
+    for (const auto& [place, model] : keys.Optional<std::map<std::string, std::string>>("Models", {}))
+    {
+        if (!places.contains(place))
+            throw std::runtime_error(
+                fmt::format("{}: Models has no place called {}, only Plant, Lamp, Tree and SideTree", path, place));
+        scenery->Models[place] = AssetRef<Model>{model, fmt::format("{} (Models.{})", path, place)};
+    }
     scenery->Pieces = keys.Records<SceneryPiece>("Pieces", [&](Keys& piece) {
         SceneryPiece data;
-        data.Model = piece.Required<std::string>("Model");
-        data.At = point(piece.Required<std::vector<float>>("At"), "At");
+        data.Model = piece.File<Model>("Model", true);
+        data.Anchor = ReadAnchor(piece, SceneryAnchor::Plan, piece.Path());
+        data.At = ReadPoint(piece.Required<std::vector<float>>("At"), piece.Path(), "At");
         data.Turn = piece.Optional<float>("Turn", 0.0f);
         data.Scale = piece.Optional<float>("Scale", 1.0f);
+        data.Motion = ReadMotion(piece);
         return data;
     });
     scenery->Rows = keys.Records<SceneryRow>("Rows", [&](Keys& row) {
         SceneryRow data;
-        data.Model = row.Required<std::string>("Model");
+        data.Model = row.File<Model>("Model", true);
+        data.Anchor = ReadAnchor(row, SceneryAnchor::Plan, row.Path());
+        if (data.Anchor == SceneryAnchor::Left || data.Anchor == SceneryAnchor::Right)
+            throw std::runtime_error(
+                fmt::format("{}: a row runs across, so its Anchor is Plan, Back or Front", row.Path()));
         data.Y = row.Required<float>("Y");
         data.FromX = row.Required<float>("FromX");
         data.ToX = row.Required<float>("ToX");
         data.Step = row.Required<float>("Step");
         data.Turn = row.Optional<float>("Turn", 0.0f);
+        data.Scale = row.Optional<float>("Scale", 1.0f);
+        data.Motion = ReadMotion(row);
         if (!(data.Step > 0.0f))
             throw std::runtime_error(fmt::format("{}: a row's Step must be above 0", path));
+        return data;
+    });
+    scenery->Movers = keys.Records<SceneryMover>("Movers", [&](Keys& mover) {
+        SceneryMover data;
+        const std::string kind = mover.Required<std::string>("Kind");
+        if (kind != "Pass" && kind != "Circle")
+            throw std::runtime_error(fmt::format("{}: Kind is {}, not Pass or Circle", mover.Path(), kind));
+        data.Kind = kind == "Pass" ? SceneryMover::Kinds::Pass : SceneryMover::Kinds::Circle;
+        data.Model = mover.File<Model>("Model", true);
+        data.Anchor = ReadAnchor(mover, SceneryAnchor::Front, mover.Path());
+        if (data.Kind == SceneryMover::Kinds::Pass)
+        {
+            data.Y = mover.Required<float>("Y");
+            data.FromX = mover.Optional<float>("FromX", data.FromX);
+            data.ToX = mover.Optional<float>("ToX", data.ToX);
+        }
+        else
+        {
+            data.At = ReadPoint(mover.Required<std::vector<float>>("At"), mover.Path(), "At");
+            data.Radius = mover.Required<float>("Radius");
+        }
+        data.Speed = mover.Required<float>("Speed");
+        data.Count = mover.Optional<int>("Count", 1);
+        data.Height = mover.Optional<float>("Height", 0.0f);
+        data.Hop = mover.Optional<float>("Hop", 0.0f);
+        data.HopSeconds = mover.Optional<float>("HopSeconds", 0.5f);
+        data.Scale = mover.Optional<float>("Scale", 1.0f);
+        if (data.Count < 1 || data.Count > 32)
+            throw std::runtime_error(fmt::format("{}: Count must be 1 to 32", mover.Path()));
+        // Anchored, the two ends are measured from the two sides of the floor, and the view checks them.
+        if (data.Kind == SceneryMover::Kinds::Pass && data.Anchor == SceneryAnchor::Plan &&
+            !(data.ToX - data.FromX > 1.0f))
+            throw std::runtime_error(fmt::format("{}: ToX must lie beyond FromX", mover.Path()));
+        if (!(data.HopSeconds > 0.0f))
+            throw std::runtime_error(fmt::format("{}: HopSeconds must be above 0", mover.Path()));
+        return data;
+    });
+    scenery->Drifts = keys.Records<SceneryDrift>("Drifts", [&](Keys& drift) {
+        SceneryDrift data;
+        data.Anchor = ReadAnchor(drift, SceneryAnchor::Back, drift.Path());
+        data.At = ReadPoint(drift.Required<std::vector<float>>("At"), drift.Path(), "At");
+        data.Area = ReadPoint(drift.Required<std::vector<float>>("Area"), drift.Path(), "Area");
+        data.Height = drift.Optional<float>("Height", data.Height);
+        data.Fall = drift.Required<float>("Fall");
+        data.Wind = drift.Optional<float>("Wind", 0.0f);
+        data.Rate = drift.Required<float>("Rate");
+        data.Lifetime = drift.Optional<float>("Lifetime", data.Lifetime);
+        const Vector2 size = ReadPoint(drift.Required<std::vector<float>>("Size"), drift.Path(), "Size");
+        data.Size = {size.x, size.y};
+        data.Colours = ReadColours(drift.Required<std::vector<std::string>>("Colours"), drift.Path(), "Colours");
+        if (data.Colours.empty())
+            throw std::runtime_error(fmt::format("{}: Colours names no colour", drift.Path()));
+        data.Opacity = drift.Optional<float>("Opacity", 1.0f);
+        if (!(data.Opacity > 0.0f && data.Opacity <= 1.0f))
+            throw std::runtime_error(fmt::format("{}: Opacity must be above 0 and at most 1", drift.Path()));
+        if (!(data.Rate > 0.0f && data.Rate <= 200.0f) || !(data.Lifetime > 0.0f))
+            throw std::runtime_error(
+                fmt::format("{}: Rate must be above 0 and at most 200, and Lifetime above 0", drift.Path()));
         return data;
     });
     keys.Done();

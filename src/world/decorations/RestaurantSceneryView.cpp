@@ -13,8 +13,11 @@
 #include "model/config/SceneryConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "model/views/ModelLibrary.h"
+#include "world/decorations/SceneryLife.h"
 #include "world/layout/LayoutAssets.h"
 #include "world/meshes/MeshTools.h"
+
+#include <fmt/format.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -22,6 +25,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <stdexcept>
 
 namespace brindle
 {
@@ -49,7 +53,35 @@ SceneryPalette Repainted(SceneryPalette look, const SceneryConfig* scenery)
     for (const auto& [name, colour] : parts)
         if (const auto found = scenery->Colours.find(name); found != scenery->Colours.end())
             *colour = found->second;
+    const std::pair<const char*, std::string*> places[] = {
+        {"Plant", &look.Plant}, {"Lamp", &look.Lamp}, {"Tree", &look.Tree}, {"SideTree", &look.SideTree}};
+    for (const auto& [name, model] : places)
+        if (const auto found = scenery->Models.find(name); found != scenery->Models.end())
+            *model = found->second.Path;
     return look;
+}
+
+// The model that the scenery names, placed under parent; a missing model or part names the file and key.
+SceneObject& PlaceNamed(ModelLibrary& models, SceneObject& parent, const AssetRef<Model>& model)
+{
+    models.Get(model);
+    return models.Place(parent, model.Path);
+}
+
+void Animate(SceneObject& placed, const SceneryMotion& motion, const AssetRef<Model>& model, float phase)
+{
+    if (motion.Kind == SceneryMotion::Kinds::None)
+        return;
+    SceneObject* target = motion.Part.empty() ? &placed : placed.Find(motion.Part);
+    if (!target)
+        throw std::runtime_error(fmt::format("{}: {} has no part called {}", model.NamedBy, model.Path, motion.Part));
+    placed.Add<SceneryMotionView>().Setup(motion, *target, phase);
+}
+
+// Neighbours' motions out of step, the same way every time.
+float Phase(std::size_t index)
+{
+    return std::fmod(0.618034f * float(index + 1), 1.0f);
 }
 
 // The middle of the pavement across the street from the restaurant's.
@@ -151,6 +183,13 @@ void RestaurantSceneryView::Setup()
     Build(layout, scenery.get());
 }
 
+void RestaurantSceneryView::Redress(const SceneryConfig& scenery)
+{
+    for (SceneObject* child : Object().Children())
+        child->Destroy();
+    Build(LayoutAssets::CurrentLayout(LinkedContexts().game), &scenery);
+}
+
 void RestaurantSceneryView::Cleanup()
 {
     for (SceneObject* child : Object().Children())
@@ -163,6 +202,9 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
     const SceneryPalette look = Repainted(Look, scenery);
     auto& engine = Engine();
     ModelLibrary& models = ModelLibrary::Of(engine);
+    if (scenery)
+        for (const auto& [place, model] : scenery->Models)
+            models.Get(model);
     const std::shared_ptr<Material>& world = models.World();
     SceneObject& root = Object().CreateChild("Scenery");
 
@@ -332,12 +374,18 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
 
     const float top = float(maxY) + 0.5f + WallThickness;
     models.Place(root, "scenery/Sign").SetLocalPosition({middle, top + 0.25f, 0});
+    // Beside the floor, a model stands a tile out from the edge tiles, or further if it is wider than a tile, so
+    // that nothing beside it leans over a worker on the edge.
+    const auto beside = [&](const std::string& model, float side) {
+        const float reach = std::max(0.5f, models.Get(model).GetBounds().Extents.x);
+        return side < middle ? float(minX) - 0.5f - reach : float(maxX) + 0.5f + reach;
+    };
     for (const float x : {float(minX) - 1.0f, float(maxX) + 1.0f})
     {
-        models.Place(root, look.Plant).SetLocalPosition({x, pavementTop + 0.3f, 0});
+        models.Place(root, look.Plant).SetLocalPosition({beside(look.Plant, x), pavementTop + 0.3f, 0});
         models.Place(root, look.Lamp).SetLocalPosition({x, pavementTop - 3.7f, 0});
         models.Place(root, look.Tree).SetLocalPosition({x - (x < middle ? 1.0f : -1.0f), top + 1.0f, 0});
-        models.Place(root, look.SideTree).SetLocalPosition({x, 0.5f * float(minY + maxY), 0});
+        models.Place(root, look.SideTree).SetLocalPosition({beside(look.SideTree, x), 0.5f * float(minY + maxY), 0});
     }
     // Across the street: trees and planters in turn, and a lamp by every other tree.
     int step = 0;
@@ -352,20 +400,62 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
     // What sets this restaurant apart: its landmarks, and the street life along its pavement.
     if (!scenery)
         return;
+    const float left = float(minX) - 0.5f, right = float(maxX) + 0.5f;
+    const auto anchor = [&](SceneryAnchor from) -> Vector2 {
+        switch (from)
+        {
+        case SceneryAnchor::Plan: return {0.0f, 0.0f};
+        case SceneryAnchor::Back: return {middle, top};
+        case SceneryAnchor::Front: return {middle, pavementTop};
+        case SceneryAnchor::Left: return {left, 0.5f * float(minY + maxY)};
+        case SceneryAnchor::Right: return {right, 0.5f * float(minY + maxY)};
+        }
+        return {0.0f, 0.0f};
+    };
+    std::size_t moving = 0;
     for (const SceneryPiece& piece : scenery->Pieces)
     {
-        SceneObject& placed = models.Place(root, piece.Model);
-        placed.SetLocalPosition({piece.At.x, piece.At.y, 0.0f});
+        SceneObject& placed = PlaceNamed(models, root, piece.Model);
+        const Vector2 at = anchor(piece.Anchor) + piece.At;
+        placed.SetLocalPosition({at.x, at.y, 0.0f});
         placed.SetLocalRotation(Euler(Vector3{0.0f, 0.0f, piece.Turn}));
         placed.SetLocalScale(Vector3{piece.Scale});
+        Animate(placed, piece.Motion, piece.Model, Phase(moving++));
     }
     for (const SceneryRow& row : scenery->Rows)
-        for (float x = row.FromX; x <= row.ToX + 1e-3f; x += row.Step)
+    {
+        const bool anchored = row.Anchor != SceneryAnchor::Plan;
+        const float y = anchor(row.Anchor).y + row.Y;
+        const float from = anchored ? left + row.FromX : row.FromX, to = anchored ? right + row.ToX : row.ToX;
+        for (float x = from; x <= to + 1e-3f; x += row.Step)
         {
-            SceneObject& placed = models.Place(root, row.Model);
-            placed.SetLocalPosition({x, row.Y, 0.0f});
+            SceneObject& placed = PlaceNamed(models, root, row.Model);
+            placed.SetLocalPosition({x, y, 0.0f});
             placed.SetLocalRotation(Euler(Vector3{0.0f, 0.0f, row.Turn}));
+            placed.SetLocalScale(Vector3{row.Scale});
+            Animate(placed, row.Motion, row.Model, Phase(moving++));
         }
+    }
+    for (const SceneryMover& mover : scenery->Movers)
+    {
+        models.Get(mover.Model);
+        SceneObject& group = root.CreateChild("Movers");
+        const Vector2 at = anchor(mover.Anchor);
+        const bool anchored = mover.Anchor != SceneryAnchor::Plan;
+        if (mover.Kind == SceneryMover::Kinds::Pass)
+        {
+            const float from = anchored ? left + mover.FromX : mover.FromX;
+            const float to = anchored ? right + mover.ToX : mover.ToX;
+            if (!(to - from > 1.0f))
+                throw std::runtime_error(fmt::format("{}: the line from FromX to ToX is {} tiles round this floor",
+                                                     mover.Model.NamedBy, to - from));
+            group.Add<SceneryMoversView>().Setup(mover, {from, at.y + mover.Y, 0.0f}, {to, at.y + mover.Y, 0.0f});
+        }
+        else
+            group.Add<SceneryMoversView>().Setup(mover, Vector3{at + mover.At, 0.0f}, Vector3{at + mover.At, 0.0f});
+    }
+    for (const SceneryDrift& drift : scenery->Drifts)
+        AddSceneryDrift(root, drift, Vector3{anchor(drift.Anchor) + drift.At, 0.0f});
 }
 
 } // namespace brindle

@@ -56,6 +56,8 @@ public:
 
     // The look, repainted by the restaurant's own scenery where it names one.
     void Build(const RestaurantLayoutConfig& layout, const SceneryConfig* scenery = nullptr);
+    // Lays the live restaurant's surroundings anew in another scenery, to compare sceneries round one floor.
+    void Redress(const SceneryConfig& scenery);
 
 private:
     void Setup() override;

@@ -7,6 +7,7 @@
 #include "app/startup/LoadingScreenView.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/progress/ProgressTrackingFeature.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -17,7 +18,10 @@
 #include "game/KitSample.h"
 #include "generated/Contexts.h"
 #include "model/Runtime.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/SceneryConfig.h"
 #include "simulation/input/views/InputView.h"
+#include "world/decorations/RestaurantSceneryView.h"
 
 #include <limits>
 
@@ -220,6 +224,47 @@ bool RunningGame::Spotlight(SceneObject& target)
     GameEntity& spotlight = SpotLightExtensions::GetSpotlight(*contexts);
     spotlight.ReplaceTransform(Weak<SceneObject>(&target));
     spotlight.isActive(true);
+    return true;
+}
+
+bool RunningGame::Enter(int restaurant)
+{
+    Contexts* contexts = LiveRestaurant(_root);
+    if (!contexts)
+        return false;
+    RestaurantCheatExtensions::CheatEnterRestaurant(*contexts, restaurant);
+    return true;
+}
+
+bool RunningGame::Dress(const std::string& scenery)
+{
+    Contexts* contexts = LiveRestaurant(_root);
+    if (!contexts)
+        return false;
+    Engine& engine = EngineOf(*contexts);
+    const std::shared_ptr<const SceneryConfig> config =
+        ConfigAssets::Of(*contexts).Load(LazyRef<SceneryConfig>{"scenery/" + scenery, "the scenery command"});
+    RestaurantSceneryView* view = nullptr;
+    for (SceneObject* top : engine.Scene().TopLevel())
+        if (!view)
+            view = top->GetInChildren<RestaurantSceneryView>();
+    if (!view)
+        return false;
+    view->Redress(*config);
+    // Far enough back to see the landmarks behind and the far pavement in front at once.
+    GameContext& game = contexts->game;
+    if (game.hasCameraScrollLimits() && game.hasMainCamera())
+    {
+        const float middle = 0.5f * (game.cameraScrollLimits().Min + game.cameraScrollLimits().Max);
+        game.ReplaceCameraScrollLimits(middle, middle);
+        if (Camera* camera = game.mainCamera().Value.Get())
+            if (MainCameraView* rig = camera->Object().GetInParent<MainCameraView>())
+            {
+                if (_playedSize == 0.0f)
+                    _playedSize = camera->OrthographicSize;
+                rig->SetOrthoSize(_playedSize * 1.3f, false);
+            }
+    }
     return true;
 }
 

@@ -27,11 +27,15 @@ public:
     bool IsLoading() const override;
     bool Show(const std::string& templateName) override;
     bool Spotlight(SceneObject& target) override;
+    bool Dress(const std::string& scenery) override;
+    bool Enter(int restaurant) override;
     std::vector<Sight> Sights() const override;
     Offers CurrentOffers() const override;
 
 private:
     Weak<SceneObject> _root;
+    // The camera's size in play, before the first Dress drew it back.
+    float _playedSize = 0.0f;
 };
 
 // Starts the game as the program does, and reports it to the driver.
