@@ -1,4 +1,5 @@
 #include "app/debug/DebugPages.h"
+#include "characters/equipment/EquipmentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/io/Clipboard.h"
@@ -105,6 +106,25 @@ TEST(DebugOptions, AreNotThereOutsideADevelopmentBuild)
     app.StartApplication();
     EXPECT_EQ(DebugOptions::Find(app.Engine()), nullptr);
     EXPECT_FLOAT_EQ(app.Engine().Time().TimeScale(), 1.0f);
+}
+
+TEST(CharacterPage, GrantsTheChosenItemAndTheWholeCatalogue)
+{
+    DebugGame game;
+    auto& page = game.Open<CharacterCheatPage>("Character");
+    const DebugOption& items = *page.Find("EquipmentItems");
+    ASSERT_GE(items.Choices.size(), 2u);
+    GameContext& context = game.App.Contexts().game;
+    const auto owned = [&context] { return GameContextExtensions::GetEquipmentItems(context).size(); };
+    const std::size_t before = owned();
+
+    game.Set("EquipmentItems", 1);
+    game.Run("GiveSelectedItem");
+    ASSERT_EQ(owned(), before + 1);
+    EXPECT_EQ(GameContextExtensions::GetEquipmentItems(context).back()->characterEquipmentItemId().Value,
+              items.Choices[1]);
+    game.Run("GiveAllItemsOnce");
+    EXPECT_EQ(owned(), before + 1 + items.Choices.size());
 }
 
 TEST(AppPage, ChangesTheTimeScaleAndSaysSo)

@@ -1,6 +1,8 @@
 #include "app/debug/DebugPages.h"
 
 #include "app/Version.h"
+#include "characters/debug/CharacterCheatContainer.h"
+#include "characters/equipment/EquipmentExtensions.h"
 #include "economy/progress/ProgressTrackingFeature.h"
 #include "engine/Engine.h"
 #include "engine/host/Device.h"
@@ -14,6 +16,7 @@
 #include "generated/Contexts.h"
 #include "liveops/shop/ShopCheatContainer.h"
 #include "model/Runtime.h"
+#include "model/config/IEquipmentConfig.h"
 #include "model/time/DateTimeProvider.h"
 #include "savegame/SavegameEnvironment.h"
 #include "savegame/SavegameFactory.h"
@@ -308,6 +311,32 @@ MarketingCheatContainer::MarketingCheatContainer(Contexts& contexts) : AbstractC
         });
 }
 
+CharacterCheatPage::CharacterCheatPage(Contexts& contexts)
+    : AbstractCheatContainer(contexts), _page(std::make_unique<CharacterCheatContainer>(contexts))
+{
+    for (const auto& item : EquipmentConfigExtensions::Get(contexts.game).EquipmentItemsData().Items())
+        _items.push_back(item.Id);
+    if (!_items.empty())
+        _page->EquipmentItems = _items.front();
+    Choice(
+        "EquipmentItems", 10, _items, [this] { return _selected; },
+        [this](int value) {
+            _selected = value;
+            if (value >= 0 && std::size_t(value) < _items.size())
+                _page->EquipmentItems = _items[std::size_t(value)];
+        });
+    Action("GiveSelectedItem", 20, [this] { _page->GiveSelectedItem(); });
+    Action("GiveAllItemsOnce", 30, [this] { _page->GiveAllItemsOnce(); });
+    Action("Log1000ChestsRarityDistribution", 40, [this] { _page->Log1000ChestsRarityDistribution(); });
+}
+
+CharacterCheatPage::~CharacterCheatPage() = default;
+
+std::string_view CharacterCheatPage::Category() const
+{
+    return CharacterCheatContainer::KCategoryName;
+}
+
 void CheatInitSystem::Initialize()
 {
     if (!IsDevelopmentBuild(_contexts))
@@ -315,8 +344,7 @@ void CheatInitSystem::Initialize()
     Contexts& contexts = _contexts;
     DebugOptions& options = InstallDebugPanel(EngineOf(contexts));
     options.Reset();
-    // Currency (1), Event (11), Stats (140) and Character (160) join this list with the
-    // features whose pages they are.
+    // Currency (1), Event (11) and Stats (140) join this list with the features whose pages they are.
     options.AddEntry<RestaurantCheatContainer>(
         "Restaurant", 2, [&contexts] { return std::make_unique<RestaurantCheatContainer>(contexts); });
     options.AddEntry<ShopCheatContainer>(std::string(ShopCheatContainer::KCategoryName), 5,
@@ -335,6 +363,8 @@ void CheatInitSystem::Initialize()
                                         [&contexts] { return std::make_unique<IapCheatContainer>(contexts); });
     options.AddEntry<MarketingCheatContainer>(
         "Marketing", 130, [&contexts] { return std::make_unique<MarketingCheatContainer>(contexts); });
+    options.AddEntry<CharacterCheatPage>("Character", 160,
+                                         [&contexts] { return std::make_unique<CharacterCheatPage>(contexts); });
     options.Init([&contexts] { return std::make_unique<AppCheatContainer>(contexts); });
 }
 

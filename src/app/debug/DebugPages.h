@@ -5,11 +5,14 @@
 #include "model/DateTime.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace brindle
 {
 
 class Contexts;
+class CharacterCheatContainer;
 class DebugInternetConnectionService;
 
 // Application switches: settings, version, device data, time scale and frame rate.
@@ -113,6 +116,21 @@ public:
 
 private:
     bool _mainCanvasActive = true;
+};
+
+// The character feature's page: grants equipment items and logs how chests draw rarities.
+class CharacterCheatPage final : public AbstractCheatContainer
+{
+public:
+    explicit CharacterCheatPage(Contexts& contexts);
+    ~CharacterCheatPage() override;
+    std::string_view Category() const override;
+
+private:
+    std::unique_ptr<CharacterCheatContainer> _page;
+    // The catalogue's item ids, read when the page is made, for the choice of the item to grant.
+    std::vector<std::string> _items;
+    int _selected = 0;
 };
 
 // The start-up step that opens the debug options in development builds and lists every page; nothing otherwise.
