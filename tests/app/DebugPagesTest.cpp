@@ -9,6 +9,7 @@
 #include "framework/debug/DebugPanel.h"
 #include "generated/Contexts.h"
 #include "model/time/DateTimeProvider.h"
+#include "platform/LocalProviders.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,29 @@ TEST(DebugOptions, AreNotThereOutsideADevelopmentBuild)
     app.StartApplication();
     EXPECT_EQ(DebugOptions::Find(app.Engine()), nullptr);
     EXPECT_FLOAT_EQ(app.Engine().Time().TimeScale(), 1.0f);
+}
+
+TEST(AppPage, CopiesAFreshInstallationTokenOnlyWhenOneComes)
+{
+    DebugGame game;
+    game.Open<AppCheatContainer>("App");
+    auto& clipboard = game.App.Engine().Get<IClipboard>();
+    clipboard.SetText("before");
+    game.Run("CopyInstallationsId");
+    EXPECT_EQ(clipboard.Text(), "before") << "the token comes later";
+    game.App.RunFor(0.5);
+    const std::string first = clipboard.Text();
+    EXPECT_EQ(first.size(), 32u) << first;
+
+    game.Run("CopyInstallationsId");
+    game.App.RunFor(0.5);
+    EXPECT_NE(clipboard.Text(), first) << "each copy asks for a refreshed token";
+
+    LocalProviders::Of(game.App.Engine()).Set("installations", "fail");
+    clipboard.SetText("kept");
+    game.Run("CopyInstallationsId");
+    game.App.RunFor(0.5);
+    EXPECT_EQ(clipboard.Text(), "kept") << "a failed request changes nothing";
 }
 
 TEST(CharacterPage, GrantsTheChosenItemAndTheWholeCatalogue)

@@ -18,6 +18,7 @@
 #include "model/Runtime.h"
 #include "model/config/IEquipmentConfig.h"
 #include "model/time/DateTimeProvider.h"
+#include "platform/analytics/Installations.h"
 #include "savegame/SavegameEnvironment.h"
 #include "savegame/SavegameFactory.h"
 #include "savegame/services/SavegameServicesFactory.h"
@@ -91,6 +92,7 @@ AppCheatContainer::AppCheatContainer(Contexts& contexts) : AbstractCheatContaine
         if (auto* clipboard = EngineFor(this->contexts()).Find<IClipboard>())
             clipboard->SetText(DeviceData());
     });
+    Action("CopyInstallationsId", 45, [this] { CopyInstallationsId(); });
     Number(
         "TimeScale", 100, [this] { return TimeScale(); }, [this](float value) { SetTimeScale(value); }, 0.01f, 10.0f,
         0.2f);
@@ -105,6 +107,21 @@ AppCheatContainer::AppCheatContainer(Contexts& contexts) : AbstractCheatContaine
         const Device* device = engine.Find<Device>();
         engine.Console().Log(fmt::format("Device.TargetFrameRate: {}", device ? device->TargetFrameRate : 0));
         engine.Console().Log(fmt::format("Device.VSyncCount: {}", device ? device->VSyncCount : 0));
+    });
+}
+
+void AppCheatContainer::CopyInstallationsId()
+{
+    Engine& engine = EngineFor(contexts());
+    auto* installations = engine.Find<IInstallations>();
+    if (!installations)
+        return;
+    // The token goes to the clipboard only, never to the log.
+    installations->GetToken(true, [&engine](TaskStatus status, const std::string& token) {
+        if (status != TaskStatus::RanToCompletion)
+            return;
+        if (auto* clipboard = engine.Find<IClipboard>())
+            clipboard->SetText(token);
     });
 }
 

@@ -29,6 +29,8 @@ public:
     void SetTargetFrameRate(int value);
     // Five lines: label, ": ", value and a blank each.
     std::string DeviceData() const;
+    // Asks the analytics vendor for a fresh token of this installation and puts it on the clipboard when it comes.
+    void CopyInstallationsId();
 
 private:
     float _timeScale = 0.0f;
