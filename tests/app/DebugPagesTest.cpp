@@ -5,6 +5,7 @@
 #include "engine/io/Clipboard.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "framework/debug/DebugOptions.h"
 #include "framework/debug/DebugPanel.h"
 #include "generated/Contexts.h"
@@ -130,6 +131,24 @@ TEST(AppPage, CopiesAFreshInstallationTokenOnlyWhenOneComes)
     game.Run("CopyInstallationsId");
     game.App.RunFor(0.5);
     EXPECT_EQ(clipboard.Text(), "kept") << "a failed request changes nothing";
+}
+
+TEST(AdsPage, OpensTheMediationsDebuggerOverTheGameUntilItIsClosed)
+{
+    DebugGame game;
+    game.Open<AdCheatContainer>("Ads");
+    game.Run("OpenMediationDebugger_CautionNeedsRestartToClose");
+    game.App.Frame();
+    SceneObject* debugger = game.App.Engine().Scene().Find("MediationDebugger");
+    ASSERT_NE(debugger, nullptr);
+    std::vector<std::string> lines;
+    for (const Text* text : debugger->GetAllInChildren<Text>(false))
+        lines.push_back(text->Value());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Initialized: yes"), lines.end())
+        << ::testing::PrintToString(lines);
+    game.App.Tap(*debugger->Find("Panel/Close"));
+    game.App.Frame();
+    EXPECT_EQ(game.App.Engine().Scene().Find("MediationDebugger"), nullptr);
 }
 
 TEST(CharacterPage, GrantsTheChosenItemAndTheWholeCatalogue)

@@ -18,6 +18,7 @@
 #include "model/Runtime.h"
 #include "model/config/IEquipmentConfig.h"
 #include "model/time/DateTimeProvider.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/analytics/Installations.h"
 #include "savegame/SavegameEnvironment.h"
 #include "savegame/SavegameFactory.h"
@@ -292,6 +293,11 @@ AdCheatContainer::AdCheatContainer(Contexts& contexts) : AbstractCheatContainer(
     Action("LoadRewardedAd", 50, [this] {
         if (serviceContext().hasAdService())
             serviceContext().adService().Value->LoadNextRewardedAd();
+    });
+    // The real network's debugger cannot be closed without a restart, hence the name; the house one has Close.
+    Action("OpenMediationDebugger_CautionNeedsRestartToClose", 2000, [this] {
+        if (auto* mediation = EngineFor(this->contexts()).Find<IAdMediation>())
+            mediation->ShowMediationDebugger();
     });
 }
 
