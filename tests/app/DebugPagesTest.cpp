@@ -1,4 +1,5 @@
 #include "app/debug/DebugPages.h"
+#include "app/debug/ScreenCapture.h"
 #include "characters/equipment/EquipmentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,8 @@
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace brindle
 {
@@ -149,6 +152,30 @@ TEST(AdsPage, OpensTheMediationsDebuggerOverTheGameUntilItIsClosed)
     game.App.Tap(*debugger->Find("Panel/Close"));
     game.App.Frame();
     EXPECT_EQ(game.App.Engine().Scene().Find("MediationDebugger"), nullptr);
+}
+
+TEST(ScreenCapture, TakesEachPixelsAlphaFromWhatTheWhiteBackgroundAdded)
+{
+    struct Case
+    {
+        std::array<std::uint8_t, 4> OverBlack, OverWhite, Clear;
+    };
+    const Case cases[] = {
+        {{200, 40, 10, 255}, {200, 40, 10, 255}, {200, 40, 10, 255}}, // opaque: the same over both
+        {{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 0}},         // nothing drawn: the backgrounds alone
+        {{128, 0, 0, 255}, {255, 127, 127, 255}, {255, 0, 0, 128}},   // half-clear red
+    };
+    for (const Case& c : cases)
+    {
+        const Image black{1, 1, {c.OverBlack.begin(), c.OverBlack.end()}};
+        const Image white{1, 1, {c.OverWhite.begin(), c.OverWhite.end()}};
+        const Image clear = ScreenShot::CombineTransparent(black, white);
+        EXPECT_EQ(clear.Rgba, (std::vector<std::uint8_t>{c.Clear.begin(), c.Clear.end()}))
+            << int(c.OverBlack[0]) << " over black, " << int(c.OverWhite[0]) << " over white";
+    }
+    EXPECT_THROW(ScreenShot::CombineTransparent(Image{1, 1, std::vector<std::uint8_t>(4)},
+                                                Image{2, 1, std::vector<std::uint8_t>(8)}),
+                 std::invalid_argument);
 }
 
 TEST(CharacterPage, GrantsTheChosenItemAndTheWholeCatalogue)
