@@ -34,7 +34,7 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, SkillSelectorView::TemplateName, BuildSkillSelectorView);
     RegisterTemplate(engine, SaleParticlesView::TemplateName, BuildSaleParticlesView);
     RegisterTemplate(engine, RateUsView::TemplateName, BuildRateUsView);
-    RegisterTemplate(engine, SpotLightView::TemplateName, BuildSpotLightView);
+    RegisterTemplate(engine, SpotLightViewOld::TemplateName, BuildSpotLightView);
     RegisterTemplate(engine, FullScreenTutorialViewOld::TemplateName, BuildFullScreenTutorialView);
     RegisterTemplate(engine, SettingsViewTemplate, BuildSettingsView);
     RegisterTemplate(engine, MapViewTemplate, BuildMapView);

@@ -8,6 +8,7 @@
 #include "platform/LocalProviders.h"
 #include "platform/ProviderOutcomes.h"
 #include "platform/ads/AdMediation.h"
+#include "platform/analytics/Installations.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/network/ConnectionProbe.h"
 #include "platform/network/StoreLinks.h"
@@ -68,6 +69,9 @@ void InstallLocalServiceProviders(Engine& engine, const ServiceProviderSetup& se
     if (auto* config =
             InstallLocal<IRemoteConfigService, LocalRemoteConfig>(engine, log, engine.Time(), engine.Clock()))
         Join(providers, "config", *config);
+    if (auto* installations =
+            InstallLocal<IInstallations, LocalInstallations>(engine, files, engine.Time(), engine.Random()))
+        Join(providers, "installations", *installations);
     InstallLocal<ISocialSdk, LocalSocialSdk>(engine, log);
     InstallLocal<ILocalNotifications, FileNotifications>(engine, files);
     if (auto* links = engine.Find<ILinks>())

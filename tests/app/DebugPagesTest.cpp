@@ -1,16 +1,21 @@
 #include "app/debug/DebugPages.h"
+#include "app/debug/ScreenCapture.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/io/Clipboard.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "framework/debug/DebugOptions.h"
 #include "framework/debug/DebugPanel.h"
 #include "generated/Contexts.h"
 #include "model/time/DateTimeProvider.h"
+#include "platform/LocalProviders.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace brindle
 {
@@ -105,6 +110,71 @@ TEST(DebugOptions, AreNotThereOutsideADevelopmentBuild)
     app.StartApplication();
     EXPECT_EQ(DebugOptions::Find(app.Engine()), nullptr);
     EXPECT_FLOAT_EQ(app.Engine().Time().TimeScale(), 1.0f);
+}
+
+TEST(AppPage, CopiesAFreshInstallationTokenOnlyWhenOneComes)
+{
+    DebugGame game;
+    game.Open<AppCheatContainer>("App");
+    auto& clipboard = game.App.Engine().Get<IClipboard>();
+    clipboard.SetText("before");
+    game.Run("CopyInstallationsId");
+    EXPECT_EQ(clipboard.Text(), "before") << "the token comes later";
+    game.App.RunFor(0.5);
+    const std::string first = clipboard.Text();
+    EXPECT_EQ(first.size(), 32u) << first;
+
+    game.Run("CopyInstallationsId");
+    game.App.RunFor(0.5);
+    EXPECT_NE(clipboard.Text(), first) << "each copy asks for a refreshed token";
+
+    LocalProviders::Of(game.App.Engine()).Set("installations", "fail");
+    clipboard.SetText("kept");
+    game.Run("CopyInstallationsId");
+    game.App.RunFor(0.5);
+    EXPECT_EQ(clipboard.Text(), "kept") << "a failed request changes nothing";
+}
+
+TEST(AdsPage, OpensTheMediationsDebuggerOverTheGameUntilItIsClosed)
+{
+    DebugGame game;
+    game.Open<AdCheatContainer>("Ads");
+    game.Run("OpenMediationDebugger_CautionNeedsRestartToClose");
+    game.App.Frame();
+    SceneObject* debugger = game.App.Engine().Scene().Find("MediationDebugger");
+    ASSERT_NE(debugger, nullptr);
+    std::vector<std::string> lines;
+    for (const Text* text : debugger->GetAllInChildren<Text>(false))
+        lines.push_back(text->Value());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Initialized: yes"), lines.end())
+        << ::testing::PrintToString(lines);
+    game.App.Tap(*debugger->Find("Panel/Close"));
+    game.App.Frame();
+    EXPECT_EQ(game.App.Engine().Scene().Find("MediationDebugger"), nullptr);
+}
+
+TEST(ScreenCapture, TakesEachPixelsAlphaFromWhatTheWhiteBackgroundAdded)
+{
+    struct Case
+    {
+        std::array<std::uint8_t, 4> OverBlack, OverWhite, Clear;
+    };
+    const Case cases[] = {
+        {{200, 40, 10, 255}, {200, 40, 10, 255}, {200, 40, 10, 255}}, // opaque: the same over both
+        {{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 0}},         // nothing drawn: the backgrounds alone
+        {{128, 0, 0, 255}, {255, 127, 127, 255}, {255, 0, 0, 128}},   // half-clear red
+    };
+    for (const Case& c : cases)
+    {
+        const Image black{1, 1, {c.OverBlack.begin(), c.OverBlack.end()}};
+        const Image white{1, 1, {c.OverWhite.begin(), c.OverWhite.end()}};
+        const Image clear = ScreenShot::CombineTransparent(black, white);
+        EXPECT_EQ(clear.Rgba, (std::vector<std::uint8_t>{c.Clear.begin(), c.Clear.end()}))
+            << int(c.OverBlack[0]) << " over black, " << int(c.OverWhite[0]) << " over white";
+    }
+    EXPECT_THROW(ScreenShot::CombineTransparent(Image{1, 1, std::vector<std::uint8_t>(4)},
+                                                Image{2, 1, std::vector<std::uint8_t>(8)}),
+                 std::invalid_argument);
 }
 
 TEST(AppPage, ChangesTheTimeScaleAndSaysSo)

@@ -4,8 +4,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/timers/RemainingSecondsFeature.h"
+#include "framework/timers/RemainingSecondsView.h"
 #include "framework/timers/RemainingSecondsViewOld.h"
 #include "framework/timers/TimerFeature.h"
+#include "framework/views/EntityViewProxy.h"
+#include "framework/views/EntityViews.h"
+#include "framework/views/ViewWorld.h"
 #include "generated/Contexts.h"
 #include "generated/GameEventSystems.h"
 #include "model/Runtime.h"
@@ -116,6 +120,50 @@ TEST(RemainingSeconds, TheOldViewShowsTheTimeInItsColoursAndHidesWithoutSeconds)
     countdowns.Step();
     EXPECT_TRUE(object.ActiveSelf());
     EXPECT_EQ(view.TimerText->Value(), "<color=#33304A>Ends in <color=#EF4B5B>1h 2m</color></color>");
+}
+
+TEST(RemainingSeconds, TheUiViewShowsTheTimerItsEntityNamesAndLetsItGo)
+{
+    testing::ViewWorld world;
+    world.AddFeature<TimerFeature>();
+    world.AddFeature<RemainingSecondsFeature>();
+    const Template countdown{"Countdown", [](SceneObject& root) {
+                                 root.Add<RectTransform>();
+                                 root.Add<UiEntityViewProxy>();
+                                 auto& view = root.Add<RemainingSecondsView>();
+                                 SceneObject& label = root.CreateChild("Label");
+                                 label.Add<RectTransform>();
+                                 view.TimerText = label.Add<Text>();
+                                 view.Text = "Ends in {0}";
+                                 view.TimeColor = Color::Hex(0xEF4B5B);
+                             }};
+    UiEntity* shown = nullptr;
+    const auto show = [&](GameEntityRef timer) -> RemainingSecondsView& {
+        UiEntity& ui = world.contexts().ui.CreateEntity();
+        shown = &ui;
+        ui.AddTimerRef(timer);
+        SceneObject& object = UiEntityExtensions::AddViewFromTemplate(world.contexts(), ui, countdown, &world.Canvas());
+        return object.Require<RemainingSecondsView>();
+    };
+
+    GameEntity& offer = world.contexts().game.CreateEntity();
+    offer.isShowRemainingSeconds(true);
+    offer.AddTimer(3726.5);
+    RemainingSecondsView& view = show(GameEntityRef(offer));
+    UiEntity& viewEntity = *shown;
+    EXPECT_FALSE(view.TimerText->Object().ActiveSelf()) << "no seconds yet";
+    world.Frame();
+    EXPECT_TRUE(view.TimerText->Object().ActiveSelf());
+    EXPECT_EQ(view.TimerText->Value(), "<color=#33304A>Ends in <color=#EF4B5B>1h 2m</color></color>");
+
+    RemainingSecondsView& lost = show(GameEntityRef());
+    world.Frame();
+    EXPECT_TRUE(lost.TimerText->Object().ActiveSelf()) << "a reference to nothing leaves the text as it was made";
+    EXPECT_EQ(lost.TimerText->Value(), "");
+
+    viewEntity.isDestroyed(true);
+    world.Frame();
+    EXPECT_FALSE(offer.hasRemainingSecondsListener()) << "the countdown no longer tells a view that went";
 }
 
 } // namespace

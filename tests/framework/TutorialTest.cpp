@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/SimpleButton.h"
 #include "framework/tutorial/TutorialViews.h"
+#include "framework/views/AssetFeature.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
 #include "generated/GameEventSystems.h"
@@ -29,13 +30,14 @@ public:
         : _engine(EngineOptions{.ScreenSize = screen, .EchoConsole = false}), _binding(*_contexts, _engine)
     {
         EntityViews::Install(_engine);
-        _engine.Templates().Register(std::string(SpotLightView::TemplateName), BuildSpotLightView);
+        _engine.Templates().Register(std::string(SpotLightViewOld::TemplateName), BuildSpotLightView);
         SceneObject& canvas = _engine.Scene().Create("Canvas");
         canvas.Add<Canvas>();
         SceneObject& safeArea = canvas.CreateChild("SafeArea");
         safeArea.Add<RectTransform>().FillParent();
         SafeArea = &safeArea;
         _contexts->ui.SetSafeAreaParent(Weak<SceneObject>(&safeArea));
+        _frame.Add<AssetFeature>(*_contexts);
         _frame.Add<GameEventSystems>(*_contexts);
         _frame.Add<DestroyFeature>(*_contexts);
     }

@@ -16,6 +16,8 @@
 #include "liveops/shop/ShopCheatContainer.h"
 #include "model/Runtime.h"
 #include "model/time/DateTimeProvider.h"
+#include "platform/ads/AdMediation.h"
+#include "platform/analytics/Installations.h"
 #include "savegame/SavegameEnvironment.h"
 #include "savegame/SavegameFactory.h"
 #include "savegame/services/SavegameServicesFactory.h"
@@ -89,6 +91,7 @@ AppCheatContainer::AppCheatContainer(Contexts& contexts) : AbstractCheatContaine
         if (auto* clipboard = EngineFor(this->contexts()).Find<IClipboard>())
             clipboard->SetText(DeviceData());
     });
+    Action("CopyInstallationsId", 45, [this] { CopyInstallationsId(); });
     Number(
         "TimeScale", 100, [this] { return TimeScale(); }, [this](float value) { SetTimeScale(value); }, 0.01f, 10.0f,
         0.2f);
@@ -103,6 +106,21 @@ AppCheatContainer::AppCheatContainer(Contexts& contexts) : AbstractCheatContaine
         const Device* device = engine.Find<Device>();
         engine.Console().Log(fmt::format("Device.TargetFrameRate: {}", device ? device->TargetFrameRate : 0));
         engine.Console().Log(fmt::format("Device.VSyncCount: {}", device ? device->VSyncCount : 0));
+    });
+}
+
+void AppCheatContainer::CopyInstallationsId()
+{
+    Engine& engine = EngineFor(contexts());
+    auto* installations = engine.Find<IInstallations>();
+    if (!installations)
+        return;
+    // The token goes to the clipboard only, never to the log.
+    installations->GetToken(true, [&engine](TaskStatus status, const std::string& token) {
+        if (status != TaskStatus::RanToCompletion)
+            return;
+        if (auto* clipboard = engine.Find<IClipboard>())
+            clipboard->SetText(token);
     });
 }
 
@@ -273,6 +291,11 @@ AdCheatContainer::AdCheatContainer(Contexts& contexts) : AbstractCheatContainer(
     Action("LoadRewardedAd", 50, [this] {
         if (serviceContext().hasAdService())
             serviceContext().adService().Value->LoadNextRewardedAd();
+    });
+    // The real network's debugger cannot be closed without a restart, hence the name; the house one has Close.
+    Action("OpenMediationDebugger_CautionNeedsRestartToClose", 2000, [this] {
+        if (auto* mediation = EngineFor(this->contexts()).Find<IAdMediation>())
+            mediation->ShowMediationDebugger();
     });
 }
 

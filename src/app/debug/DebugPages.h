@@ -5,6 +5,8 @@
 #include "model/DateTime.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace brindle
 {
@@ -26,6 +28,8 @@ public:
     void SetTargetFrameRate(int value);
     // Five lines: label, ": ", value and a blank each.
     std::string DeviceData() const;
+    // Asks the analytics vendor for a fresh token of this installation and puts it on the clipboard when it comes.
+    void CopyInstallationsId();
 
 private:
     float _timeScale = 0.0f;

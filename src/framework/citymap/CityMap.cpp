@@ -18,7 +18,9 @@
 #include "model/config/CityConfig.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/IWorldConfig.h"
+#include "model/config/RestaurantConfig.h"
 #include "model/paths/IPath.h"
+#include "model/views/ModelIcons.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +32,7 @@ namespace
 {
 
 constexpr float EntrySpread = 0.9f;
-constexpr float EntrySize = 168.0f;
+constexpr float EntrySize = 144.0f;
 
 const CityConfig& CurrentCity(GameContext& game)
 {
@@ -54,6 +56,16 @@ std::shared_ptr<Texture> Dashes()
     texture->SetPixels(std::move(pixels));
     texture->Repeat = true;
     return texture;
+}
+
+// A restaurant's own icon, or else its first dish as its model shows it.
+std::shared_ptr<Sprite> RestaurantPicture(Engine& engine, const RestaurantConfig& restaurant)
+{
+    if (!restaurant.RestaurantIcon.Path.empty())
+        return GameAssets::Of(engine).Sprite(restaurant.RestaurantIcon);
+    if (restaurant.Items.empty())
+        return nullptr;
+    return ModelIcons::Dish(engine, ConfigAssets::Shared().Get(restaurant.Items.front()));
 }
 
 } // namespace
@@ -153,7 +165,7 @@ void MapView::UpdateActive()
         const Vector3 at = route->Evaluate01(CityMapLayout::EntryFraction(i, n)).Position;
         entry.SetActive(i <= reached);
         entry.SetPosition({at.x, at.y});
-        entry.SetIcon(restaurant.RestaurantIcon.Path.empty() ? nullptr : assets.Sprite(restaurant.RestaurantIcon));
+        entry.SetIcon(RestaurantPicture(Engine(), restaurant));
         entry.SetName(restaurant.RestaurantName);
     }
     CityIcon->SetSprite(city.CityIcon.Path.empty() ? nullptr : assets.Sprite(city.CityIcon));
@@ -248,7 +260,10 @@ void BuildMapView(SceneObject& root)
     grass.SetRaycastTarget(false);
     SceneObject& route = Part(ground, "Route");
     auto& spline = route.Add<UiSpline>();
-    spline.Points = {{-250, -360}, {260, -250}, {-240, -70}, {250, 110}, {-230, 280}, {120, 410}, {260, 470}};
+    // Seven stops zigzagging up the ground an even step apart, then a shorter leg to the marker: the entries spread
+    // over the first nine tenths of the route land on the stops.
+    spline.Points = {{-190, -380}, {190, -265}, {-190, -150}, {190, -35},
+                     {-190, 80},   {190, 195},  {-190, 310},  {40, 430}};
     spline.Width = 22;
     spline.UvScale = 28;
     spline.LineTexture = Dashes();

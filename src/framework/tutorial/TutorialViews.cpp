@@ -1,5 +1,6 @@
 #include "framework/tutorial/TutorialViews.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -211,9 +212,9 @@ void ClickHoleView::SetRadius(float radius)
         rect->SetSizeDelta({2.0f * radius, 2.0f * radius});
 }
 
-void SpotLightView::Setup()
+void SpotLightViewOld::Link(Contexts& contexts, GameEntity& entity)
 {
-    GameEntity& entity = Entity();
+    EntityViewOld::Link(contexts, entity);
     entity.AddTransformListener(Weak<ITransformListener>(this));
     entity.AddRadiusListener(Weak<IRadiusListener>(this));
     entity.AddActiveListener(Weak<IActiveListener>(this));
@@ -226,39 +227,39 @@ void SpotLightView::Setup()
     _baseColor = BackgroundImage->Tint();
 }
 
-void SpotLightView::OnTransform(GameEntity&, const Weak<SceneObject>& value)
+void SpotLightViewOld::OnTransform(GameEntity&, const Weak<SceneObject>& value)
 {
     _target = value;
 }
-void SpotLightView::OnRadius(GameEntity&, float value)
+void SpotLightViewOld::OnRadius(GameEntity&, float value)
 {
     ClickHole->SetRadius(value);
 }
-void SpotLightView::OnActive(GameEntity&)
+void SpotLightViewOld::OnActive(GameEntity&)
 {
     ApplyShown();
 }
-void SpotLightView::OnActiveRemoved(GameEntity&)
+void SpotLightViewOld::OnActiveRemoved(GameEntity&)
 {
     ApplyShown();
 }
-void SpotLightView::OnInvisible(GameEntity&)
+void SpotLightViewOld::OnInvisible(GameEntity&)
 {
     ApplyShown();
 }
-void SpotLightView::OnInvisibleRemoved(GameEntity&)
+void SpotLightViewOld::OnInvisibleRemoved(GameEntity&)
 {
     ApplyShown();
 }
 
-void SpotLightView::ApplyShown()
+void SpotLightViewOld::ApplyShown()
 {
     GameEntity& entity = Entity();
     Object().SetActive(entity.isActive());
     BackgroundImage->SetTint(_baseColor.WithAlpha(entity.isInvisible() ? 0.0f : DimAlpha));
 }
 
-void SpotLightView::OnUpdate()
+void SpotLightViewOld::OnUpdate()
 {
     SceneObject* target = _target.Get();
     if (!target)
@@ -273,11 +274,20 @@ void SpotLightView::OnUpdate()
     }
 }
 
+void ClickTest::OnPointerDown(const PointerEvent&)
+{
+    Engine().Console().Log("DOWN");
+}
+
+void ClickTest::OnClick(GameEntity&)
+{
+    Engine().Console().Log("Clicked");
+}
+
 void BuildSpotLightView(SceneObject& root)
 {
-    root.Add<GameEntityViewProxy>();
     (root.Get<RectTransform>() ? *root.Get<RectTransform>() : root.Add<RectTransform>()).FillParent();
-    auto& view = root.Add<SpotLightView>();
+    auto& view = root.Add<SpotLightViewOld>();
 
     SceneObject& background = root.CreateChild("Background");
     background.Add<RectTransform>().FillParent();
@@ -307,8 +317,7 @@ GameEntity& SpotLightExtensions::GetSpotlight(Contexts& contexts)
     entity.isSpotLight(true);
     entity.AddParent(Weak<SceneObject>(parent));
     entity.AddRadius(DefaultRadius);
-    GameEntityExtensions::AddViewFromTemplate(contexts, entity, Template(std::string(SpotLightView::TemplateName)),
-                                              parent);
+    entity.AddAsset(std::string(SpotLightViewOld::TemplateName));
     return entity;
 }
 

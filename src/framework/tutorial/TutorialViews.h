@@ -2,6 +2,7 @@
 
 #include "ecs/Retained.h"
 #include "engine/core/Weak.h"
+#include "engine/input/Pointer.h"
 #include "engine/math/Vectors.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/views/EntityView.h"
@@ -118,15 +119,16 @@ private:
     float _radius = 0.0f;
 };
 
-// The darkened layer with a hole that follows a target on the screen. Made once, by SpotLightExtensions, and shown
-// while its entity is Active; Invisible keeps the hole's limit on touches but shows no darkening.
-class SpotLightView final : public GameEntityView,
-                            public ITransformListener,
-                            public IRadiusListener,
-                            public IActiveListener,
-                            public IActiveRemovedListener,
-                            public IInvisibleListener,
-                            public IInvisibleRemovedListener
+// The darkened layer with a hole that follows a target on the screen. Made once, for the entity that
+// SpotLightExtensions makes, and shown while that entity is Active; Invisible keeps the hole's limit on touches but
+// shows no darkening.
+class SpotLightViewOld final : public EntityViewOld,
+                               public ITransformListener,
+                               public IRadiusListener,
+                               public IActiveListener,
+                               public IActiveRemovedListener,
+                               public IInvisibleListener,
+                               public IInvisibleRemovedListener
 {
 public:
     static constexpr std::string_view TemplateName = "SpotLightView";
@@ -135,6 +137,7 @@ public:
     Weak<ClickHoleView> ClickHole;
     Weak<Graphic> BackgroundImage;
 
+    void Link(Contexts& contexts, GameEntity& entity) override;
     void OnTransform(GameEntity& entity, const Weak<SceneObject>& value) override;
     void OnRadius(GameEntity& entity, float value) override;
     void OnActive(GameEntity& entity) override;
@@ -143,7 +146,6 @@ public:
     void OnInvisibleRemoved(GameEntity& entity) override;
 
 protected:
-    void Setup() override;
     void OnUpdate() override;
 
 private:
@@ -153,12 +155,21 @@ private:
     Color _baseColor;
 };
 
+// Tells the console of every press on its object and of every click it is handed; for finding out what a tap reaches.
+class ClickTest final : public Behaviour, public IPointerDownHandler
+{
+public:
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnClick(GameEntity& entity);
+};
+
 void BuildSpotLightView(SceneObject& root);
 
 namespace SpotLightExtensions
 {
 inline constexpr float DefaultRadius = 200.0f;
-// The one spotlight entity, made on first use over the whole interface, with a hole of 200 canvas units.
+// The one spotlight entity, made on first use with a hole of 200 canvas units; its view, over the whole interface, is
+// made later in that frame.
 GameEntity& GetSpotlight(Contexts& contexts);
 } // namespace SpotLightExtensions
 

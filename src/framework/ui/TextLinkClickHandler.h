@@ -22,4 +22,7 @@ protected:
     void OnCreated() override;
 };
 
+// The same helper under the name the interface code knows it by.
+using TextHyperLinkHelper = TextLinkClickHandler;
+
 } // namespace brindle

@@ -228,6 +228,30 @@ bool LocalAdMediation::IsBannerShown(const std::string& adUnitId) const
     return it != _banners.end() && it->second.Shown;
 }
 
+std::vector<std::string> LocalAdMediation::DebuggerLines() const
+{
+    constexpr const char* outcomes[] = {"ok", "fail", "silent"};
+    std::vector<std::string> lines;
+    lines.push_back(fmt::format("Network: {}", NetworkName));
+    lines.push_back(fmt::format("SDK key: {}", _key.empty() ? "missing" : "set"));
+    lines.push_back(fmt::format("Initialized: {}", _initialized ? "yes" : "no"));
+    lines.push_back(fmt::format("Ads answer: {}", outcomes[int(_outcome)]));
+    for (const auto& [unit, ready] : _ready)
+        lines.push_back(fmt::format("{} {}: {}", AdFormatName(unit.first), unit.second, ready ? "ready" : "not ready"));
+    for (const auto& [unit, banner] : _banners)
+        lines.push_back(fmt::format("Banner {}: {}", unit, banner.Shown ? "shown" : "hidden"));
+    return lines;
+}
+
+void LocalAdMediation::ShowMediationDebugger()
+{
+    if (_presenter)
+        _presenter->ShowDebugger(DebuggerLines());
+    else
+        for (const std::string& line : DebuggerLines())
+            _console.Log(line);
+}
+
 void LocalAdMediation::PayRevenue(const AdDisplayInfo& adInfo)
 {
     // A copy: a handler may register or clear others.

@@ -86,6 +86,8 @@ public:
     virtual void Show(const AdDisplayInfo& ad, double seconds, std::function<void(bool watchedToEnd)> closed) = 0;
     // Takes the ad away and lets the game go on, after the mediation has told the game how it ended.
     virtual void Dismiss() = 0;
+    // The mediation's own page of its state, one line each, over the game until the developer closes it.
+    virtual void ShowDebugger(const std::vector<std::string>& lines) = 0;
 };
 
 // The ad mediation service: started once with its key, it reports when it is ready, loads and shows ads of its units
@@ -119,6 +121,9 @@ public:
     virtual void SetBannerBackgroundColor(const std::string& adUnitId, Color color) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
+
+    // The service's own debugger screen, for development builds.
+    virtual void ShowMediationDebugger() = 0;
 };
 
 // Mediation that runs on this machine: its ads are the house's own, shown by the presenter for a few seconds, and it
@@ -172,6 +177,9 @@ public:
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
     bool IsBannerShown(const std::string& adUnitId) const;
+    void ShowMediationDebugger() override;
+    // What the debugger screen lists: the start, the outcome, and each ad unit and banner the game has used.
+    std::vector<std::string> DebuggerLines() const;
 
     // Pays revenue as if an ad of that format had been watched, for tests and the headless driver.
     void PayRevenue(const AdDisplayInfo& adInfo);

@@ -232,6 +232,8 @@ HouseAdPresenter::~HouseAdPresenter()
 {
     if (auto* screen = _screen.Get())
         screen->Destroy();
+    if (auto* debugger = _debugger.Get())
+        debugger->Destroy();
 }
 
 void HouseAdPresenter::Show(const AdDisplayInfo& ad, double seconds, std::function<void(bool)> closed)
@@ -278,6 +280,32 @@ void HouseAdPresenter::Dismiss()
         _suspended = false;
         _suspendGame(false);
     }
+}
+
+void HouseAdPresenter::ShowDebugger(const std::vector<std::string>& lines)
+{
+    if (auto* open = _debugger.Get())
+        open->Destroy();
+    SceneObject& screen = Overlay(_engine, "MediationDebugger", ProviderScreenSortOrder, 0.55f);
+    _debugger = Weak<SceneObject>(&screen);
+    constexpr float lineHeight = 60.0f;
+    const float height = 168.0f + 48.0f + lineHeight * float(lines.size()) + 48.0f + 130.0f + 48.0f;
+    SceneObject& panel = Box(screen, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, height});
+    Fill(panel, Panel, 48.0f);
+    SceneObject& header = Box(panel, "Header", {0.5f, 1.0f}, {0.0f, -84.0f}, {900.0f, 168.0f});
+    Fill(header, Ads, 48.0f).SetRaycastTarget(false);
+    Label(header, "Title", "Mediation debugger", 60.0f, Panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 120.0f});
+    float top = -168.0f - 48.0f - lineHeight * 0.5f;
+    for (const std::string& line : lines)
+    {
+        Label(panel, "Line", line, 36.0f, Ink, {0.5f, 1.0f}, {0.0f, top}, {800.0f, lineHeight});
+        top -= lineHeight;
+    }
+    Button(panel, "Close", "Close", Header, {0.0f, -height * 0.5f + 48.0f + 65.0f}, {420.0f, 130.0f}).OnClick =
+        [weak = _debugger] {
+            if (auto* open = weak.Get())
+                open->Destroy();
+        };
 }
 
 PurchaseDialogPresenter::~PurchaseDialogPresenter()

@@ -93,11 +93,14 @@ public:
     void Show(const AdDisplayInfo& ad, double seconds, std::function<void(bool watchedToEnd)> closed) override;
     void Dismiss() override;
     bool IsShown() const { return bool(_screen); }
+    // The house network's debugger: its lines over the game, which goes on beneath, until Close.
+    void ShowDebugger(const std::vector<std::string>& lines) override;
 
 private:
     Engine& _engine;
     std::function<void(bool)> _suspendGame;
     Weak<SceneObject> _screen;
+    Weak<SceneObject> _debugger;
     bool _suspended = false;
 };
 
