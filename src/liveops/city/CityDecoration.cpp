@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/math/Rotation.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
@@ -10,6 +11,9 @@
 #include "model/config/TransportConfig.h"
 #include "model/paths/GeometryUtils.h"
 #include "model/paths/LinearPath.h"
+#include "model/views/ModelLibrary.h"
+
+#include <cmath>
 
 namespace brindle
 {
@@ -91,8 +95,43 @@ void CityDecorationViewOld::Link(Contexts& contexts, GameEntity& entity)
     }
 }
 
+void BoatAnimation::OnStart()
+{
+    float x = std::fmod(EulerAngles(Object().LocalRotation()).x, 360.0f);
+    if (x < 0.0f)
+        x += 360.0f;
+    Tweens& tweens = Object().Engine().Tweens();
+    Sequence sway = tweens.Sequence();
+    sway.Append(tweens.RotateLocal(Object(), Euler(x, RestY - 5.0f, RestZ - 10.0f), 5.0f).SetEase(Ease::InOutSine));
+    sway.Append(tweens.RotateLocal(Object(), Euler(x, RestY + 5.0f, RestZ + 10.0f), 6.0f).SetEase(Ease::InOutSine));
+    sway.SetLoops(-1, LoopType::Restart).SetDelay(float(Delay)).SetOwner(*this);
+    _sway = sway;
+}
+
+void BoatAnimation::OnDestroyed()
+{
+    _sway.Kill();
+}
+
 namespace
 {
+
+// A moored boat, whose root the scenery places and turns as it would the bare model. Inside it a rig turns the
+// floor's up (-z) into the pivot's +y, and the model undoes the pivot's resting turn, so that at rest the boat stands
+// exactly as the bare model would.
+void BuildBoat(Engine& engine, SceneObject& root)
+{
+    SceneObject& rig = root.CreateChild("Rig");
+    const Quaternion upright = Euler(-90.0f, 0.0f, 0.0f);
+    rig.SetLocalRotation(upright);
+    SceneObject& pivot = rig.CreateChild("Pivot");
+    const Quaternion rest = Euler(0.0f, BoatAnimation::RestY, BoatAnimation::RestZ);
+    pivot.SetLocalRotation(rest);
+    // Boats side by side do not rock in step.
+    pivot.Add<BoatAnimation>().Delay = engine.Random().Range(0, 4);
+    SceneObject& model = ModelLibrary::Of(engine).Place(pivot, "scenery/Boat");
+    model.SetLocalRotation(glm::inverse(rest) * glm::inverse(upright));
+}
 
 PathView& Route(SceneObject& root, const char* name, int count, std::initializer_list<Vector2> points)
 {
@@ -125,6 +164,8 @@ void CityDecorations::RegisterTemplates(Engine& engine)
 {
     RegisterTemplate(engine, "KettleBayDecoration", [](SceneObject& root) { BuildTownDecoration(root, 4, 2); });
     RegisterTemplate(engine, "FernwickDecoration", [](SceneObject& root) { BuildTownDecoration(root, 3, 1); });
+    // Under the model's own name, so that every scenery that moors a boat has it rock.
+    RegisterTemplate(engine, "scenery/Boat", [&engine](SceneObject& root) { BuildBoat(engine, root); });
 }
 
 } // namespace brindle
