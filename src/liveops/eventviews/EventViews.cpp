@@ -12,6 +12,7 @@
 #include "framework/kit/Theme.h"
 #include "generated/Contexts.h"
 #include "liveops/events/EventExtensions.h"
+#include "liveops/eventviews/EventBannerView.h"
 #include "liveops/eventviews/EventOverlayView.h"
 #include "liveops/eventviews/EventPanelViews.h"
 #include "liveops/gamemode/GameModeSwitch.h"
@@ -264,6 +265,7 @@ void RegisterTemplates(Engine& engine)
     templates.Register("EventOverlayViewPast", BuildPastOverlay);
     templates.Register(TimeUpTemplate, BuildTimeUpBlock);
     EventPanelViews::RegisterTemplates(engine);
+    EventBannerViews::RegisterTemplates(engine);
 }
 
 void AddOverlaySetup(ecs::Feature& afterGame, Contexts& contexts)

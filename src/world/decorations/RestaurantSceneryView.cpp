@@ -95,6 +95,7 @@ SceneryPalette SceneryPalette::Moon()
     moon.Plant = "scenery/MoonRock";
     moon.Lamp = "scenery/Beacon";
     moon.Tree = moon.SideTree = "scenery/Crystal";
+    moon.Banner = "EventBanner";
     return moon;
 }
 
@@ -110,6 +111,7 @@ SceneryPalette SceneryPalette::Mine()
     mine.Plant = "scenery/Boulder";
     mine.Lamp = "scenery/MineLantern";
     mine.Tree = mine.SideTree = "scenery/Pine";
+    mine.Banner = "EventBanner";
     return mine;
 }
 
@@ -125,6 +127,7 @@ SceneryPalette SceneryPalette::Past()
     past.Plant = "scenery/HayBale";
     past.Lamp = "scenery/OilLamp";
     past.Tree = past.SideTree = "scenery/Oak";
+    past.Banner = "EventBanner";
     return past;
 }
 
@@ -332,6 +335,8 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
 
     const float top = float(maxY) + 0.5f + WallThickness;
     models.Place(root, "scenery/Sign").SetLocalPosition({middle, top + 0.25f, 0});
+    if (!look.Banner.empty() && engine.Templates().Contains(look.Banner))
+        engine.Scene().Instantiate(Template(look.Banner), &root).SetLocalPosition({middle, top + 0.45f, 0});
     for (const float x : {float(minX) - 1.0f, float(maxX) + 1.0f})
     {
         models.Place(root, look.Plant).SetLocalPosition({x, pavementTop + 0.3f, 0});
@@ -352,9 +357,15 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
     // What sets this restaurant apart: its landmarks, and the street life along its pavement.
     if (!scenery)
         return;
+    // A piece whose model the game has registered as a template of its own (a rocking boat) is built from it.
+    const auto place = [&](const std::string& model) -> SceneObject& {
+        if (engine.Templates().Contains(model))
+            return engine.Scene().Instantiate(Template(model), &root);
+        return models.Place(root, model);
+    };
     for (const SceneryPiece& piece : scenery->Pieces)
     {
-        SceneObject& placed = models.Place(root, piece.Model);
+        SceneObject& placed = place(piece.Model);
         placed.SetLocalPosition({piece.At.x, piece.At.y, 0.0f});
         placed.SetLocalRotation(Euler(Vector3{0.0f, 0.0f, piece.Turn}));
         placed.SetLocalScale(Vector3{piece.Scale});
@@ -362,7 +373,7 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
     for (const SceneryRow& row : scenery->Rows)
         for (float x = row.FromX; x <= row.ToX + 1e-3f; x += row.Step)
         {
-            SceneObject& placed = models.Place(root, row.Model);
+            SceneObject& placed = place(row.Model);
             placed.SetLocalPosition({x, row.Y, 0.0f});
             placed.SetLocalRotation(Euler(Vector3{0.0f, 0.0f, row.Turn}));
         }
