@@ -12,6 +12,7 @@
 #include "framework/debug/DebugPanel.h"
 #include "framework/ui/DeviceInfo.h"
 #include "generated/Contexts.h"
+#include "liveops/events/EventCheatContainer.h"
 #include "liveops/shop/ShopCheatContainer.h"
 #include "model/Runtime.h"
 #include "model/time/DateTimeProvider.h"
@@ -315,12 +316,14 @@ void CheatInitSystem::Initialize()
     Contexts& contexts = _contexts;
     DebugOptions& options = InstallDebugPanel(EngineOf(contexts));
     options.Reset();
-    // Currency (1), Event (11), Stats (140) and Character (160) join this list with the
+    // Currency (1), Stats (140) and Character (160) join this list with the
     // features whose pages they are.
     options.AddEntry<RestaurantCheatContainer>(
         "Restaurant", 2, [&contexts] { return std::make_unique<RestaurantCheatContainer>(contexts); });
     options.AddEntry<ShopCheatContainer>(std::string(ShopCheatContainer::KCategoryName), 5,
                                          [&contexts] { return std::make_unique<ShopCheatContainer>(contexts); });
+    options.AddEntry<EventCheatContainer>(std::string(EventCheatContainer::KCategoryName), 11,
+                                          [&contexts] { return std::make_unique<EventCheatContainer>(contexts); });
     options.AddEntry<AppCheatContainer>("App", 100,
                                         [&contexts] { return std::make_unique<AppCheatContainer>(contexts); });
     options.AddEntry<TimeCheatContainer>("Time", 101,
