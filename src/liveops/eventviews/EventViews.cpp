@@ -125,7 +125,7 @@ void BuildPastOverlay(SceneObject& root)
 }
 
 // Holds the player in an event restaurant whose time is up until they leave it; it goes with the event.
-class TimeUpBlockView final : public Behaviour
+class ExitRestaurantFullScreenBlockViewOld final : public Behaviour
 {
 public:
     IButton* ExitButton = nullptr;
@@ -160,7 +160,7 @@ private:
 
 void BuildTimeUpBlock(SceneObject& root)
 {
-    auto& view = root.Add<TimeUpBlockView>();
+    auto& view = root.Add<ExitRestaurantFullScreenBlockViewOld>();
     auto& body = kit::Popup(root, "Time is up!");
     // Leaving is the only way on.
     kit::PopupCloseButton(root).Object().SetActive(false);
@@ -290,7 +290,7 @@ GameEntity& CreateTimeUpBlock(Contexts& contexts)
     canvas.Add<RectTransform>();
     SceneObject& view = engine.Scene().Instantiate(Template(TimeUpTemplate), &canvas);
     entity.AddViewObjectLink(Weak<SceneObject>(&canvas));
-    view.Require<TimeUpBlockView>().Link(contexts, entity);
+    view.Require<ExitRestaurantFullScreenBlockViewOld>().Link(contexts, entity);
     return entity;
 }
 
