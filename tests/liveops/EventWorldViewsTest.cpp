@@ -52,15 +52,13 @@ TEST(EventBanner, TheClothIsDyedInTheWeeksColourAndFollowsANewWeek)
     EXPECT_EQ(app.Engine().ExceptionCount(), 0);
 }
 
-// A view that belongs to a part of the floor shows its visual only while that part is open.
+// A view that belongs to a part of the floor shows its visual only while that part is open, also when the view was
+// made before the part.
 TEST(SubareaUnlock, TheVisualShowsExactlyWhileItsSubAreaIsOpen)
 {
     TestApp app(TestApp::ShippedAssets());
     app.StartAndWaitForGame();
     GameContext& game = app.Contexts().game;
-    GameEntity& wing = game.CreateEntity();
-    wing.AddSubAreaId(77);
-    wing.isLocked(true);
     app.Engine().Templates().Register("WingLamp", [](SceneObject& root) {
         root.Add<GameEntityViewProxy>();
         auto& view = root.Add<SubareaUnlockView>();
@@ -73,8 +71,13 @@ TEST(SubareaUnlock, TheVisualShowsExactlyWhileItsSubAreaIsOpen)
     app.Frame();
     SceneObject* lit = view.Find("Lit");
     ASSERT_TRUE(lit);
-    EXPECT_FALSE(lit->ActiveSelf()) << "locked";
+    EXPECT_FALSE(lit->ActiveSelf()) << "no such part yet";
 
+    GameEntity& wing = game.CreateEntity();
+    wing.AddSubAreaId(77);
+    wing.isLocked(true);
+    app.Frame();
+    EXPECT_FALSE(lit->ActiveSelf()) << "locked";
     for (const bool locked : {false, true, false})
     {
         wing.isLocked(locked);

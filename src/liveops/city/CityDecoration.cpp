@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
+#include "liveops/eventviews/SubareaUnlockView.h"
 #include "model/RestaurantExtensions.h"
 #include "model/config/ICustomerConfig.h"
 #include "model/config/TransportConfig.h"
@@ -55,6 +56,8 @@ void CityDecorationViewOld::Link(Contexts& contexts, GameEntity& entity)
         const Vector2Int tile = entity.gridPosition().Value;
         Object().SetPosition({float(tile.x), float(tile.y), 0.0f});
     }
+    for (SubareaUnlockView* lit : Object().GetAllInChildren<SubareaUnlockView>(true))
+        lit->Link(contexts, entity);
     GameContext& game = contexts.game;
     // The chain's very first restaurant stands in a quiet town.
     if (!game.hasRestaurantId() || game.restaurantId().Value <= 0)
@@ -147,6 +150,20 @@ PathView& Route(SceneObject& root, const char* name, int count, std::initializer
     return route;
 }
 
+// Lanterns along the back of a wing of the floor that light once the wing, sub-area `subArea`, is bought; where no
+// restaurant of the city has such a wing they never show.
+void WingLanterns(Engine& engine, SceneObject& root, int subArea, std::initializer_list<Vector2> spots)
+{
+    SceneObject& holder = root.CreateChild("WingLanterns");
+    SceneObject& lit = holder.CreateChild("Lit");
+    for (const Vector2 spot : spots)
+        ModelLibrary::Of(engine).Place(lit, "scenery/OilLamp").SetLocalPosition({spot.x, spot.y, 0.0f});
+    lit.SetActive(false);
+    auto& view = holder.Add<SubareaUnlockView>();
+    view._unlockWithSubarea = subArea;
+    view._visual = Weak<SceneObject>(&lit);
+}
+
 // The routes of a town round a restaurant of the standard floor, from its anchor behind the restaurant's middle: a
 // walk each way along the pavement, clear of the guests' own path, and the far lane of the street, all from well off
 // one side of the window to the other.
@@ -162,7 +179,11 @@ void BuildTownDecoration(SceneObject& root, int walkers, int cars)
 
 void CityDecorations::RegisterTemplates(Engine& engine)
 {
-    RegisterTemplate(engine, "KettleBayDecoration", [](SceneObject& root) { BuildTownDecoration(root, 4, 2); });
+    RegisterTemplate(engine, "KettleBayDecoration", [&engine](SceneObject& root) {
+        BuildTownDecoration(root, 4, 2);
+        // Harbour Hall's east wing, from its anchor.
+        WingLanterns(engine, root, 1, {{2.5f, -3.9f}, {4.2f, -3.9f}, {5.9f, -3.9f}});
+    });
     RegisterTemplate(engine, "FernwickDecoration", [](SceneObject& root) { BuildTownDecoration(root, 3, 1); });
     // Under the model's own name, so that every scenery that moors a boat has it rock.
     RegisterTemplate(engine, "scenery/Boat", [&engine](SceneObject& root) { BuildBoat(engine, root); });

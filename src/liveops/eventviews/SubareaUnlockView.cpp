@@ -8,13 +8,27 @@ namespace brindle
 
 void SubareaUnlockView::Setup()
 {
+    Find();
+    UpdateView();
+}
+
+void SubareaUnlockView::OnUpdate()
+{
+    if (!IsBound() || _subArea.Get())
+        return;
+    Find();
+    if (_subArea.Get())
+        UpdateView();
+}
+
+void SubareaUnlockView::Find()
+{
     if (GameEntity* subArea = ContextsExtensions::GetEntityWithSubAreaId(LinkedContexts().game, _unlockWithSubarea))
     {
         _subArea = ecs::Retained<GameEntity>(*subArea);
         subArea->AddLockedListener(Weak<ILockedListener>(this));
         subArea->AddLockedRemovedListener(Weak<ILockedRemovedListener>(this));
     }
-    UpdateView();
 }
 
 void SubareaUnlockView::Cleanup()

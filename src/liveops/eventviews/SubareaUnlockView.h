@@ -24,8 +24,11 @@ public:
 protected:
     void Setup() override;
     void Cleanup() override;
+    // A view made before its sub-area looks for it again each frame until it is there.
+    void OnUpdate() override;
 
 private:
+    void Find();
     void UpdateView();
 
     ecs::Retained<GameEntity> _subArea;
