@@ -8,8 +8,10 @@
 #include "liveops/eventbadges/EventBadgeViews.h"
 #include "liveops/eventviews/EventPanelViews.h"
 #include "model/GameModeContextExtensions.h"
+#include "model/config/IEventFeatureConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/savegame/EventSavegame.h"
+#include "model/time/Dates.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -132,6 +134,17 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         CheckTexts(*Shown(app, "EventPanelView"));
         Shoot(app, "event-announced-" + zoneName);
         ClosePanel(app);
+
+        // A pause in the announcement schedules the start's notification, for the local Thursday's midnight.
+        const DateTime start = game.upcomingEventEntity()->endDate().Value;
+        app.Engine().Pause();
+        const std::string scheduled = app.Files().Read("notifications.json").value_or("");
+        EXPECT_NE(scheduled.find(game.eventFeatureConfig().Value->PushNoteTitle()), std::string::npos) << scheduled;
+        EXPECT_NE(scheduled.find("\"FireTimeMs\": " +
+                                 std::to_string((start.Ticks - DateTime::UnixEpochTicks) / Dates::TicksPerMillisecond)),
+                  std::string::npos)
+            << scheduled;
+        app.Engine().Resume();
 
         // Thursday: the event runs, the bubble counts down, and the panel made earlier opens by itself.
         AwayUntil(app, week.Thursday);
