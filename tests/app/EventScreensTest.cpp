@@ -239,8 +239,17 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         EXPECT_FALSE(Shown(app, "RestaurantUiView/Sides/ExitButtonParent/LeaveEvent"));
         // Monday: no event, and the quiet bubble on the chain restaurant's new screen.
         SceneObject* quiet = Shown(app, "RestaurantUiView/Sides/EventButtonParent/Event/InactiveEventBubble");
-        EXPECT_TRUE(quiet);
+        ASSERT_TRUE(quiet);
         Shoot(app, "event-none-" + zoneName);
+        // Its panel says so, and names no event and counts down to nothing.
+        app.Tap(*quiet->Find("EventSoon"));
+        app.RunFor(0.5);
+        panel = Panel(app);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->InactiveEventContent->ActiveSelf());
+        EXPECT_FALSE(panel->EventName->Object().ActiveInHierarchy());
+        EXPECT_FALSE(panel->EventTimer->ActiveSelf());
+        CheckTexts(*Shown(app, "EventPanelView"));
         ExpectNoExceptions(app);
     }
 }

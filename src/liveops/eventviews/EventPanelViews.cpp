@@ -137,11 +137,14 @@ void EventPanelView::UpdateView()
     Icon->Object().SetActive(running);
     UpcomingIcon->Object().SetActive(announced && !running);
     EventName->SetText(assets.Name);
+    // A week without an event names none and counts down to nothing: the header and the countdown wait for one.
+    if (SceneObject* header = EventName->Object().Parent())
+        header->SetActive(announced || running);
     // Only a running event can be entered: an announced one has no restaurant yet.
     EventEnterButton->SetActive(running && GameModeContextExtensions::IsGameMode(game, GameMode::Normal));
     if (!running)
     {
-        EventTimer->SetActive(true);
+        EventTimer->SetActive(announced);
         FinishedEventText->SetActive(false);
         return;
     }
