@@ -105,14 +105,28 @@ void BuildMoonOverlay(SceneObject& root)
 {
     auto& view = OverlayRoot(root, EventOverlayView::Kind::Moon, Color::Hex(0x1E1B4A));
     for (int i = 0; i < 14; ++i)
-        Disc(root, "Star", {14, 14}, {float((i * 397) % 1000 - 500), float((i * 613) % 1800 - 900)},
-             Color::Hex(0xFFF8EC));
+    {
+        const Vector2 at{float((i * 397) % 1000 - 500), float((i * 613) % 1800 - 900)};
+        // None twinkles behind the name of the event flown to.
+        if (at.y > -900 && at.y < -540)
+            continue;
+        Disc(root, "Star", {14, 14}, at, Color::Hex(0xFFF8EC));
+    }
     Disc(root, "Moon", {360, 360}, {300, 620}, Color::Hex(0xF0E4CF));
     SceneObject& rocket = Disc(root, "Rocket", {110, 220}, {0, 0}, Color::Hex(0xEF4B5B));
     Disc(rocket, "Window", {60, 60}, {0, 30}, Color::Hex(0x3FA7F0));
     Disc(rocket, "Flame", {70, 90}, {0, -140}, Color::Hex(0xFFC53D));
     view.Rocket = &Rect(rocket);
-    view.NextLabel = &Caption(root, "NextLabel", "", {0, -760}, kit::Size::Title);
+    SceneObject& icon = root.CreateChild("NextIcon");
+    auto& iconRect = Rect(icon);
+    iconRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    iconRect.SetSizeDelta({180, 180});
+    iconRect.SetAnchoredPosition({0, -620});
+    auto& image = icon.Add<UiImage>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    view.NextIcon = &image;
+    view.NextLabel = &Caption(root, "NextLabel", "", {0, -780}, kit::Size::Title);
 }
 
 void BuildPastOverlay(SceneObject& root)
