@@ -171,7 +171,7 @@ void CityUpgradeView::Update()
     UpgradeInfoContainer->SetActive(!max);
     UpgradeButtonContainer->SetActive(max);
     const int level = game.hasRestaurantConfig() ? game.restaurantConfig().Value->MaxStationLevel : 0;
-    MaxFirstText->SetText(fmt::format("Bring every station to level {} to take off.", level));
+    MaxFirstText->SetText(fmt::format("Bring every station to level {} first.", level));
 }
 
 void CityUpgradeView::OnOpen(GameEntity&)
