@@ -2,12 +2,15 @@
 #include "engine/Engine.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/SceneObject.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 #include "support/TestApp.h"
+#include "world/layout/LayoutAssets.h"
 
 #include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace brindle
 {
@@ -52,6 +55,30 @@ TEST(CityBoats, AMooredBoatStandsAsPlacedAndRocksAboutAnUpwardPivot)
     }
     EXPECT_GT(most, 5.0f) << "it rocks";
     EXPECT_EQ(engine.ExceptionCount(), 0);
+}
+
+// One decoration serves every restaurant of a city, so each plan anchors it at the same distance from the pavement
+// where its guests walk in: the town's walkers keep to the pavement and its cars to the street, never crossing a floor.
+TEST(CityDecorationAnchor, EveryPlanAnchorsTheTownOnItsPavementWhateverTheFloorsDepth)
+{
+    TestApp app(TestApp::ShippedAssets());
+    // The front walk of the town's decoration, from its anchor.
+    const float pavementFromAnchor = -19.1f;
+    int plans = 0;
+    for (const std::string& name : app.Assets().List("layouts"))
+    {
+        if (!name.ends_with(".plan"))
+            continue;
+        SCOPED_TRACE(name);
+        ++plans;
+        const std::string text = app.Assets().Read(name).value_or("");
+        const auto layout = LayoutAssets::Read(text, name, app.Engine().Scene());
+        ASSERT_FALSE(layout->PedestrianPathData.EntryPath.empty());
+        const float pavement = layout->PedestrianPathData.EntryPath.front().y;
+        const float walk = float(layout->DecorationData.CityAnchor.y) + pavementFromAnchor;
+        EXPECT_NEAR(walk, pavement, 0.5f);
+    }
+    EXPECT_GT(plans, 7);
 }
 
 } // namespace

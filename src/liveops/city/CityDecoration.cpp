@@ -164,9 +164,9 @@ void WingLanterns(Engine& engine, SceneObject& root, int subArea, std::initializ
     view._visual = Weak<SceneObject>(&lit);
 }
 
-// The routes of a town round a restaurant of the standard floor, from its anchor behind the restaurant's middle: a
-// walk each way along the pavement, clear of the guests' own path, and the far lane of the street, all from well off
-// one side of the window to the other.
+// The routes of a town round a restaurant, from its anchor above the middle of its front, which every floor plan sets
+// 19 tiles behind its pavement (y 16), whatever the floor's depth: a walk each way along the pavement, clear of the
+// guests' own path, and the far lane of the street, all from well off one side of the window to the other.
 void BuildTownDecoration(SceneObject& root, int walkers, int cars)
 {
     auto& view = root.Add<CityDecorationViewOld>();
@@ -181,8 +181,8 @@ void CityDecorations::RegisterTemplates(Engine& engine)
 {
     RegisterTemplate(engine, "KettleBayDecoration", [&engine](SceneObject& root) {
         BuildTownDecoration(root, 4, 2);
-        // Harbour Hall's east wing, from its anchor.
-        WingLanterns(engine, root, 1, {{2.5f, -3.9f}, {4.2f, -3.9f}, {5.9f, -3.9f}});
+        // Behind Harbour Hall's east wing, from its anchor.
+        WingLanterns(engine, root, 1, {{2.5f, 6.1f}, {4.2f, 6.1f}, {5.9f, 6.1f}});
     });
     RegisterTemplate(engine, "FernwickDecoration", [](SceneObject& root) { BuildTownDecoration(root, 3, 1); });
     // Under the model's own name, so that every scenery that moors a boat has it rock.
