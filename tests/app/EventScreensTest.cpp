@@ -8,8 +8,10 @@
 #include "liveops/eventbadges/EventBadgeViews.h"
 #include "liveops/eventviews/EventPanelViews.h"
 #include "model/GameModeContextExtensions.h"
+#include "model/config/IEventFeatureConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/savegame/EventSavegame.h"
+#include "model/time/Dates.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -133,6 +135,17 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         Shoot(app, "event-announced-" + zoneName);
         ClosePanel(app);
 
+        // A pause in the announcement schedules the start's notification, for the local Thursday's midnight.
+        const DateTime start = game.upcomingEventEntity()->endDate().Value;
+        app.Engine().Pause();
+        const std::string scheduled = app.Files().Read("notifications.json").value_or("");
+        EXPECT_NE(scheduled.find(game.eventFeatureConfig().Value->PushNoteTitle()), std::string::npos) << scheduled;
+        EXPECT_NE(scheduled.find("\"FireTimeMs\": " +
+                                 std::to_string((start.Ticks - DateTime::UnixEpochTicks) / Dates::TicksPerMillisecond)),
+                  std::string::npos)
+            << scheduled;
+        app.Engine().Resume();
+
         // Thursday: the event runs, the bubble counts down, and the panel made earlier opens by itself.
         AwayUntil(app, week.Thursday);
         ASSERT_TRUE(game.isActiveEvent());
@@ -226,8 +239,17 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         EXPECT_FALSE(Shown(app, "RestaurantUiView/Sides/ExitButtonParent/LeaveEvent"));
         // Monday: no event, and the quiet bubble on the chain restaurant's new screen.
         SceneObject* quiet = Shown(app, "RestaurantUiView/Sides/EventButtonParent/Event/InactiveEventBubble");
-        EXPECT_TRUE(quiet);
+        ASSERT_TRUE(quiet);
         Shoot(app, "event-none-" + zoneName);
+        // Its panel says so, and names no event and counts down to nothing.
+        app.Tap(*quiet->Find("EventSoon"));
+        app.RunFor(0.5);
+        panel = Panel(app);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->InactiveEventContent->ActiveSelf());
+        EXPECT_FALSE(panel->EventName->Object().ActiveInHierarchy());
+        EXPECT_FALSE(panel->EventTimer->ActiveSelf());
+        CheckTexts(*Shown(app, "EventPanelView"));
         ExpectNoExceptions(app);
     }
 }

@@ -1,6 +1,7 @@
 #include "liveops/EventGame.h"
 #include "liveops/eventrewards/EventRewardSystems.h"
 #include "liveops/events/EventBadgeExtensions.h"
+#include "liveops/events/EventCheatContainer.h"
 #include "liveops/events/EventCheats.h"
 #include "liveops/events/EventExtensions.h"
 #include "liveops/events/EventTimeProvider.h"
@@ -288,16 +289,24 @@ TEST(EventModes, AnEnterRequestWithoutARecordStartsTheEventFirst)
 TEST(EventCheatsPage, ResettingTheRecordIsRefusedInsideTheEventAndADebugEventRunsItsId)
 {
     EventGame game("UTC", "2026-01-08T12:00:00Z");
+    EventCheatContainer page(game.economy().contexts());
+    EXPECT_EQ(page.Category(), "Event");
+    const auto run = [&](const char* action) {
+        const DebugOption* option = page.Find(action);
+        ASSERT_TRUE(option) << action;
+        option->Run();
+    };
     Enter(game);
-    EXPECT_FALSE(EventCheats::ResetEvent(game.game()));
-    EXPECT_NE(game.savegame().EventSavegame, nullptr);
+    run("ResetEvent");
+    EXPECT_NE(game.savegame().EventSavegame, nullptr) << "refused inside the event restaurant";
     EventExtensions::ExitEvent(game.game());
     game.RunFor(6);
-    EXPECT_TRUE(EventCheats::ResetEvent(game.game()));
+    run("ResetEvent");
     EXPECT_EQ(game.savegame().EventSavegame, nullptr);
 
     // A replaced schedule stops this week's event and runs the chosen one, of type (40 + 1) mod 3.
-    EventCheats::StartDebugEvent(game.game(), 40);
+    page.Find("EventId")->SetInteger(40);
+    run("StartDebugEvent");
     game.Frame();
     ASSERT_TRUE(game.game().isActiveEvent());
     EXPECT_EQ(game.game().activeEventEntity()->eventID().Value, 40);

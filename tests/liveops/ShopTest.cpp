@@ -1,6 +1,7 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "framework/timers/DateTimerFeature.h"
+#include "framework/views/EntityViewProxy.h"
 #include "liveops/offers/OfferFeature.h"
 #include "liveops/rewards/RewardFeature.h"
 #include "liveops/shop/ShopFeature.h"
@@ -10,6 +11,10 @@
 #include "support/EconomyGame.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <set>
 
 namespace brindle
 {
@@ -415,6 +420,63 @@ TEST_F(Shop, AnEventOfferIsOnSaleWhileItsEventRunsUntilBoughtInIt)
     event.isActiveEvent(true);
     _game->Step();
     EXPECT_FALSE(offer.isHidden()) << "a new event";
+}
+
+// In the event restaurant the small event offer pops up while on sale: when its second station reaches level 4, and
+// on every entry with that station past level 3.
+TEST_F(Shop, TheSmallEventOfferPopsUpInTheEventRestaurantOnceItsSecondStationIsAtLevelFour)
+{
+    GameEntity& offer = *ContextsExtensions::GetEntityWithIapId(game(), 200);
+    auto record = std::make_shared<EventSavegame>();
+    record->RestaurantSavegame = std::make_shared<RestaurantSavegame>(*_game->savegame().RestaurantSavegame);
+    _game->savegame().EventSavegame = record;
+    GameEntity& event = game().CreateEntity();
+    event.AddEndDate(Dates::AddSeconds(Now(), 3600));
+    event.isActiveEvent(true);
+    game().ReplaceGameMode(GameMode::Event);
+    // The popups are counted, not drawn.
+    _game->engine().Templates().Register("OfferPopupView", [](SceneObject& root) { root.Add<UiEntityViewProxy>(); });
+    GameEntity& second = game().CreateEntity();
+    second.AddStationIdx(1);
+    second.AddLevel(2);
+    _game->Step();
+    ASSERT_FALSE(offer.isHidden());
+    // Popups of the offer made so far; leaving a restaurant closes them.
+    auto& ui = _game->contexts().ui;
+    std::set<std::int64_t> made;
+    const auto popups = [&] {
+        for (UiEntity& e : ui.GetGroup(UiMatcher::IapRef()).GetEntities())
+            if (e.iapRef().Value.Entity() == &offer)
+                made.insert(e.id().Value);
+        return int(made.size());
+    };
+    const auto enter = [&] { _game->Travel(0); };
+    struct Step
+    {
+        const char* What;
+        std::function<void()> Do;
+        int Popups;
+    };
+    const Step steps[] = {
+        {"level 3", [&] { second.ReplaceLevel(3), _game->Step(); }, 0},
+        {"level 4", [&] { second.ReplaceLevel(4), _game->Step(); }, 1},
+        {"level 5", [&] { second.ReplaceLevel(5), _game->Step(); }, 1},
+        {"an entry past level 3", enter, 2},
+        {"an entry while bought", [&] { offer.AddIapPurchaseResult(true), _game->Step(), enter(); }, 2},
+    };
+    for (const Step& step : steps)
+    {
+        step.Do();
+        EXPECT_EQ(popups(), step.Popups) << step.What;
+    }
+    EXPECT_TRUE(offer.isHidden());
+
+    // In the chain the station's levels pop nothing.
+    offer.isHidden(false);
+    game().ReplaceGameMode(GameMode::Normal);
+    second.ReplaceLevel(3), _game->Step();
+    second.ReplaceLevel(4), _game->Step();
+    EXPECT_EQ(popups(), 2);
 }
 
 TEST(ShopBoosts, OnlyTheSmallAndTheBigBoostHaveASinkName)

@@ -19,7 +19,8 @@ namespace brindle::playtest
 // Something on the restaurant's floor that a player would tap, and where it shows on the screen.
 struct Sight
 {
-    // "station", "gift", "tip" or "lock" (the sign of an area that opens with a tap).
+    // "station", "gift", "tip", "lock" (the sign of an area that opens with a tap) or "visitor" (the one who brings a
+    // gift for an ad).
     std::string Kind;
     // Where to tap it, in screen points from the bottom left; it may lie off the screen until the camera scrolls.
     Vector2 At;

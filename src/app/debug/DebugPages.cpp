@@ -13,6 +13,7 @@
 #include "framework/debug/DebugPanel.h"
 #include "framework/ui/DeviceInfo.h"
 #include "generated/Contexts.h"
+#include "liveops/events/EventCheatContainer.h"
 #include "liveops/shop/ShopCheatContainer.h"
 #include "model/Runtime.h"
 #include "model/time/DateTimeProvider.h"
@@ -339,11 +340,13 @@ void CheatInitSystem::Initialize()
     Contexts& contexts = _contexts;
     DebugOptions& options = InstallDebugPanel(EngineOf(contexts));
     options.Reset();
-    // Currency (1), Event (11) and Stats (140) join this list with the features whose pages they are.
+    // Currency (1) and Stats (140) join this list with the features whose pages they are.
     options.AddEntry<RestaurantCheatContainer>(
         "Restaurant", 2, [&contexts] { return std::make_unique<RestaurantCheatContainer>(contexts); });
     options.AddEntry<ShopCheatContainer>(std::string(ShopCheatContainer::KCategoryName), 5,
                                          [&contexts] { return std::make_unique<ShopCheatContainer>(contexts); });
+    options.AddEntry<EventCheatContainer>(std::string(EventCheatContainer::KCategoryName), 11,
+                                          [&contexts] { return std::make_unique<EventCheatContainer>(contexts); });
     options.AddEntry<AppCheatContainer>("App", 100,
                                         [&contexts] { return std::make_unique<AppCheatContainer>(contexts); });
     options.AddEntry<TimeCheatContainer>("Time", 101,

@@ -26,64 +26,23 @@ void FeatureOpenButton::Setup(Contexts& contexts)
 {
     Cleanup();
     _contexts = &contexts;
-    if (GameEntity* feature = FeatureEntity(contexts))
-    {
-        _feature = ecs::Retained<GameEntity>(*feature);
-        feature->AddLockedListener(Weak<ILockedListener>(this));
-        feature->AddLockedRemovedListener(Weak<ILockedRemovedListener>(this));
-        feature->AddNotificationListener(Weak<INotificationListener>(this));
-        feature->AddNotificationRemovedListener(Weak<INotificationRemovedListener>(this));
+    GameEntity* feature = FeatureEntity(contexts);
+    _feature.Watch(feature, [this] { _feature.Show(&Object(), Badge.Get()); });
+    if (feature)
         Listen(*feature);
-    }
     Button->RemoveAllListeners();
     Button->AddClickListener([this] {
         if (_contexts)
             Open(*_contexts);
     });
-    Update();
-}
-
-void FeatureOpenButton::Update()
-{
-    const GameEntity* feature = _feature.Get();
-    const bool live = feature && feature->IsEnabled();
-    Object().SetActive(live && !feature->isLocked());
-    if (Badge)
-        Badge->SetActive(live && feature->isNotification());
+    _feature.Show(&Object(), Badge.Get());
 }
 
 void FeatureOpenButton::Cleanup()
 {
-    if (GameEntity* feature = _feature.Get(); feature && feature->IsEnabled())
-    {
-        if (feature->hasLockedListener())
-            feature->RemoveLockedListener(*this);
-        if (feature->hasLockedRemovedListener())
-            feature->RemoveLockedRemovedListener(*this);
-        if (feature->hasNotificationListener())
-            feature->RemoveNotificationListener(*this);
-        if (feature->hasNotificationRemovedListener())
-            feature->RemoveNotificationRemovedListener(*this);
+    if (GameEntity* feature = _feature.Feature())
         Unlisten(*feature);
-    }
-    _feature.Reset();
-}
-
-void FeatureOpenButton::OnLocked(GameEntity&)
-{
-    Update();
-}
-void FeatureOpenButton::OnLockedRemoved(GameEntity&)
-{
-    Update();
-}
-void FeatureOpenButton::OnNotification(GameEntity&)
-{
-    Update();
-}
-void FeatureOpenButton::OnNotificationRemoved(GameEntity&)
-{
-    Update();
+    _feature.Release();
 }
 
 GameEntity* RestaurantBuyOpenView::FeatureEntity(Contexts& contexts) const

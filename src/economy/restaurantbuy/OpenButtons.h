@@ -2,6 +2,7 @@
 
 #include "engine/core/Weak.h"
 #include "engine/scene/Behaviour.h"
+#include "framework/buttons/FeatureWatcher.h"
 #include "generated/GameListeners.h"
 
 #include <functional>
@@ -18,11 +19,7 @@ class TutorialView;
 
 // A button of the restaurant's panel that opens one of the progression's panels. It shows while its feature entity
 // is not Locked, with a badge while that entity has Notification; the panel that holds it sets it up on entry.
-class FeatureOpenButton : public Behaviour,
-                          public ILockedListener,
-                          public ILockedRemovedListener,
-                          public INotificationListener,
-                          public INotificationRemovedListener
+class FeatureOpenButton : public Behaviour
 {
 public:
     Weak<ViewButton> Button;
@@ -30,11 +27,6 @@ public:
 
     void Setup(Contexts& contexts);
     void Cleanup();
-
-    void OnLocked(GameEntity& entity) override;
-    void OnLockedRemoved(GameEntity& entity) override;
-    void OnNotification(GameEntity& entity) override;
-    void OnNotificationRemoved(GameEntity& entity) override;
 
 protected:
     virtual GameEntity* FeatureEntity(Contexts& contexts) const = 0;
@@ -45,10 +37,8 @@ protected:
     Contexts* LinkedContexts() const { return _contexts; }
 
 private:
-    void Update();
-
     Contexts* _contexts = nullptr;
-    ecs::Retained<GameEntity> _feature;
+    FeatureWatcher _feature;
 };
 
 // Opens the next restaurant's panel. While the first restaurant teaches buying the next one, a pointer bobs over it.

@@ -2,14 +2,19 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/math/Rotation.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
+#include "liveops/eventviews/SubareaUnlockView.h"
 #include "model/RestaurantExtensions.h"
 #include "model/config/ICustomerConfig.h"
 #include "model/config/TransportConfig.h"
 #include "model/paths/GeometryUtils.h"
 #include "model/paths/LinearPath.h"
+#include "model/views/ModelLibrary.h"
+
+#include <cmath>
 
 namespace brindle
 {
@@ -51,6 +56,8 @@ void CityDecorationViewOld::Link(Contexts& contexts, GameEntity& entity)
         const Vector2Int tile = entity.gridPosition().Value;
         Object().SetPosition({float(tile.x), float(tile.y), 0.0f});
     }
+    for (SubareaUnlockView* lit : Object().GetAllInChildren<SubareaUnlockView>(true))
+        lit->Link(contexts, entity);
     GameContext& game = contexts.game;
     // The chain's very first restaurant stands in a quiet town.
     if (!game.hasRestaurantId() || game.restaurantId().Value <= 0)
@@ -91,8 +98,43 @@ void CityDecorationViewOld::Link(Contexts& contexts, GameEntity& entity)
     }
 }
 
+void BoatAnimation::OnStart()
+{
+    float x = std::fmod(EulerAngles(Object().LocalRotation()).x, 360.0f);
+    if (x < 0.0f)
+        x += 360.0f;
+    Tweens& tweens = Object().Engine().Tweens();
+    Sequence sway = tweens.Sequence();
+    sway.Append(tweens.RotateLocal(Object(), Euler(x, RestY - 5.0f, RestZ - 10.0f), 5.0f).SetEase(Ease::InOutSine));
+    sway.Append(tweens.RotateLocal(Object(), Euler(x, RestY + 5.0f, RestZ + 10.0f), 6.0f).SetEase(Ease::InOutSine));
+    sway.SetLoops(-1, LoopType::Restart).SetDelay(float(Delay)).SetOwner(*this);
+    _sway = sway;
+}
+
+void BoatAnimation::OnDestroyed()
+{
+    _sway.Kill();
+}
+
 namespace
 {
+
+// A moored boat, whose root the scenery places and turns as it would the bare model. Inside it a rig turns the
+// floor's up (-z) into the pivot's +y, and the model undoes the pivot's resting turn, so that at rest the boat stands
+// exactly as the bare model would.
+void BuildBoat(Engine& engine, SceneObject& root)
+{
+    SceneObject& rig = root.CreateChild("Rig");
+    const Quaternion upright = Euler(-90.0f, 0.0f, 0.0f);
+    rig.SetLocalRotation(upright);
+    SceneObject& pivot = rig.CreateChild("Pivot");
+    const Quaternion rest = Euler(0.0f, BoatAnimation::RestY, BoatAnimation::RestZ);
+    pivot.SetLocalRotation(rest);
+    // Boats side by side do not rock in step.
+    pivot.Add<BoatAnimation>().Delay = engine.Random().Range(0, 4);
+    SceneObject& model = ModelLibrary::Of(engine).Place(pivot, "scenery/Boat");
+    model.SetLocalRotation(glm::inverse(rest) * glm::inverse(upright));
+}
 
 PathView& Route(SceneObject& root, const char* name, int count, std::initializer_list<Vector2> points)
 {
@@ -108,9 +150,23 @@ PathView& Route(SceneObject& root, const char* name, int count, std::initializer
     return route;
 }
 
-// The routes of a town round a restaurant of the standard floor, from its anchor behind the restaurant's middle: a
-// walk each way along the pavement, clear of the guests' own path, and the far lane of the street, all from well off
-// one side of the window to the other.
+// Lanterns along the back of a wing of the floor that light once the wing, sub-area `subArea`, is bought; where no
+// restaurant of the city has such a wing they never show.
+void WingLanterns(Engine& engine, SceneObject& root, int subArea, std::initializer_list<Vector2> spots)
+{
+    SceneObject& holder = root.CreateChild("WingLanterns");
+    SceneObject& lit = holder.CreateChild("Lit");
+    for (const Vector2 spot : spots)
+        ModelLibrary::Of(engine).Place(lit, "scenery/OilLamp").SetLocalPosition({spot.x, spot.y, 0.0f});
+    lit.SetActive(false);
+    auto& view = holder.Add<SubareaUnlockView>();
+    view._unlockWithSubarea = subArea;
+    view._visual = Weak<SceneObject>(&lit);
+}
+
+// The routes of a town round a restaurant, from its anchor above the middle of its front, which every floor plan sets
+// 19 tiles behind its pavement (y 16), whatever the floor's depth: a walk each way along the pavement, clear of the
+// guests' own path, and the far lane of the street, all from well off one side of the window to the other.
 void BuildTownDecoration(SceneObject& root, int walkers, int cars)
 {
     auto& view = root.Add<CityDecorationViewOld>();
@@ -123,8 +179,14 @@ void BuildTownDecoration(SceneObject& root, int walkers, int cars)
 
 void CityDecorations::RegisterTemplates(Engine& engine)
 {
-    RegisterTemplate(engine, "KettleBayDecoration", [](SceneObject& root) { BuildTownDecoration(root, 4, 2); });
+    RegisterTemplate(engine, "KettleBayDecoration", [&engine](SceneObject& root) {
+        BuildTownDecoration(root, 4, 2);
+        // Behind Harbour Hall's east wing, from its anchor.
+        WingLanterns(engine, root, 1, {{2.5f, 6.1f}, {4.2f, 6.1f}, {5.9f, 6.1f}});
+    });
     RegisterTemplate(engine, "FernwickDecoration", [](SceneObject& root) { BuildTownDecoration(root, 3, 1); });
+    // Under the model's own name, so that every scenery that moors a boat has it rock.
+    RegisterTemplate(engine, "scenery/Boat", [&engine](SceneObject& root) { BuildBoat(engine, root); });
 }
 
 } // namespace brindle

@@ -3,6 +3,7 @@
 #include "engine/core/Weak.h"
 #include "engine/math/Vectors.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
 #include "framework/views/EntityViewOld.h"
 
 #include <string_view>
@@ -33,6 +34,25 @@ public:
     std::vector<Weak<PathView>> CarPaths;
 
     void Link(Contexts& contexts, GameEntity& entity) override;
+};
+
+// A boat at its mooring, rocking for ever once `Delay` seconds have passed: its object is a pivot whose +y is up,
+// turned between two leanings about that axis and its own +z; the boat's model is turned inside the pivot.
+class BoatAnimation final : public Behaviour
+{
+public:
+    int Delay = 0;
+
+    // The pivot's angles halfway between the two leanings, besides its own x.
+    static constexpr float RestY = 90.0f;
+    static constexpr float RestZ = -90.0f;
+
+protected:
+    void OnStart() override;
+    void OnDestroyed() override;
+
+private:
+    Tween _sway;
 };
 
 namespace CityDecorations

@@ -111,65 +111,25 @@ void CityUpgradeOpenView::Setup(Contexts& contexts, GameEntity& entity)
 {
     EntityChildView::Setup(contexts, entity);
     Button->AddClickListener([this] { Open(); });
-    if (GameEntity* feature = contexts.game.cityFeatureEntity())
-    {
-        _feature = ecs::Retained<GameEntity>(*feature);
-        feature->AddLockedListener(Weak<ILockedListener>(this));
-        feature->AddLockedRemovedListener(Weak<ILockedRemovedListener>(this));
-        feature->AddNotificationListener(Weak<INotificationListener>(this));
-        feature->AddNotificationRemovedListener(Weak<INotificationRemovedListener>(this));
-    }
+    _feature.Watch(contexts.game.cityFeatureEntity(), [this] { Update(); });
     Update();
 }
 
 void CityUpgradeOpenView::Update()
 {
-    const GameEntity* feature = _feature.Get();
-    const bool live = feature && feature->IsEnabled();
-    Object().SetActive(live && !feature->isLocked());
-    if (ShowWhenNotificationView)
-        ShowWhenNotificationView->SetActive(live && feature->isNotification());
+    _feature.Show(&Object(), ShowWhenNotificationView.Get());
 }
 
 void CityUpgradeOpenView::OnDestroyed(GameEntity& entity)
 {
-    if (GameEntity* feature = _feature.Get(); feature && feature->IsEnabled())
-    {
-        if (feature->hasLockedListener())
-            feature->RemoveLockedListener(*this);
-        if (feature->hasLockedRemovedListener())
-            feature->RemoveLockedRemovedListener(*this);
-        if (feature->hasNotificationListener())
-            feature->RemoveNotificationListener(*this);
-        if (feature->hasNotificationRemovedListener())
-            feature->RemoveNotificationRemovedListener(*this);
-    }
-    _feature.Reset();
+    _feature.Release();
     EntityChildView::OnDestroyed(entity);
-}
-
-void CityUpgradeOpenView::OnLocked(GameEntity&)
-{
-    Update();
-}
-void CityUpgradeOpenView::OnLockedRemoved(GameEntity&)
-{
-    Update();
-}
-void CityUpgradeOpenView::OnNotification(GameEntity&)
-{
-    Update();
-}
-void CityUpgradeOpenView::OnNotificationRemoved(GameEntity&)
-{
-    Update();
 }
 
 void CityUpgradeOpenView::Open()
 {
     GameContext& game = _contexts->game;
-    const GameEntity* feature = _feature.Get();
-    if (!feature || !feature->IsEnabled() || feature->isLocked())
+    if (!_feature.IsOpen())
         return;
     GameEntity* popup = game.cityUpgradeViewEntity();
     if (!popup)
@@ -211,7 +171,7 @@ void CityUpgradeView::Update()
     UpgradeInfoContainer->SetActive(!max);
     UpgradeButtonContainer->SetActive(max);
     const int level = game.hasRestaurantConfig() ? game.restaurantConfig().Value->MaxStationLevel : 0;
-    MaxFirstText->SetText(fmt::format("Bring every station to level {} to take off.", level));
+    MaxFirstText->SetText(fmt::format("Bring every station to level {} first.", level));
 }
 
 void CityUpgradeView::OnOpen(GameEntity&)

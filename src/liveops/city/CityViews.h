@@ -2,6 +2,7 @@
 
 #include "engine/core/Weak.h"
 #include "engine/tween/Tween.h"
+#include "framework/buttons/FeatureWatcher.h"
 #include "framework/views/EntityViewOld.h"
 #include "generated/GameListeners.h"
 
@@ -21,11 +22,7 @@ class ViewButton;
 
 // The button that opens the flight to the next city: there while the feature of the visit is unlocked, with a red
 // badge once every station is at its top.
-class CityUpgradeOpenView final : public EntityChildView,
-                                  public ILockedListener,
-                                  public ILockedRemovedListener,
-                                  public INotificationListener,
-                                  public INotificationRemovedListener
+class CityUpgradeOpenView final : public EntityChildView
 {
 public:
     Weak<ViewButton> Button;
@@ -33,16 +30,12 @@ public:
 
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;
-    void OnLocked(GameEntity& entity) override;
-    void OnLockedRemoved(GameEntity& entity) override;
-    void OnNotification(GameEntity& entity) override;
-    void OnNotificationRemoved(GameEntity& entity) override;
     void Open();
 
 private:
     void Update();
 
-    ecs::Retained<GameEntity> _feature;
+    FeatureWatcher _feature;
 };
 
 // The popup of the flight: this city and the next, and the fly button once every station is at its top, the hint

@@ -6,9 +6,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "generated/Contexts.h"
 #include "liveops/events/EventBadgeExtensions.h"
 #include "liveops/gamemode/GameModeSwitch.h"
+#include "model/GameAssets.h"
 #include "model/config/EventConfig.h"
 #include "model/time/DateTimeProvider.h"
 
@@ -114,8 +116,11 @@ void EventOverlayView::OnChangeGameMode(int restaurantId, GameMode gameMode)
     _sequence.AppendCallback([this] { Finish(); });
     _sequence.SetOwner(*this);
 
+    const EventAssets& next = EventBadgeExtensions::GetCurrentEventAssets(_contexts->game);
     if (NextLabel)
-        NextLabel->SetText(EventBadgeExtensions::GetCurrentEventAssets(_contexts->game).Name);
+        NextLabel->SetText(next.Name);
+    if (NextIcon)
+        NextIcon->SetSprite(next.Icon.Path.empty() ? nullptr : GameAssets::Of(Engine()).Sprite(next.Icon));
 }
 
 void EventOverlayView::AppendAnimation(Sequence& sequence, bool entering)

@@ -11,6 +11,7 @@ namespace brindle
 class CanvasGroup;
 class Contexts;
 class RectTransform;
+class UiImage;
 class SceneObject;
 class Text;
 class UiEntity;
@@ -35,8 +36,9 @@ public:
     CanvasGroup* FadeBlack = nullptr;
     SceneObject* EnterMineText = nullptr;
     SceneObject* LeaveMineText = nullptr;
-    // Moon: the rocket and the label of the event it flies to.
+    // Moon: the rocket and the icon and label of the event it flies to.
     RectTransform* Rocket = nullptr;
+    UiImage* NextIcon = nullptr;
     Text* NextLabel = nullptr;
     // Past: the year that counts down to the event's and back.
     Text* TimeText = nullptr;

@@ -137,11 +137,14 @@ void EventPanelView::UpdateView()
     Icon->Object().SetActive(running);
     UpcomingIcon->Object().SetActive(announced && !running);
     EventName->SetText(assets.Name);
+    // A week without an event names none and counts down to nothing: the header and the countdown wait for one.
+    if (SceneObject* header = EventName->Object().Parent())
+        header->SetActive(announced || running);
     // Only a running event can be entered: an announced one has no restaurant yet.
     EventEnterButton->SetActive(running && GameModeContextExtensions::IsGameMode(game, GameMode::Normal));
     if (!running)
     {
-        EventTimer->SetActive(true);
+        EventTimer->SetActive(announced);
         FinishedEventText->SetActive(false);
         return;
     }
@@ -368,44 +371,50 @@ void EventRewardsOverview::UpdateCount()
     RewardCount->SetText(std::to_string(active->count().Value) + "/" + std::to_string(max));
 }
 
-void RewardBannerParentViewOld::Link(Contexts& contexts, GameEntity& entity)
+Sequence EventRewardBanner::Setup(Contexts& contexts, GameEntity* tier)
 {
-    EntityViewOld::Link(contexts, entity);
-    brindle::Engine& engine = Object().Engine();
-    Tweens& tweens = engine.Tweens();
-    Object().SetAsLastSibling();
-    BackGround->SetAlpha(0.0f);
+    Tweens& tweens = Object().Engine().Tweens();
     Visual->DisableAll();
-    GameEntity* tier = entity.hasAssignedEventReward() ? entity.assignedEventReward().Value.Entity() : nullptr;
     if (tier)
         Visual->UpdateData(contexts, *tier);
     Visual->RewardText->Object().SetActive(Visual->HasCurrency());
     Visual->Tick->Object().SetActive(false);
-    Banner->SetAnchoredPosition(BannerStartPosition);
-    Banner->Object().SetLocalScale(Vector3(1.0f));
+    Parent->SetAnchoredPosition(BannerStartPosition);
+    Parent->Object().SetLocalScale(Vector3(1.0f));
 
     const auto move = [this, &tweens](Vector2 to, Ease ease) {
         return tweens
-            .To([this] { return Banner ? Banner->AnchoredPosition() : Vector2(0.0f); },
+            .To([this] { return Parent ? Parent->AnchoredPosition() : Vector2(0.0f); },
                 [this](Vector2 at) {
-                    if (Banner)
-                        Banner->SetAnchoredPosition(at);
+                    if (Parent)
+                        Parent->SetAnchoredPosition(at);
                 },
                 to, 0.5f)
             .SetEase(ease);
     };
-    Sequence banner = tweens.Sequence();
-    banner.SetOwner(Object());
-    banner.Append(move(BannerStayPosition, Ease::OutBack));
-    banner.AppendInterval(1.0f);
-    banner.AppendCallback([this] {
+    Sequence swing = tweens.Sequence();
+    swing.SetOwner(Object());
+    swing.Append(move(BannerStayPosition, Ease::OutBack));
+    swing.AppendInterval(1.0f);
+    swing.AppendCallback([this] {
         Visual->RewardText->Object().SetActive(false);
         Visual->Tick->Object().SetActive(true);
     });
-    banner.Append(tweens.Scale(Visual->Tick->Object(), 1.5f, 0.2f));
-    banner.Append(tweens.Scale(Visual->Tick->Object(), 1.0f, 0.2f));
-    banner.AppendInterval(1.0f);
-    banner.Append(move(BannerEndPosition, Ease::InBack));
+    swing.Append(tweens.Scale(Visual->Tick->Object(), 1.5f, 0.2f));
+    swing.Append(tweens.Scale(Visual->Tick->Object(), 1.0f, 0.2f));
+    swing.AppendInterval(1.0f);
+    swing.Append(move(BannerEndPosition, Ease::InBack));
+    return swing;
+}
+
+void RewardBannerParentViewOld::Link(Contexts& contexts, GameEntity& entity)
+{
+    EntityViewOld::Link(contexts, entity);
+    Tweens& tweens = Object().Engine().Tweens();
+    Object().SetAsLastSibling();
+    BackGround->SetAlpha(0.0f);
+    GameEntity* tier = entity.hasAssignedEventReward() ? entity.assignedEventReward().Value.Entity() : nullptr;
+    Sequence swing = Banner->Setup(contexts, tier);
 
     Sequence fade = tweens.Sequence();
     fade.SetOwner(Object());
@@ -417,7 +426,7 @@ void RewardBannerParentViewOld::Link(Contexts& contexts, GameEntity& entity)
         if (IsBound())
             Entity().isDestroyed(true);
     });
-    fade.Insert(0.0f, banner);
+    fade.Insert(0.0f, swing);
     Binding().Play(fade);
 }
 
@@ -562,7 +571,9 @@ void BuildRewardBannerParentView(SceneObject& root)
     lip.SetRounded(kit::Size::PanelCorner);
     lip.SetTint(kit::Palette::Header);
     lip.SetRaycastTarget(false);
-    view.Banner = bannerRect;
+    auto& swing = banner.Add<EventRewardBanner>();
+    swing.Parent = bannerRect;
+    view.Banner = swing;
     Text& title = Line(banner, "Title", kit::Size::Title, kit::Palette::White, TextAlign::Center);
     auto& titleRect = title.Object().Require<RectTransform>();
     titleRect.SetAnchors({0, 1}, {1, 1});
@@ -581,10 +592,10 @@ void BuildRewardBannerParentView(SceneObject& root)
     face.SetRaycastTarget(false);
     auto& visual = card.Add<EventRewardVisual>();
     BuildRewardVisual(card, visual);
-    view.Visual = visual;
-    view.BannerStartPosition = {-1400, 0};
-    view.BannerStayPosition = {0, 0};
-    view.BannerEndPosition = {1400, 0};
+    swing.Visual = visual;
+    swing.BannerStartPosition = {-1400, 0};
+    swing.BannerStayPosition = {0, 0};
+    swing.BannerEndPosition = {1400, 0};
 }
 
 } // namespace

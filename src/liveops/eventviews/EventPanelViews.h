@@ -197,18 +197,28 @@ private:
     std::vector<Weak<EventRewardEntry>> _entries;
 };
 
-// The banner that announces a won tier: it swings in, ticks the tier and swings out over a dimmed screen, then goes.
+// One won tier's banner: it swings in from its start to its stay position, ticks the tier and swings on to its end.
+class EventRewardBanner final : public Behaviour
+{
+public:
+    Weak<RectTransform> Parent;
+    Weak<EventRewardVisual> Visual;
+    Vector2 BannerStartPosition;
+    Vector2 BannerStayPosition;
+    Vector2 BannerEndPosition;
+
+    // Shows the tier and returns its swing, 3.2 s long, for the caller to play.
+    Sequence Setup(Contexts& contexts, GameEntity* tier);
+};
+
+// The view that announces a won tier: its banner swings over a dimmed screen, then the view goes.
 class RewardBannerParentViewOld final : public EntityViewOld
 {
 public:
     static constexpr std::string_view TemplateName = "RewardBannerParentView";
     static constexpr float LifeSeconds = 3.3f;
 
-    Weak<RectTransform> Banner;
-    Weak<EventRewardVisual> Visual;
-    Vector2 BannerStartPosition;
-    Vector2 BannerStayPosition;
-    Vector2 BannerEndPosition;
+    Weak<EventRewardBanner> Banner;
     Weak<CanvasGroup> BackGround;
 
     void Link(Contexts& contexts, GameEntity& entity) override;

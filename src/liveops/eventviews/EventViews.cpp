@@ -12,6 +12,7 @@
 #include "framework/kit/Theme.h"
 #include "generated/Contexts.h"
 #include "liveops/events/EventExtensions.h"
+#include "liveops/eventviews/EventBannerView.h"
 #include "liveops/eventviews/EventOverlayView.h"
 #include "liveops/eventviews/EventPanelViews.h"
 #include "liveops/gamemode/GameModeSwitch.h"
@@ -104,14 +105,28 @@ void BuildMoonOverlay(SceneObject& root)
 {
     auto& view = OverlayRoot(root, EventOverlayView::Kind::Moon, Color::Hex(0x1E1B4A));
     for (int i = 0; i < 14; ++i)
-        Disc(root, "Star", {14, 14}, {float((i * 397) % 1000 - 500), float((i * 613) % 1800 - 900)},
-             Color::Hex(0xFFF8EC));
+    {
+        const Vector2 at{float((i * 397) % 1000 - 500), float((i * 613) % 1800 - 900)};
+        // None twinkles behind the name of the event flown to.
+        if (at.y > -900 && at.y < -540)
+            continue;
+        Disc(root, "Star", {14, 14}, at, Color::Hex(0xFFF8EC));
+    }
     Disc(root, "Moon", {360, 360}, {300, 620}, Color::Hex(0xF0E4CF));
     SceneObject& rocket = Disc(root, "Rocket", {110, 220}, {0, 0}, Color::Hex(0xEF4B5B));
     Disc(rocket, "Window", {60, 60}, {0, 30}, Color::Hex(0x3FA7F0));
     Disc(rocket, "Flame", {70, 90}, {0, -140}, Color::Hex(0xFFC53D));
     view.Rocket = &Rect(rocket);
-    view.NextLabel = &Caption(root, "NextLabel", "", {0, -760}, kit::Size::Title);
+    SceneObject& icon = root.CreateChild("NextIcon");
+    auto& iconRect = Rect(icon);
+    iconRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    iconRect.SetSizeDelta({180, 180});
+    iconRect.SetAnchoredPosition({0, -620});
+    auto& image = icon.Add<UiImage>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    view.NextIcon = &image;
+    view.NextLabel = &Caption(root, "NextLabel", "", {0, -780}, kit::Size::Title);
 }
 
 void BuildPastOverlay(SceneObject& root)
@@ -124,7 +139,7 @@ void BuildPastOverlay(SceneObject& root)
 }
 
 // Holds the player in an event restaurant whose time is up until they leave it; it goes with the event.
-class TimeUpBlockView final : public Behaviour
+class ExitRestaurantFullScreenBlockViewOld final : public Behaviour
 {
 public:
     IButton* ExitButton = nullptr;
@@ -159,7 +174,7 @@ private:
 
 void BuildTimeUpBlock(SceneObject& root)
 {
-    auto& view = root.Add<TimeUpBlockView>();
+    auto& view = root.Add<ExitRestaurantFullScreenBlockViewOld>();
     auto& body = kit::Popup(root, "Time is up!");
     // Leaving is the only way on.
     kit::PopupCloseButton(root).Object().SetActive(false);
@@ -264,6 +279,7 @@ void RegisterTemplates(Engine& engine)
     templates.Register("EventOverlayViewPast", BuildPastOverlay);
     templates.Register(TimeUpTemplate, BuildTimeUpBlock);
     EventPanelViews::RegisterTemplates(engine);
+    EventBannerViews::RegisterTemplates(engine);
 }
 
 void AddOverlaySetup(ecs::Feature& afterGame, Contexts& contexts)
@@ -288,7 +304,7 @@ GameEntity& CreateTimeUpBlock(Contexts& contexts)
     canvas.Add<RectTransform>();
     SceneObject& view = engine.Scene().Instantiate(Template(TimeUpTemplate), &canvas);
     entity.AddViewObjectLink(Weak<SceneObject>(&canvas));
-    view.Require<TimeUpBlockView>().Link(contexts, entity);
+    view.Require<ExitRestaurantFullScreenBlockViewOld>().Link(contexts, entity);
     return entity;
 }
 

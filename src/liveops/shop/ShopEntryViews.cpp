@@ -266,8 +266,8 @@ CardInfoView& BuildCard(SceneObject& parent)
     view.RarityImages.emplace_back(&markImage);
     SceneObject& texts = ShopCards::Texts(card);
     texts.Require<LayoutElement>().PreferredHeight = kit::Size::ButtonHeight - kit::Size::Step * 2;
+    // The swatch carries the rarity's colour; its name stays in ink, since pale rarities vanish on the inset.
     view.RarityLabel = ShopCards::Line(texts, "", kit::Size::ButtonText, kit::Palette::Ink, kit::Size::ButtonText);
-    view.RarityLabels.emplace_back(view.RarityLabel.Get());
     SceneObject& chance = card.CreateChild("Chance");
     chance.Add<RectTransform>();
     auto& chanceSize = chance.Add<LayoutElement>();

@@ -67,42 +67,18 @@ Vector2 ShopExtensions::ScreenPositionOf(const SceneObject& object)
 void ShopOpenView::Setup(Contexts& contexts, GameEntity& entity)
 {
     EntityChildView::Setup(contexts, entity);
-    Release();
-    if (GameEntity* shop = contexts.game.shopFeatureEntity())
-    {
-        _shop = ecs::Retained<GameEntity>(*shop);
-        shop->AddLockedListener(Weak<ILockedListener>(this));
-        shop->AddLockedRemovedListener(Weak<ILockedRemovedListener>(this));
-    }
+    _shop.Watch(contexts.game.shopFeatureEntity(), [this] { _shop.Show(&Object(), nullptr); });
     Button->RemoveAllListeners();
     Button->AddClickListener([this] {
         if (_contexts)
             ShopExtensions::OpenShop(*_contexts);
     });
-    Update();
-}
-
-void ShopOpenView::Update()
-{
-    const GameEntity* shop = _shop.Get();
-    Object().SetActive(shop && shop->IsEnabled() && !shop->isLocked());
-}
-
-void ShopOpenView::Release()
-{
-    if (GameEntity* shop = _shop.Get(); shop && shop->IsEnabled())
-    {
-        if (shop->hasLockedListener())
-            shop->RemoveLockedListener(*this);
-        if (shop->hasLockedRemovedListener())
-            shop->RemoveLockedRemovedListener(*this);
-    }
-    _shop.Reset();
+    _shop.Show(&Object(), nullptr);
 }
 
 void ShopOpenView::OnDestroyed(GameEntity& entity)
 {
-    Release();
+    _shop.Release();
     EntityChildView::OnDestroyed(entity);
 }
 

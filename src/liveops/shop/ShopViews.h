@@ -5,6 +5,7 @@
 #include "engine/math/Vectors.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
+#include "framework/buttons/FeatureWatcher.h"
 #include "framework/views/EntityViewOld.h"
 #include "generated/GameListeners.h"
 #include "model/ComponentTypes.h"
@@ -45,21 +46,16 @@ public:
 };
 
 // The shop button of the restaurant screen: shown while the shop is open for business.
-class ShopOpenView final : public EntityChildView, public ILockedListener, public ILockedRemovedListener
+class ShopOpenView final : public EntityChildView
 {
 public:
     Weak<ViewButton> Button;
 
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;
-    void OnLocked(GameEntity&) override { Update(); }
-    void OnLockedRemoved(GameEntity&) override { Update(); }
 
 private:
-    void Update();
-    void Release();
-
-    ecs::Retained<GameEntity> _shop;
+    FeatureWatcher _shop;
 };
 
 // The shop screen's sections, and the scroll to the one asked for when it opens.

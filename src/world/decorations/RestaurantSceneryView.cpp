@@ -127,6 +127,7 @@ SceneryPalette SceneryPalette::Moon()
     moon.Plant = "scenery/MoonRock";
     moon.Lamp = "scenery/Beacon";
     moon.Tree = moon.SideTree = "scenery/Crystal";
+    moon.Banner = "EventBanner";
     return moon;
 }
 
@@ -142,6 +143,7 @@ SceneryPalette SceneryPalette::Mine()
     mine.Plant = "scenery/Boulder";
     mine.Lamp = "scenery/MineLantern";
     mine.Tree = mine.SideTree = "scenery/Pine";
+    mine.Banner = "EventBanner";
     return mine;
 }
 
@@ -157,6 +159,7 @@ SceneryPalette SceneryPalette::Past()
     past.Plant = "scenery/HayBale";
     past.Lamp = "scenery/OilLamp";
     past.Tree = past.SideTree = "scenery/Oak";
+    past.Banner = "EventBanner";
     return past;
 }
 
@@ -374,6 +377,8 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
 
     const float top = float(maxY) + 0.5f + WallThickness;
     models.Place(root, "scenery/Sign").SetLocalPosition({middle, top + 0.25f, 0});
+    if (!look.Banner.empty() && engine.Templates().Contains(look.Banner))
+        engine.Scene().Instantiate(Template(look.Banner), &root).SetLocalPosition({middle, top + 0.45f, 0});
     // Beside the floor, a model stands a tile out from the edge tiles, or further if it is wider than a tile, so
     // that nothing beside it leans over a worker on the edge.
     const auto beside = [&](const std::string& model, float side) {
@@ -412,15 +417,23 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
         }
         return {0.0f, 0.0f};
     };
+    // A model that the game has registered as a template of its own (a rocking boat) is built from it, and moves as
+    // its template says rather than as the scenery's motion would.
+    const auto place = [&](const AssetRef<Model>& model, const SceneryMotion& motion, std::size_t index) {
+        if (engine.Templates().Contains(model.Path))
+            return &engine.Scene().Instantiate(Template(model.Path), &root);
+        SceneObject* placed = &PlaceNamed(models, root, model);
+        Animate(*placed, motion, model, Phase(index));
+        return placed;
+    };
     std::size_t moving = 0;
     for (const SceneryPiece& piece : scenery->Pieces)
     {
-        SceneObject& placed = PlaceNamed(models, root, piece.Model);
+        SceneObject& placed = *place(piece.Model, piece.Motion, moving++);
         const Vector2 at = anchor(piece.Anchor) + piece.At;
         placed.SetLocalPosition({at.x, at.y, 0.0f});
         placed.SetLocalRotation(Euler(Vector3{0.0f, 0.0f, piece.Turn}));
         placed.SetLocalScale(Vector3{piece.Scale});
-        Animate(placed, piece.Motion, piece.Model, Phase(moving++));
     }
     for (const SceneryRow& row : scenery->Rows)
     {
@@ -429,11 +442,10 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
         const float from = anchored ? left + row.FromX : row.FromX, to = anchored ? right + row.ToX : row.ToX;
         for (float x = from; x <= to + 1e-3f; x += row.Step)
         {
-            SceneObject& placed = PlaceNamed(models, root, row.Model);
+            SceneObject& placed = *place(row.Model, row.Motion, moving++);
             placed.SetLocalPosition({x, y, 0.0f});
             placed.SetLocalRotation(Euler(Vector3{0.0f, 0.0f, row.Turn}));
             placed.SetLocalScale(Vector3{row.Scale});
-            Animate(placed, row.Motion, row.Model, Phase(moving++));
         }
     }
     for (const SceneryMover& mover : scenery->Movers)

@@ -37,6 +37,8 @@ struct SceneryPalette
     std::string Lamp = "scenery/Lamp";
     std::string Tree = "scenery/Tree";
     std::string SideTree = "scenery/Tree";
+    // A view template flown over the sign, when the game has registered it.
+    std::string Banner;
 
     // The town's, and the three event restaurants' own.
     static SceneryPalette Town();

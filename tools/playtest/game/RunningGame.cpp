@@ -125,6 +125,10 @@ std::vector<Sight> RunningGame::Sights() const
             continue;
         sights.push_back(std::move(sight));
     }
+    // The visitor with a gift is tapped where it stands: a tap is taken to the floor.
+    if (GameEntity* visitor = game.rewardedGiftEntity();
+        visitor && !visitor->isDestroyed() && visitor->hasGridPosition())
+        sights.push_back(Sight{.Kind = "visitor", .At = onScreen(Vector2(visitor->gridPosition().Value), 0.0f)});
     for (GameEntity* area :
          game.GetGroup(GameMatcher::AllOf(GameMatcher::Area(), GameMatcher::AreaLockPosition())).GetEntities(buffer))
         if (area->isLocked() && area->isUnlockPossible())
