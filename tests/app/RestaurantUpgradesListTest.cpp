@@ -2,7 +2,9 @@
 #include "economy/upgrades/RestaurantUpgradesViews.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "support/InterfaceShot.h"
@@ -55,6 +57,19 @@ TEST_F(UpgradesList, ShowsTheShippedUpgradesOnEverySize)
         app.Frame();
         RestaurantUpgradesView& view = Open(app);
         EXPECT_EQ(view.ShownNumbers().size(), 16u);
+        // Every row pictures what it improves; a dish's rows also say how, in the picture's corner.
+        int pictured = 0, dishes = 0;
+        for (SceneObject* row : view.Content->Object().Children())
+        {
+            if (!row->ActiveSelf())
+                continue;
+            const UiImage* icon = row->Find("Upgrade/Head/Pictures/Icon")->Get<UiImage>();
+            const UiImage* corner = row->Find("Upgrade/Head/Pictures/SecondaryIcon")->Get<UiImage>();
+            pictured += icon->Object().ActiveSelf() && icon->Sprite();
+            dishes += corner->Object().ActiveSelf() && corner->Sprite();
+        }
+        EXPECT_EQ(pictured, 16);
+        EXPECT_GT(dishes, 0);
         ExpectTextsFit(view.Object());
         Shoot(app, "restaurant-upgrades");
     }

@@ -20,6 +20,7 @@
 #include "model/config/IActiveSkillConfig.h"
 #include "model/config/IAudioConfig.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/views/ModelIcons.h"
 
 #include <stdexcept>
 
@@ -28,6 +29,9 @@ namespace brindle
 
 namespace
 {
+
+constexpr float DishButtonWidth = kit::Size::Step * 50;
+constexpr float DishButtonHeight = kit::Size::ButtonHeight;
 
 void CheckKind(ActiveSkillType type)
 {
@@ -79,6 +83,19 @@ void ActiveSkillsPopupExtensions::OpenSkillSelector(Contexts& contexts, GameEnti
     selector.ReplaceAssignedSkill(GameEntityRef(skill));
     selector.isCleanupOnExit(true);
     selector.isOpen(true);
+}
+
+std::shared_ptr<Sprite> ActiveSkillsPopupExtensions::GetActiveSkillIcon(Contexts& contexts, Engine& engine,
+                                                                        const GameEntity& skill)
+{
+    GameContext& game = contexts.game;
+    if (skill.hasIndex() && game.hasRestaurantConfig())
+        if (auto dish = ModelIcons::Dish(engine, RestaurantConfigExtensions::GetItemConfig(game, skill.index().Value)))
+            return dish;
+    if (!game.hasActiveSkillConfig() || game.activeSkillConfig().Value->ActiveSkills().empty())
+        return nullptr;
+    const AssetRef<Sprite>& effect = game.activeSkillConfig().Value->ActiveSkills().front().EffectIcon;
+    return effect.Path.empty() ? nullptr : GameAssets::Of(engine).Sprite(effect);
 }
 
 void ActiveSkillsPopupView::Setup()
@@ -186,7 +203,15 @@ void ItemSkillEntry::Fill()
     }
     const bool cooling = skill->isDisabled();
     SetButtonLook(*Button, !cooling, kit::Tone::Go);
-    SetButtonLook(*SelectButton, !cooling && !skill->isApply(), kit::Tone::Info);
+    // The dish can be changed while the skill is ready; a chosen dish sits on a light plate so that it reads.
+    SelectButton->Object().SetActive(!cooling);
+    SetButtonLook(*SelectButton, !skill->isApply(), kit::Tone::Info);
+    if (UiImage* face = FaceOf(*SelectButton); face && skill->hasIndex())
+        face->SetTint(kit::Palette::Panel);
+    SelectSymbol->Object().SetActive(!skill->hasIndex());
+    SkillTargetIcon->Object().SetActive(skill->hasIndex());
+    if (skill->hasIndex())
+        SkillTargetIcon->SetSprite(ActiveSkillsPopupExtensions::GetActiveSkillIcon(LinkedContexts(), Engine(), *skill));
 }
 
 void ItemSkillEntry::OnButtonPressed()
@@ -284,6 +309,19 @@ void SkillSelectorView::OnOpen(UiEntity&)
         {
             const ItemConfig& dish = RestaurantConfigExtensions::GetItemConfig(game, k);
             BeveledViewButton& button = kit::Button(*ItemParent, dish.Name, kit::Tone::Go);
+            // The dish's picture at the left of its name.
+            SceneObject& face = *button.Object().Find("Face");
+            UiImage& picture = kit::Picture(face, "Dish", DishButtonHeight - kit::Size::Step * 2);
+            auto& pictureRect = picture.Object().Require<RectTransform>();
+            pictureRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+            pictureRect.SetPivot({0, 0.5f});
+            pictureRect.SetAnchoredPosition({kit::Size::Step * 2, 0});
+            picture.SetSprite(ModelIcons::Dish(Engine(), dish));
+            face.Find("Label")->Require<RectTransform>().SetOffsetMin({DishButtonHeight + kit::Size::Step * 2, 0});
+            auto& size = button.Object().Require<LayoutElement>();
+            size.PreferredWidth = DishButtonWidth;
+            size.PreferredHeight = DishButtonHeight;
+            button.Object().Require<RectTransform>().SetSizeDelta({DishButtonWidth, DishButtonHeight});
             button.AddClickListener([this, k] {
                 AudioHelper::ButtonUp(LinkedContexts());
                 OnSelected(k);
@@ -340,8 +378,16 @@ void BuildItemSkillView(SceneObject& root)
     view.Title = kit::Heading(box, "");
     view.Description = kit::Paragraph(box, "");
     auto& row = kit::Row(box);
-    view.SelectButton = kit::SmallButton(row, "Dish", kit::Tone::Info);
-    view.Button = kit::SmallButton(row, "Start", kit::Tone::Go);
+    view.SelectButton =
+        kit::IconButton(row, "Button Dish", "icons/skills/pick-dish.svg", kit::Tone::Info, kit::Size::ButtonHeight);
+    SceneObject& face = *view.SelectButton->Object().Find("Face");
+    view.SelectSymbol = face.Find("Icon")->Get<UiImage>();
+    UiImage& target = kit::Picture(face, "Dish", kit::Size::ButtonHeight - kit::Size::Step * 2);
+    target.Object().Require<RectTransform>().FillParent();
+    target.Object().Require<RectTransform>().SetOffsetMin({kit::Size::Step, kit::Size::Step});
+    target.Object().Require<RectTransform>().SetOffsetMax({-kit::Size::Step, -kit::Size::Step});
+    view.SkillTargetIcon = target;
+    view.Button = kit::Button(row, "Start", kit::Tone::Go);
     view.ButtonLabel = view.Button->Object().Find("Face/Label")->Get<Text>();
 }
 
