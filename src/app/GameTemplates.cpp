@@ -27,6 +27,7 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, IdleCashPopup::TemplateName, BuildIdleCashPopup);
     RegisterTemplate(engine, RestaurantUpgradesView::TemplateName, BuildRestaurantUpgradesView);
     RegisterTemplate(engine, RestaurantBuyOverlayView::TemplateName, BuildRestaurantBuyOverlayView);
+    RegisterTemplate(engine, UnlockParticlesView::TemplateName, BuildUnlockParticlesView);
     RegisterTemplate(engine, RestaurantBuyUiView::TemplateName, BuildRestaurantBuyUiView);
     RegisterTemplate(engine, RestaurantOpenUiView::TemplateName, BuildRestaurantOpenUiView);
     RegisterTemplate(engine, ActiveSkillsPopupView::TemplateName, BuildActiveSkillsView);

@@ -65,14 +65,14 @@ TEST_F(ActiveSkillsPopupLook, ADishIsChosenByItsPictureAndShowsOnTheEntry)
     Shoot(app, "skill-selector");
     SceneObject* pancakes = selector->Find("Panel/Body/Dishes/Button Pancakes");
     ASSERT_TRUE(pancakes);
-    EXPECT_TRUE(pancakes->Find("Face/Dish")->Get<UiImage>()->Sprite()) << "the dish's own picture";
+    EXPECT_TRUE(pancakes->Find("Face/Plate/Dish")->Get<UiImage>()->Sprite()) << "the dish's own picture";
     app.Tap(*pancakes);
     app.RunFor(0.3);
 
     EXPECT_FALSE(choose->Find("Face/Icon")->ActiveInHierarchy());
     ASSERT_TRUE(choose->Find("Face/Dish")->ActiveInHierarchy()) << "the chosen dish on the entry";
     EXPECT_EQ(choose->Find("Face/Dish")->Get<UiImage>()->Sprite(),
-              pancakes->Find("Face/Dish")->Get<UiImage>()->Sprite());
+              pancakes->Find("Face/Plate/Dish")->Get<UiImage>()->Sprite());
     Shoot(app, "active-skills-popup-chosen");
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }

@@ -1,6 +1,7 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/io/FileStore.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/buttons/ViewButton.h"
@@ -53,6 +54,13 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
         app.Frame();
         EXPECT_FALSE(game.restaurantIdEntity()->isLocked());
+        // The opening throws its confetti over the floor.
+        int confetti = 0;
+        for (const SceneObject* top : app.Engine().Scene().TopLevel())
+            for (const ParticleSystem* pieces : top->GetAllInChildren<ParticleSystem>())
+                if (pieces->Object().Name() == "Confetti")
+                    confetti += pieces->Count();
+        EXPECT_GE(confetti, UnlockParticlesView::Pieces - 3);
 
         // Every station at its top, and the price in the till.
         GameEntity& offer = *game.restaurantBuyFeatureEntity();

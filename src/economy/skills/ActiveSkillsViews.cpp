@@ -311,11 +311,20 @@ void SkillSelectorView::OnOpen(UiEntity&)
             BeveledViewButton& button = kit::Button(*ItemParent, dish.Name, kit::Tone::Go);
             // The dish's picture at the left of its name.
             SceneObject& face = *button.Object().Find("Face");
-            UiImage& picture = kit::Picture(face, "Dish", DishButtonHeight - kit::Size::Step * 2);
-            auto& pictureRect = picture.Object().Require<RectTransform>();
-            pictureRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-            pictureRect.SetPivot({0, 0.5f});
-            pictureRect.SetAnchoredPosition({kit::Size::Step * 2, 0});
+            // On a light plate, so that a green or yellow dish still stands out from the button.
+            constexpr float plate = DishButtonHeight - kit::Size::Step * 3;
+            SceneObject& backing = kit::Part(face, "Plate");
+            auto& backingRect = backing.Require<RectTransform>();
+            backingRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+            backingRect.SetPivot({0, 0.5f});
+            backingRect.SetSizeDelta({plate, plate});
+            backingRect.SetAnchoredPosition({kit::Size::Step * 2, 0});
+            auto& round = backing.Add<UiImage>();
+            round.SetRounded(plate * 0.5f);
+            round.SetTint(kit::Palette::Panel);
+            round.SetRaycastTarget(false);
+            UiImage& picture = kit::Picture(backing, "Dish", plate);
+            picture.Object().Require<RectTransform>().FillParent();
             picture.SetSprite(ModelIcons::Dish(Engine(), dish));
             face.Find("Label")->Require<RectTransform>().SetOffsetMin({DishButtonHeight + kit::Size::Step * 2, 0});
             auto& size = button.Object().Require<LayoutElement>();

@@ -356,7 +356,7 @@ RestaurantUpgradeEntry& RestaurantUpgradesView::CreateEntry(GameEntity& upgrade)
         picturesSize.PreferredWidth = picturesSize.PreferredHeight = IconSize;
         row->Icon = kit::Picture(pictures, "Icon", IconSize);
         row->Icon->Object().Require<RectTransform>().FillParent();
-        UiImage& corner = kit::Picture(pictures, "SecondaryIcon", IconSize * 0.5f);
+        UiImage& corner = kit::Picture(pictures, "SecondaryIcon", IconSize * 0.6f);
         corner.Object().Require<LayoutElement>().IgnoreLayout = true;
         auto& cornerRect = corner.Object().Require<RectTransform>();
         cornerRect.SetAnchors({1, 0}, {1, 0});
