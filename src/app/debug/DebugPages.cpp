@@ -1,7 +1,9 @@
 #include "app/debug/DebugPages.h"
 
 #include "app/Version.h"
+#include "economy/currency/CurrencyCheatContainer.h"
 #include "economy/progress/ProgressTrackingFeature.h"
+#include "economy/stats/StatTypeDebugView.h"
 #include "engine/Engine.h"
 #include "engine/host/Device.h"
 #include "engine/input/Input.h"
@@ -315,8 +317,12 @@ void CheatInitSystem::Initialize()
     Contexts& contexts = _contexts;
     DebugOptions& options = InstallDebugPanel(EngineOf(contexts));
     options.Reset();
-    // Currency (1), Event (11), Stats (140) and Character (160) join this list with the
-    // features whose pages they are.
+    // Event (11) and Character (160) join this list with the features whose pages they are.
+    options.AddEntry<CurrencyCheatContainer>(std::string(CurrencyCheatContainer::KCategoryName), 1, [&contexts] {
+        return std::make_unique<CurrencyCheatContainer>(contexts);
+    });
+    options.AddEntry<StatCheatContainer>(std::string(StatCheatContainer::KCategoryName), 140,
+                                         [&contexts] { return std::make_unique<StatCheatContainer>(contexts); });
     options.AddEntry<RestaurantCheatContainer>(
         "Restaurant", 2, [&contexts] { return std::make_unique<RestaurantCheatContainer>(contexts); });
     options.AddEntry<ShopCheatContainer>(std::string(ShopCheatContainer::KCategoryName), 5,
