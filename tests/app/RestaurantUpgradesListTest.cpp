@@ -3,6 +3,7 @@
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
@@ -92,6 +93,16 @@ TEST_F(UpgradesList, ShowsTheNextFiftyAndReplacesABoughtRowWithTheNextAtTheEnd)
     expected.erase(expected.begin() + 3);
     expected.push_back(50);
     EXPECT_EQ(view.ShownNumbers(), expected);
+
+    // The first upgrade's lesson holds the list still while it runs.
+    const ScrollView& scroll = view.Content->Object().Parent()->Require<ScrollView>();
+    GameEntity& feature = *game.restaurantUpgradeFeatureEntity();
+    feature.isTutorial(true);
+    app.Frame();
+    EXPECT_FALSE(scroll.Enabled());
+    feature.isTutorial(false);
+    app.Frame();
+    EXPECT_TRUE(scroll.Enabled());
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 

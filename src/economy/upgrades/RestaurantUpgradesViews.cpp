@@ -14,6 +14,7 @@
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
+#include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViewCreationService.h"
 #include "framework/views/EntityViewProxy.h"
 #include "generated/Contexts.h"
@@ -304,7 +305,11 @@ void RestaurantUpgradesView::Setup()
         Object().SetActive(false);
     });
     if (GameEntity* feature = LinkedContexts().game.restaurantUpgradeFeatureEntity())
+    {
         feature->AddCompleteListener(Weak<ICompleteListener>(this));
+        if (DisableScrollTutorialView* tutorial = ScrollTutorial.Get())
+            tutorial->Init(*feature);
+    }
     UpdateCompleteState();
     UpdateAvailableUpgrades();
     if (Entity().isOpen())
@@ -444,6 +449,8 @@ void RestaurantUpgradesView::Cleanup()
         if (RestaurantUpgradeEntry* entry = row.Get())
             entry->Cleanup();
     _rows.clear();
+    if (DisableScrollTutorialView* tutorial = ScrollTutorial.Get())
+        tutorial->Dispose();
     GameEntityView::Cleanup();
 }
 
@@ -469,6 +476,9 @@ void BuildRestaurantUpgradesView(SceneObject& root)
     content.Add<ContentSizeFitter>().Vertical = ContentSizeFitter::Fit::PreferredSize;
     view.Content = rect;
     viewport.Add<ScrollView>().Content = rect;
+    auto& frozen = viewport.Add<DisableScrollTutorialView>();
+    frozen.ScrollArea = viewport.Require<ScrollView>();
+    view.ScrollTutorial = frozen;
 
     auto& row = kit::Row(body);
     view.CloseButton = kit::Button(row, "Close", kit::Tone::Plain);

@@ -15,6 +15,7 @@ namespace brindle
 {
 
 class Contexts;
+class DisableScrollTutorialView;
 class Engine;
 class Sprite;
 class RectTransform;
@@ -65,6 +66,8 @@ public:
     Weak<Text> CompleteText;
     Weak<RectTransform> Content;
     Weak<ViewButton> CloseButton;
+    // Holds the list still while the first upgrade's lesson points into it.
+    Weak<DisableScrollTutorialView> ScrollTutorial;
 
     void OnOpen(GameEntity& entity) override;
     void OnComplete(GameEntity& entity) override;
