@@ -12,6 +12,7 @@
 #include "framework/canvas/UiContextExtensions.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
+#include "framework/time/TimeExtensions.h"
 #include "framework/views/EntityViewProxy.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
@@ -20,6 +21,7 @@
 #include "model/config/IActiveSkillConfig.h"
 #include "model/config/IAudioConfig.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/time/Dates.h"
 #include "model/views/ModelIcons.h"
 
 #include <stdexcept>
@@ -151,6 +153,7 @@ void ItemSkillEntry::Setup()
     skill->AddApplyListener(Weak<IApplyListener>(this));
     skill->AddApplyRemovedListener(Weak<IApplyRemovedListener>(this));
     skill->AddMultiplierListener(Weak<IMultiplierListener>(this));
+    skill->AddRemainingSecondsListener(Weak<IRemainingSecondsListener>(this));
     Button->AddClickListener([this] { OnButtonPressed(); });
     SelectButton->AddClickListener([this] {
         if (GameEntity* aimed = Skill())
@@ -202,6 +205,14 @@ void ItemSkillEntry::Fill()
         ButtonLabel->SetText("Choose a dish");
     }
     const bool cooling = skill->isDisabled();
+    const auto time = [](double seconds) { return TimeExtensions::Format(Dates::FromSeconds(seconds), 3); };
+    const double left = skill->hasRemainingSeconds() ? double(skill->remainingSeconds().Value) : 0.0;
+    if (skill->isApply())
+        TimeLabel->SetText(time(left) + " left");
+    else if (cooling)
+        TimeLabel->SetText("Ready again in " + time(left));
+    else
+        TimeLabel->SetText("Lasts " + time(skill->duration().Value));
     SetButtonLook(*Button, !cooling, kit::Tone::Go);
     // The dish can be changed while the skill is ready; a chosen dish sits on a light plate so that it reads.
     SelectButton->Object().SetActive(!cooling);
@@ -261,6 +272,10 @@ void ItemSkillEntry::OnMultiplier(GameEntity&, double)
 {
     Fill();
 }
+void ItemSkillEntry::OnRemainingSeconds(GameEntity&, std::int64_t)
+{
+    Fill();
+}
 
 void ItemSkillEntry::Cleanup()
 {
@@ -280,6 +295,8 @@ void ItemSkillEntry::Cleanup()
             skill->RemoveApplyRemovedListener(*this);
         if (skill->hasMultiplierListener())
             skill->RemoveMultiplierListener(*this);
+        if (skill->hasRemainingSecondsListener())
+            skill->RemoveRemainingSecondsListener(*this);
     }
     _skill.Reset();
     UiEntityView::Cleanup();
@@ -386,6 +403,8 @@ void BuildItemSkillView(SceneObject& root)
     SceneObject& box = kit::Inset(root, "Entry");
     view.Title = kit::Heading(box, "");
     view.Description = kit::Paragraph(box, "");
+    view.TimeLabel = kit::Paragraph(box, "");
+    kit::SetTextColour(*view.TimeLabel, kit::Palette::Header);
     auto& row = kit::Row(box);
     view.SelectButton =
         kit::IconButton(row, "Button Dish", "icons/skills/pick-dish.svg", kit::Tone::Info, kit::Size::ButtonHeight);

@@ -49,13 +49,16 @@ class ItemSkillEntry final : public UiEntityView,
                              public IDisabledRemovedListener,
                              public IApplyListener,
                              public IApplyRemovedListener,
-                             public IMultiplierListener
+                             public IMultiplierListener,
+                             public IRemainingSecondsListener
 {
 public:
     static constexpr std::string_view TemplateName = "ItemSkillView";
 
     Weak<Text> Title;
     Weak<Text> Description;
+    // How long a run lasts, what is left of it, or how long until the skill is ready again.
+    Weak<Text> TimeLabel;
     Weak<ViewButton> Button;
     Weak<Text> ButtonLabel;
     // The round button that asks for a dish, and the chosen dish's picture on it.
@@ -70,6 +73,7 @@ public:
     void OnApply(GameEntity& entity) override;
     void OnApplyRemoved(GameEntity& entity) override;
     void OnMultiplier(GameEntity& entity, double value) override;
+    void OnRemainingSeconds(GameEntity& entity, std::int64_t value) override;
     void Cleanup() override;
 
 protected:
