@@ -267,6 +267,7 @@ void RestaurantOpenUiView::Open()
 
 void BuildRestaurantBuyOverlayView(SceneObject& root)
 {
+    constexpr float HammerSize = kit::Size::Step * 20;
     root.Add<GameEntityViewProxy>();
     auto& view = root.Add<RestaurantBuyOverlayView>();
     if (!root.Get<RectTransform>())
@@ -281,7 +282,13 @@ void BuildRestaurantBuyOverlayView(SceneObject& root)
     layout.Spacing = kit::Size::Step * 4;
     layout.ChildAlignment = {0.5f, 0.5f};
     layout.ControlChildWidth = layout.ControlChildHeight = layout.ExpandChildWidth = true;
-    view.Hammer = kit::Figure(column, "Building your new restaurant", kit::Palette::Header).Object();
+    // The builders' hammer, knocking while the bar fills.
+    SceneObject& tools = kit::Row(column);
+    tools.Require<LayoutElement>().PreferredHeight = HammerSize;
+    UiImage& hammer = kit::Picture(tools, "Hammer", HammerSize);
+    hammer.SetSprite(GameAssets::Of(root.Engine()).Sprite("ui/icons/hammer.svg"));
+    view.Hammer = hammer.Object();
+    kit::Figure(column, "Building your new restaurant", kit::Palette::Header);
     view.ProgressBar = kit::Bar(column, kit::Tone::Go);
     view.Label = kit::Paragraph(column, "The builders are putting up the sign.");
 }
