@@ -105,6 +105,8 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         SceneObject* boost = Shown(app, "RestaurantUiView/Actions/Row/Button Boost");
         ASSERT_TRUE(boost);
         EXPECT_NE(boost->Find("Face/Label")->Require<Text>().PlainText().find("Boost x2"), std::string::npos);
+        EXPECT_EQ(boost->Find("Extra/Label")->Require<Text>().PlainText(), "+30 min") << "what one more boost adds";
+        EXPECT_EQ(app.Engine().Console().ErrorCount(), 0);
         Shoot(app, "restaurant-actions-second");
         EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
     }
