@@ -10,6 +10,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/debug/DebugOptions.h"
 #include "framework/debug/DebugPanel.h"
@@ -178,8 +179,12 @@ TEST(StatsPage, ListsEveryNodeOfEveryTreeIndentedByItsLayerAndGoesWhenClosed)
     ASSERT_TRUE(panel && panel->ActiveInHierarchy());
     auto& view = panel->Require<StatTypeDebugView>();
     std::vector<float> indents;
+    const float window = view.Parent->Parent()->Require<RectTransform>().WorldRect().Width;
     for (const StatTypeEntryView* row : view.Parent->GetAllInChildren<StatTypeEntryView>())
+    {
         indents.push_back(row->Content->Padding.Left);
+        EXPECT_LE(row->Object().Require<RectTransform>().WorldRect().Width, window) << "no row wider than the list";
+    }
     EXPECT_EQ(int(indents.size()), live.GetGroup(GameMatcher::StatNode()).Count());
     EXPECT_EQ(std::count(indents.begin(), indents.end(), 0.0f), int(StatTreeExtensions::StatTypes().size()))
         << "a root for every type";

@@ -129,10 +129,7 @@ void BuildStatTypeDebugView(SceneObject& root)
     root.Add<GameEntityViewProxy>();
     auto& view = root.Add<StatTypeDebugView>();
     auto& body = kit::Popup(root, "Stats");
-    SceneObject& list = kit::List(body, 1000.0f);
-    // The list's content is as wide as its window, no wider.
-    list.Require<RectTransform>().SetSizeDelta({0.0f, list.Require<RectTransform>().SizeDelta().y});
-    view.Parent = list;
+    view.Parent = kit::List(body, 1000.0f);
     auto& row = kit::Row(body);
     view.CloseButton = kit::Button(row, "Close", kit::Tone::Plain);
 }
