@@ -1,6 +1,7 @@
 #include "economy/skills/ActiveSkillsViews.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "support/InterfaceShot.h"
@@ -37,6 +38,43 @@ TEST_F(ActiveSkillsPopupLook, ListsEverySkillOnceAndItsTextsFitEverySize)
         ExpectTextsFit(*popup);
         Shoot(app, "active-skills-popup");
     }
+}
+
+TEST_F(ActiveSkillsPopupLook, ADishIsChosenByItsPictureAndShowsOnTheEntry)
+{
+    TestApp app;
+    app.StartAndWaitForGame();
+    // Only a dish whose station is open can be chosen.
+    ContextsExtensions::GetEntityWithStationIdx(app.Contexts().game, 0)->isLocked(false);
+    ActiveSkillsPopupExtensions::OpenSkillMenu(app.Contexts());
+    app.RunFor(0.3);
+    SceneObject* popup = Shown(app, "ActiveSkillsView");
+    ASSERT_TRUE(popup);
+    SceneObject* entries = popup->Find("Panel/Body/Entries");
+    ASSERT_TRUE(entries && entries->ChildCount() == 3);
+    SceneObject* choose = entries->Child(0).Find("Entry/Row/Button Dish");
+    ASSERT_TRUE(choose);
+    EXPECT_TRUE(choose->Find("Face/Icon")->ActiveInHierarchy()) << "no dish yet: the empty plate";
+    EXPECT_FALSE(choose->Find("Face/Dish")->ActiveInHierarchy());
+    app.Tap(*choose);
+    app.RunFor(0.3);
+
+    SceneObject* selector = Shown(app, "SkillSelectorView");
+    ASSERT_TRUE(selector);
+    ExpectTextsFit(*selector);
+    Shoot(app, "skill-selector");
+    SceneObject* pancakes = selector->Find("Panel/Body/Dishes/Button Pancakes");
+    ASSERT_TRUE(pancakes);
+    EXPECT_TRUE(pancakes->Find("Face/Plate/Dish")->Get<UiImage>()->Sprite()) << "the dish's own picture";
+    app.Tap(*pancakes);
+    app.RunFor(0.3);
+
+    EXPECT_FALSE(choose->Find("Face/Icon")->ActiveInHierarchy());
+    ASSERT_TRUE(choose->Find("Face/Dish")->ActiveInHierarchy()) << "the chosen dish on the entry";
+    EXPECT_EQ(choose->Find("Face/Dish")->Get<UiImage>()->Sprite(),
+              pancakes->Find("Face/Plate/Dish")->Get<UiImage>()->Sprite());
+    Shoot(app, "active-skills-popup-chosen");
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 
 TEST_F(ActiveSkillsPopupLook, ItsEntriesGoWithTheRestaurantAndTheNextOneGetsItsOwn)

@@ -75,6 +75,12 @@ private:
                     _game.RemoveAdTickets();
                 continue;
             }
+            // One video plays at a time: a request while one is on its way is turned away, and may be made again.
+            if (_game.isRewardedVideoPlaying())
+            {
+                request->isTryGetReward(false);
+                continue;
+            }
             request->isRewardedVideoPlaying(true);
         }
     }

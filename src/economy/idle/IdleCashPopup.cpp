@@ -112,8 +112,8 @@ void IdleCashPopup::Show(double value)
     const double durationMultiplier = DurationMultiplier(game);
     const double most =
         durationMultiplier * (game.hasIdleConfig() ? double(game.idleConfig().Value->MaxIdleDuration()) : 0.0);
-    IdleDurationLabel->SetText(Trimmed(TimeExtensions::FormatFractional(Dates::FromSeconds(duration))) + " of " +
-                               Trimmed(TimeExtensions::FormatFractional(Dates::FromSeconds(most))) + " stored");
+    IdleDurationLabel->SetText(Trimmed(TimeExtensions::FormatFractional(Dates::FromSeconds(duration))) + "/" +
+                               Trimmed(TimeExtensions::FormatFractional(Dates::FromSeconds(most))));
     kit::SetBarFill(*DurationProgressBar, most > 0 ? float(duration / most) : 0.0f);
     const double valueMultiplier =
         StatTreeExtensions::GetTotalMultiplier(game, StatType::IdleValueMultiplier, StatLayerType::Restaurant, 0);

@@ -127,6 +127,8 @@ public:
         // It rises above every popup as it covers the change.
         EntityViewCreationService::AddMainCanvasView(_contexts, overlay,
                                                      std::string(RestaurantBuyOverlayView::TemplateName));
+        // The grand opening's confetti, in the world, waiting for its first opening.
+        _contexts.game.CreateEntity().AddAsset(std::string(UnlockParticlesView::TemplateName));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "engine/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -266,6 +267,7 @@ void RestaurantOpenUiView::Open()
 
 void BuildRestaurantBuyOverlayView(SceneObject& root)
 {
+    constexpr float HammerSize = kit::Size::Step * 20;
     root.Add<GameEntityViewProxy>();
     auto& view = root.Add<RestaurantBuyOverlayView>();
     if (!root.Get<RectTransform>())
@@ -280,7 +282,13 @@ void BuildRestaurantBuyOverlayView(SceneObject& root)
     layout.Spacing = kit::Size::Step * 4;
     layout.ChildAlignment = {0.5f, 0.5f};
     layout.ControlChildWidth = layout.ControlChildHeight = layout.ExpandChildWidth = true;
-    view.Hammer = kit::Figure(column, "Building your new restaurant", kit::Palette::Header).Object();
+    // The builders' hammer, knocking while the bar fills.
+    SceneObject& tools = kit::Row(column);
+    tools.Require<LayoutElement>().PreferredHeight = HammerSize;
+    UiImage& hammer = kit::Picture(tools, "Hammer", HammerSize);
+    hammer.SetSprite(GameAssets::Of(root.Engine()).Sprite("ui/icons/hammer.svg"));
+    view.Hammer = hammer.Object();
+    kit::Figure(column, "Building your new restaurant", kit::Palette::Header);
     view.ProgressBar = kit::Bar(column, kit::Tone::Go);
     view.Label = kit::Paragraph(column, "The builders are putting up the sign.");
 }
@@ -316,6 +324,59 @@ void BuildRestaurantOpenUiView(SceneObject& root)
     kit::Paragraph(body, "The kitchen is ready and the first guests are at the door.");
     auto& row = kit::Row(body);
     view.OpenButton = kit::Button(row, "Open", kit::Tone::Go);
+}
+
+void UnlockParticlesView::Link(Contexts& contexts, GameEntity& entity)
+{
+    EntityViewOld::Link(contexts, entity);
+    entity.AddAnyTriggerUnlockParticlesListener(Weak<IAnyTriggerUnlockParticlesListener>(this));
+}
+
+void UnlockParticlesView::OnAnyTriggerUnlockParticles(GameEntity&)
+{
+    GameContext& game = LinkedContexts().game;
+    // Over the whole floor as the camera will show it once it has zoomed back in.
+    Bounds floor{Vector3{0.0f}, Vector3{4.0f, 4.0f, 0.0f}};
+    if (GameEntity* camera = game.cameraBoundsEntity())
+        floor = camera->hasDefaultBounds() ? camera->defaultBounds().Value : camera->cameraBounds().Value;
+    const int each = Pieces / int(Confetti.size());
+    for (const auto& weak : Confetti)
+        if (ParticleSystem* confetti = weak.Get())
+        {
+            confetti->Object().SetPosition({floor.Center.x, floor.Center.y, -0.5f});
+            confetti->BoxSize = {floor.Extents.x * 2.0f, floor.Extents.y * 2.0f, 0.5f};
+            confetti->Emit(each);
+        }
+}
+
+void BuildUnlockParticlesView(SceneObject& root)
+{
+    auto& view = root.Add<UnlockParticlesView>();
+    const std::pair<Color, Color> colours[] = {{kit::Palette::Cash, kit::Palette::Header},
+                                               {kit::Palette::Go, kit::Palette::Info},
+                                               {kit::Palette::Gems, kit::Palette::Warning}};
+    for (const auto& [first, second] : colours)
+    {
+        auto& confetti = root.CreateChild("Confetti").Add<ParticleSystem>();
+        confetti.Loop = false;
+        confetti.Rate = 0.0f;
+        confetti.PlayOnEnable = false;
+        confetti.MaxParticles = UnlockParticlesView::Pieces;
+        confetti.Shape = EmitterShape::Box;
+        // Thrown up from the floor, they tumble and flutter down again.
+        confetti.Lifetime = {2.0f, 3.2f};
+        confetti.Speed = {5.0f, 9.0f};
+        confetti.StartSize = {0.16f, 0.28f};
+        confetti.StartAngle = {0.0f, 360.0f};
+        confetti.Spin = {-360.0f, 360.0f};
+        confetti.Gravity = {0.0f, 0.0f, 6.0f};
+        confetti.Drag = 0.6f;
+        confetti.StartColor = first;
+        confetti.StartColorB = second;
+        confetti.ColorOverLife.Keys = {
+            {0.0f, Vector4{1.0f}}, {0.8f, Vector4{1.0f}}, {1.0f, Vector4{1.0f, 1.0f, 1.0f, 0.0f}}};
+        view.Confetti.emplace_back(&confetti);
+    }
 }
 
 } // namespace brindle

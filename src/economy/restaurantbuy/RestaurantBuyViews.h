@@ -3,15 +3,18 @@
 #include "engine/core/Weak.h"
 #include "engine/tween/Tween.h"
 #include "framework/views/EntityView.h"
+#include "framework/views/EntityViewOld.h"
 #include "generated/GameListeners.h"
 
 #include <string_view>
+#include <vector>
 
 namespace brindle
 {
 
 class CanvasGroup;
 class Contexts;
+class ParticleSystem;
 class UiImage;
 class SceneObject;
 class ViewButton;
@@ -92,6 +95,21 @@ private:
     void Open();
 };
 
+// The confetti of a grand opening: a burst over the restaurant each time TriggerUnlockParticles is raised. Made once
+// at start and kept for the whole run.
+class UnlockParticlesView final : public EntityViewOld, public IAnyTriggerUnlockParticlesListener
+{
+public:
+    static constexpr std::string_view TemplateName = "UnlockParticlesView";
+    static constexpr int Pieces = 400;
+
+    // Three emitters of two colours each, so that the pieces come in six.
+    std::vector<Weak<ParticleSystem>> Confetti;
+
+    void Link(Contexts& contexts, GameEntity& entity) override;
+    void OnAnyTriggerUnlockParticles(GameEntity& entity) override;
+};
+
 namespace RestaurantBuyExtensions
 {
 // Opens the buy panel of the live restaurant, made on first use in the visit.
@@ -101,5 +119,6 @@ void OpenBuyPanel(Contexts& contexts);
 void BuildRestaurantBuyOverlayView(SceneObject& root);
 void BuildRestaurantBuyUiView(SceneObject& root);
 void BuildRestaurantOpenUiView(SceneObject& root);
+void BuildUnlockParticlesView(SceneObject& root);
 
 } // namespace brindle

@@ -417,6 +417,8 @@ SceneObject& List(SceneObject& parent, float height)
     auto& contentRect = Rect(content);
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});
+    // Exactly as wide as the window it scrolls in.
+    contentRect.SetSizeDelta({0, contentRect.SizeDelta().y});
     auto& column = content.Add<ColumnLayout>();
     column.Padding = {Size::Step * 2, Size::Step * 2, Size::Step * 2, Size::Step * 2};
     column.Spacing = Size::Step;
