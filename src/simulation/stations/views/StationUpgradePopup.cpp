@@ -224,8 +224,9 @@ void StationUpgradePopupView::Place(bool layOut)
     _below = turn;
     const float edge = turn ? -(below + kit::Size::Step * 4) : arrowReach;
     // A station high on a wide floor has no room above or below for the whole panel: it comes up over its station
-    // rather than lose its button under the screen's foot. The arrow keeps pointing at the station.
-    const float rise = turn ? RiseToFit(edge, size.y, pointY, perUnit) : 0.0f;
+    // rather than lose its button under the screen's foot, and keeps a little clear of it. The arrow keeps pointing at
+    // the station.
+    const float rise = turn ? RiseToFit(edge - kit::Size::Step * 2, size.y, pointY, perUnit) : 0.0f;
     panel->SetPivot({0.5f, turn ? 1.0f : 0.0f});
     panel->SetAnchoredPosition({shift, edge + rise});
     if (RectTransform* arrow = ArrowTransform.Get())
