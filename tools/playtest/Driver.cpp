@@ -782,9 +782,11 @@ bool Driver::BotMove(BotTally& tally)
             return buy(*restaurant);
         return tap(*notYet);
     }
-    // A station's panel: buy its level while that is the cheapest thing to buy, else close it.
+    // A station's panel: buy its level while that is the cheapest thing to buy, else close it. Its button is told by
+    // its name as well, since the sign of a locked area says "Open area".
     if (const VisibleButton* level = find([](const VisibleButton& b) {
-            return StartsWith(b.Text, "Upgrade ") || StartsWith(b.Text, "Open ") || b.Text == "Top level";
+            return b.Name == "Button Upgrade" &&
+                   (StartsWith(b.Text, "Upgrade ") || StartsWith(b.Text, "Open ") || b.Text == "Top level");
         }))
     {
         const bool cheapest = station && station->Selected && !upgradeFirst && !offers.NextRestaurant;

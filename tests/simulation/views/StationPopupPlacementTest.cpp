@@ -25,5 +25,16 @@ TEST(StationPopupPlacement, ThePanelStaysHalfAUnitInsideTheFraming)
         EXPECT_FLOAT_EQ(StationUpgradePopupView::PanelCentre(c.X, 1.5f, -0.5f, 8.5f), c.Centre) << c.X;
 }
 
+TEST(StationPopupPlacement, APanelHangingBelowComesUpToKeepItsFootOnTheScreen)
+{
+    // Its upper edge 50 units under the point, 400 units tall, at half a pixel a unit.
+    struct Case
+    {
+        float PointY, Rise;
+    };
+    for (const Case& c : {Case{600.0f, 0.0f}, Case{225.0f, 0.0f}, Case{200.0f, 50.0f}, Case{0.0f, 450.0f}})
+        EXPECT_FLOAT_EQ(StationUpgradePopupView::RiseToFit(-50.0f, 400.0f, c.PointY, 0.5f), c.Rise) << c.PointY;
+}
+
 } // namespace
 } // namespace brindle

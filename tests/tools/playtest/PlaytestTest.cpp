@@ -362,6 +362,32 @@ TEST(Playtest, TheBotOpensBrindleCornerBuysItsWayOnAndStopsInTheRestaurantItWasS
     EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(Playtest, TheBotPlaysOnPastTheSignOfALockedArea)
+{
+    // The first restaurant on a floor whose terrace opens with a tap on its sign, shown from the start: the sign's
+    // "Open area" is no station's button, and the bot goes on to open the kitchen.
+    TemporaryFolder assets("brindle-assets");
+    std::filesystem::copy("assets", assets.Path, std::filesystem::copy_options::recursive);
+    std::ofstream(assets.Path / "restaurants/BrindleCorner.json")
+        << R"({"RestaurantName": "Brindle Corner", "MaxStationLevel": 25, "Layout": "layouts/CornfieldGrill.plan",
+               "RestaurantUpgradeConfig": "upgrades/Terrace",
+               "Items": ["items/Pancakes", "items/ClamChowder", "items/FishFritters"]})";
+    std::ofstream(assets.Path / "upgrades/Terrace.json") << R"({"TableCountUpgradeData": [
+        {"Title": "One", "Price": 60, "CustomerCount": 2}, {"Title": "Two", "Price": 120, "CustomerCount": 2},
+        {"Title": "Three", "Price": 180, "CustomerCount": 2}, {"Title": "Four", "Price": 240, "CustomerCount": 2},
+        {"Title": "Five", "Price": 300, "CustomerCount": 2}]})";
+    Playtest game({"--assets", assets.Path.string()}, BRINDLE_PLAYTEST);
+    game.Send("start");
+    game.Send("wait 1");
+    game.Send("tap Open");
+    game.Send("wait 1");
+    ASSERT_NE(Button(game.Send("screen"), "Button Open area"), nullptr) << "the sign shows from the start";
+    const json answer = game.Send("bot 90");
+    ASSERT_TRUE(answer["ok"]) << answer.dump();
+    EXPECT_GE(answer["bought"].get<int>(), 3) << answer.dump();
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(Playtest, ReportsTheRestaurantBeingPlayedItsBalancesAndWhatTheCustomersPaid)
 {
     Playtest game({}, BRINDLE_PLAYTEST);

@@ -103,6 +103,12 @@ float StationUpgradePopupView::PanelCentre(float x, float h, float minX, float m
     return x;
 }
 
+float StationUpgradePopupView::RiseToFit(float edge, float height, float pointY, float pixelsPerUnit)
+{
+    const float foot = pointY + (edge - height) * pixelsPerUnit;
+    return foot < 0.0f && pixelsPerUnit > 0.0f ? -foot / pixelsPerUnit : 0.0f;
+}
+
 void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
 {
     EntityViewOld::Link(contexts, entity);
@@ -197,7 +203,7 @@ void StationUpgradePopupView::Place(bool layOut)
     // Upwards, above the station's machine, unless the panel would leave the screen's top; then under the station.
     // The arrow's centre sits on the panel's edge, its tip half its diagonal beyond.
     const float arrowReach = Lift + kit::Size::Step * 4;
-    float below = 0.0f;
+    float below = 0.0f, pointY = 0.0f, perUnit = 0.0f;
     bool turn = false;
     if (const Camera* camera = canvas->ViewCamera())
     {
@@ -211,12 +217,18 @@ void StationUpgradePopupView::Place(bool layOut)
             // The top bar's counters keep the upper tenth of the screen.
             turn = top > camera->PixelRect().Height * 0.9f;
             below = (point.y - station.y) / pixels;
+            pointY = point.y;
+            perUnit = pixels;
         }
     }
     _below = turn;
     const float edge = turn ? -(below + kit::Size::Step * 4) : arrowReach;
+    // A station high on a wide floor has no room above or below for the whole panel: it comes up over its station
+    // rather than lose its button under the screen's foot, and keeps a little clear of it. The arrow keeps pointing at
+    // the station.
+    const float rise = turn ? RiseToFit(edge - kit::Size::Step * 2, size.y, pointY, perUnit) : 0.0f;
     panel->SetPivot({0.5f, turn ? 1.0f : 0.0f});
-    panel->SetAnchoredPosition({shift, edge});
+    panel->SetAnchoredPosition({shift, edge + rise});
     if (RectTransform* arrow = ArrowTransform.Get())
         arrow->SetAnchoredPosition({0.0f, edge});
 }

@@ -51,6 +51,10 @@ public:
     // The panel's centre in world x for a station at x, half the panel's width h and the camera's framing: inside it
     // by half a unit on either side where it can be.
     static float PanelCentre(float x, float h, float minX, float maxX);
+    // How far a panel that hangs below its station, its upper edge at `edge` (panel units, up from the popup's
+    // point, which stands `pointY` pixels over the screen's foot), must come up so that all of its height fits on
+    // the screen: 0 when it fits already.
+    static float RiseToFit(float edge, float height, float pointY, float pixelsPerUnit);
 
     // What the panel shows, read from the station; the view redraws only when it changes.
     struct Shown
