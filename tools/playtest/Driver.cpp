@@ -39,6 +39,8 @@ constexpr double StartLimit = 30.0;
 constexpr int DragFrames = 12;
 // Taps the bot spends on a gift or a sign before it takes it for one that does not open.
 constexpr int UnwrapTries = 12;
+// Taps the bot spends on starting a skill, its dish included, before it takes it for one that does not start.
+constexpr int SkillTries = 6;
 
 bool IsBlank(char c)
 {
@@ -697,8 +699,10 @@ bool Driver::BotMove(BotTally& tally)
         return tap(*notYet);
     }
     // A station's panel: buy its level while that is the cheapest thing to buy, else close it.
+    // (An area's sign says "Open area": that is no station's panel.)
     if (const VisibleButton* level = find([](const VisibleButton& b) {
-            return StartsWith(b.Text, "Upgrade ") || StartsWith(b.Text, "Open ") || b.Text == "Top level";
+            return b.Name == "Button Upgrade" &&
+                   (StartsWith(b.Text, "Upgrade ") || StartsWith(b.Text, "Open ") || b.Text == "Top level");
         }))
     {
         const bool cheapest = station && station->Selected && !upgradeFirst && !offers.NextRestaurant;
@@ -706,6 +710,39 @@ bool Driver::BotMove(BotTally& tally)
             return buy(*level);
         return close();
     }
+    // The skills: each one that its slot on the bar shows ready gets a dish, when it asks for one, and is started.
+    for (std::size_t k = 0; k < offers.SkillsReady.size(); ++k)
+        if (!offers.SkillsReady[k])
+            tally.Starting.erase(k);
+    const auto startable = [&](std::size_t k) {
+        return k < offers.SkillsReady.size() && offers.SkillsReady[k] && tally.Starting[k] < SkillTries;
+    };
+    if (std::find(screen.Texts.begin(), screen.Texts.end(), "Pick a dish") != screen.Texts.end())
+    {
+        // The last open dish: the newest station, which sells for the most.
+        const VisibleButton* dish = nullptr;
+        for (const VisibleButton& button : screen.Buttons)
+            if (button.Enabled && !button.Text.empty() && button.Text != "Close")
+                dish = &button;
+        if (dish)
+            return tap(*dish);
+        return close();
+    }
+    std::vector<const VisibleButton*> starts;
+    for (const VisibleButton& button : screen.Buttons)
+        if (button.Text == "Start" || button.Text == "Choose a dish")
+            starts.push_back(&button);
+    if (!starts.empty())
+    {
+        for (std::size_t k = 0; k < starts.size(); ++k)
+            if (startable(k) && starts[k]->Enabled)
+            {
+                ++tally.Starting[k];
+                return tap(*starts[k]);
+            }
+        return close();
+    }
+
     // The upgrades list: rows in price order, so the first one that can be bought is the cheapest.
     if (const VisibleButton* closeList = text("Close"))
     {
@@ -762,6 +799,10 @@ bool Driver::BotMove(BotTally& tally)
     if (offers.NextRestaurant)
         if (const VisibleButton* next = text("Next"))
             return tap(*next);
+    for (std::size_t k = 0; k < offers.SkillsReady.size(); ++k)
+        if (startable(k))
+            if (const VisibleButton* skills = text("Skills"))
+                return tap(*skills);
     if (upgradeFirst)
         if (const VisibleButton* upgrades = text("Upgrades"))
             return tap(*upgrades);

@@ -37,6 +37,9 @@ struct Offers
     std::optional<double> Upgrade;
     // The next restaurant can be bought now.
     bool NextRestaurant = false;
+    // Each skill in the order of the skills panel: true when it can be started now, as its slot on the bar shows
+    // (open, neither running nor resting). Empty where the restaurant offers none yet.
+    std::vector<bool> SkillsReady;
 };
 
 // What the driver reads off the running game: the figures of every answer, and what `start` waits for. Whoever

@@ -154,6 +154,14 @@ Offers RunningGame::CurrentOffers() const
         offers.Upgrade = cheapest;
     const GameEntity* buy = game.restaurantBuyFeatureEntity();
     offers.NextRestaurant = buy && !buy->isLocked() && buy->isNotification();
+    bool anyOpen = false;
+    for (const GameEntity& skill : game.GetGroup(GameMatcher::ActiveSkill()).GetEntities())
+    {
+        anyOpen = anyOpen || !skill.isLocked();
+        offers.SkillsReady.push_back(!skill.isLocked() && !skill.isDisabled() && !skill.isApply());
+    }
+    if (!anyOpen)
+        offers.SkillsReady.clear();
     return offers;
 }
 

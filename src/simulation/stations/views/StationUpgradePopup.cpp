@@ -194,11 +194,10 @@ void StationUpgradePopupView::Place(bool layOut)
         shift = (PanelCentre(at.x, size.x * unit * 0.5f, bounds.Min().x, bounds.Max().x) - at.x) / unit;
     }
 
-    // Upwards, above the station's machine, unless the panel would leave the screen's top; then under the station.
-    // The arrow's centre sits on the panel's edge, its tip half its diagonal beyond.
+    // Above the station's machine, else under the station; where neither has room, on the roomier side, slid back
+    // onto the screen over the station. The arrow's centre sits on the panel's edge, its tip half its diagonal beyond.
     const float arrowReach = Lift + kit::Size::Step * 4;
-    float below = 0.0f;
-    bool turn = false;
+    PanelEdge edge{arrowReach, false, false};
     if (const Camera* camera = canvas->ViewCamera())
     {
         const Vector3 point = camera->WorldToScreenPoint(at);
@@ -207,18 +206,36 @@ void StationUpgradePopupView::Place(bool layOut)
         const float pixels = glm::length(Vector2(oneUnitUp) - Vector2(point));
         if (pixels > 0.0f)
         {
-            const float top = point.y + (arrowReach + size.y) * pixels;
+            const float height = camera->PixelRect().Height;
+            const float below = (point.y - station.y) / pixels + kit::Size::Step * 4;
             // The top bar's counters keep the upper tenth of the screen.
-            turn = top > camera->PixelRect().Height * 0.9f;
-            below = (point.y - station.y) / pixels;
+            edge =
+                PlaceEdge(point.y / pixels, size.y, arrowReach, below, height * 0.9f / pixels, height * 0.02f / pixels);
         }
     }
-    _below = turn;
-    const float edge = turn ? -(below + kit::Size::Step * 4) : arrowReach;
-    panel->SetPivot({0.5f, turn ? 1.0f : 0.0f});
-    panel->SetAnchoredPosition({shift, edge});
+    _below = edge.Below;
+    panel->SetPivot({0.5f, edge.Below ? 1.0f : 0.0f});
+    panel->SetAnchoredPosition({shift, edge.Offset});
     if (RectTransform* arrow = ArrowTransform.Get())
-        arrow->SetAnchoredPosition({0.0f, edge});
+    {
+        arrow->SetAnchoredPosition({0.0f, edge.Offset});
+        // A panel slid over its station points at nothing.
+        arrow->Object().SetActive(!edge.Slid);
+    }
+}
+
+StationUpgradePopupView::PanelEdge StationUpgradePopupView::PlaceEdge(float point, float height, float above,
+                                                                      float below, float top, float bottom)
+{
+    const float overTop = point + above + height - top;
+    if (overTop <= 0.0f)
+        return {above, false, false};
+    const float underBottom = bottom - (point - below - height);
+    if (underBottom <= 0.0f)
+        return {-below, true, false};
+    if (underBottom < overTop)
+        return {-below + underBottom, true, true};
+    return {above - overTop, false, true};
 }
 
 void StationUpgradePopupView::OnUpdate()
@@ -279,7 +296,13 @@ void StationUpgradePopupView::Show(const Shown& shown)
                            CoinExtension::FormatCost(shown.Price, true, CurrencyType::Cash));
     }
     if (BeveledViewButton* buy = BuyButton.Get())
-        buy->SetInteractable(!shown.Max && shown.Affordable);
+    {
+        const bool possible = !shown.Max && shown.Affordable;
+        buy->SetInteractable(possible);
+        // A price that cannot be paid yet reads as such, as on every other list of prices.
+        if (SceneObject* face = buy->Object().Find("Face"))
+            face->Require<UiImage>().SetTint(possible ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
+    }
     _shown = shown;
 }
 

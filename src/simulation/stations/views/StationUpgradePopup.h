@@ -52,6 +52,17 @@ public:
     // by half a unit on either side where it can be.
     static float PanelCentre(float x, float h, float minX, float maxX);
 
+    // Where the panel's near edge stands, in reference units from the popup's point: up for a panel above the
+    // station, down for one that hangs below it, and whether it had to slide over the station to stay on the screen.
+    struct PanelEdge
+    {
+        float Offset = 0.0f;
+        bool Below = false, Slid = false;
+    };
+    // For a popup's point, the panel's height, the gaps it keeps above and below the station and the screen's usable
+    // top and bottom, all in reference units up the screen.
+    static PanelEdge PlaceEdge(float point, float height, float above, float below, float top, float bottom);
+
     // What the panel shows, read from the station; the view redraws only when it changes.
     struct Shown
     {
