@@ -521,6 +521,14 @@ void Driver::Screen(Answer& fields)
             sights.push_back({{"kind", sight.Kind}, {"x", pixel.x}, {"y", pixel.y}, {"price", sight.Price}});
         }
     fields["sights"] = std::move(sights);
+    Answer pointers = Answer::array();
+    if (const auto* report = _engine->Find<GameReport>())
+        for (const Vector2 tip : report->Pointers())
+        {
+            const Vector2Int pixel = ScreenToPixel(tip, _engine->Screen().Size);
+            pointers.push_back({{"x", pixel.x}, {"y", pixel.y}});
+        }
+    fields["pointers"] = std::move(pointers);
 }
 
 void Driver::Shot(std::string_view file, Answer& fields)
@@ -666,6 +674,29 @@ bool Driver::BotMove(BotTally& tally)
         return find([&](const VisibleButton& b) { return b.Enabled && b.Text == wanted; });
     };
 
+    // A lesson's arrow: the button nearest to it, which it points at.
+    for (const Vector2 tip : report.Pointers())
+    {
+        const Vector2Int at = ScreenToPixel(tip, size);
+        const VisibleButton* pointed = nullptr;
+        float nearest = float(size.y) * 0.15f;
+        for (const VisibleButton& button : screen.Buttons)
+        {
+            const float distance = std::hypot(float(button.X - at.x), float(button.Y - at.y));
+            if (button.Enabled && distance < nearest)
+            {
+                nearest = distance;
+                pointed = &button;
+            }
+        }
+        if (pointed)
+        {
+            int& tries = tally.Unwrapping[{pointed->X, -1 - pointed->Y}];
+            if (tries++ < UnwrapTries)
+                return tap(*pointed);
+        }
+    }
+
     // Panels that open by themselves and ask only for a tap: the grand opening, a new city, the earnings while away.
     if (const VisibleButton* open = text("Open"))
         return tap(*open);
@@ -755,19 +786,22 @@ bool Driver::BotMove(BotTally& tally)
     }
 
     // Whatever else opened by itself over the floor is closed again, politely.
-    if (find([](const VisibleButton& b) { return b.Name == "Dim"; }))
+    if (const VisibleButton* dim = find([](const VisibleButton& b) { return b.Name == "Dim"; }))
     {
         if (const VisibleButton* later = text("Not now"))
             return tap(*later);
-        return close();
+        if (close())
+            return true;
+        // A screen that asks for a tap anywhere, as a chest does before it opens and while it shows what it held.
+        return tap(*dim);
     }
 
     // On the floor: what is wrapped or lying there first, then the cheapest purchase.
     const auto inReach = [&](Vector2 at) {
-        // Clear of the top bar and of the buttons and panels along the bottom.
+        // Clear of the top bar and of the buttons and panels along the bottom, and of any button over the floor.
         const float fromTop = float(size.y) - at.y;
         return at.x >= 0.0f && at.x < float(size.x) && fromTop > float(size.y) * 0.12f &&
-               fromTop < float(size.y) * 0.72f;
+               fromTop < float(size.y) * 0.72f && !TakenByInterface(*_engine, at);
     };
     const auto tapFloor = [&](const Sight& sight) {
         if (inReach(sight.At))
@@ -787,8 +821,13 @@ bool Driver::BotMove(BotTally& tally)
     };
     // A lesson darkens everything but the button it shows, the city map's included: follow it.
     if (!find([](const VisibleButton& b) { return b.Name == "Map"; }))
+    {
         if (const VisibleButton* upgrades = text("Upgrades"))
             return tap(*upgrades);
+        // A screen over the restaurant, such as the character's, that no lesson holds open: back to the floor.
+        if (close())
+            return true;
+    }
     for (const Sight& sight : sights)
         if (sight.Kind == "gift" || sight.Kind == "lock")
         {

@@ -71,6 +71,9 @@ public:
     // What stands on the floor to be tapped; nothing while no restaurant is live.
     virtual std::vector<Sight> Sights() const { return {}; }
     virtual Offers CurrentOffers() const { return {}; }
+    // Where the arrows of the lessons on the interface show, in screen points from the bottom left: the middle of
+    // each arrow, which stands beside what it asks the player to tap.
+    virtual std::vector<Vector2> Pointers() const { return {}; }
     // Darkens the screen but for a hole over the object, as a tutorial does, so that only it takes taps; false when
     // this game has no spotlight.
     virtual bool Spotlight(SceneObject& target)

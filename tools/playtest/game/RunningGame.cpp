@@ -9,9 +9,12 @@
 #include "economy/currency/CurrencyFeature.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/camera/MainCameraView.h"
+#include "framework/tutorial/TutorialIndicators.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
 #include "game/KitSample.h"
@@ -163,6 +166,23 @@ Offers RunningGame::CurrentOffers() const
     if (!anyOpen)
         offers.SkillsReady.clear();
     return offers;
+}
+
+std::vector<Vector2> RunningGame::Pointers() const
+{
+    std::vector<Vector2> tips;
+    const SceneObject* root = _root.Get();
+    if (!root)
+        return tips;
+    for (SceneObject* top : root->Engine().Scene().TopLevel())
+        for (const TutorialIndicatorView* pointer : top->GetAllInChildren<TutorialIndicatorView>())
+            if (pointer->IsActiveAndEnabled())
+                if (const RectTransform* arrow = pointer->ArrowTransform.Get();
+                    arrow && arrow->Object().ActiveInHierarchy())
+                {
+                    tips.push_back(arrow->WorldRect().Center());
+                }
+    return tips;
 }
 
 std::string RunningGame::Mode() const

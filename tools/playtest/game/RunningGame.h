@@ -29,6 +29,7 @@ public:
     bool Spotlight(SceneObject& target) override;
     std::vector<Sight> Sights() const override;
     Offers CurrentOffers() const override;
+    std::vector<Vector2> Pointers() const override;
 
 private:
     Weak<SceneObject> _root;
