@@ -707,11 +707,24 @@ bool Driver::BotMove(BotTally& tally)
         return false;
     const Offers offers = report.CurrentOffers();
     const std::vector<Sight> sights = report.Sights();
-    // The cheapest thing the cash covers: a station's level (or its opening) or a restaurant upgrade.
+    const auto inReach = [&](Vector2 at) {
+        // Clear of the top bar and of the buttons and panels along the bottom, and of any button over the floor.
+        const float fromTop = float(size.y) - at.y;
+        return at.x >= 0.0f && at.x < float(size.x) && fromTop > float(size.y) * 0.12f &&
+               fromTop < float(size.y) * 0.72f && !TakenByInterface(*_engine, at);
+    };
+    // The cheapest thing the cash covers: a station's level (or its opening) or a restaurant upgrade. Of the stations,
+    // the cheapest that can be tapped where the camera stands, else the cheapest, which the camera scrolls to.
     const Sight* station = nullptr;
-    for (const Sight& sight : sights)
-        if (sight.Kind == "station" && sight.Affordable && (!station || sight.Price < station->Price))
-            station = &sight;
+    for (const bool reachable : {true, false})
+    {
+        for (const Sight& sight : sights)
+            if (sight.Kind == "station" && sight.Affordable && (!reachable || inReach(sight.At)) &&
+                (!station || sight.Price < station->Price))
+                station = &sight;
+        if (station)
+            break;
+    }
     const bool upgradeFirst = offers.Upgrade && (!station || *offers.Upgrade <= station->Price);
     const auto close = [&]() -> bool {
         if (const VisibleButton* button = find([](const VisibleButton& b) {
@@ -736,8 +749,15 @@ bool Driver::BotMove(BotTally& tally)
                    (StartsWith(b.Text, "Upgrade ") || StartsWith(b.Text, "Open ") || b.Text == "Top level");
         }))
     {
-        const bool cheapest = station && station->Selected && !upgradeFirst && !offers.NextRestaurant;
-        if (cheapest && level->Enabled && level->Text != "Top level")
+        // The open station's level while the cash covers it and no upgrade costs less; the panel may cover the
+        // others, so it is not weighed against them.
+        const Sight* open = nullptr;
+        for (const Sight& sight : sights)
+            if (sight.Kind == "station" && sight.Selected)
+                open = &sight;
+        const bool worth =
+            open && open->Affordable && !(offers.Upgrade && *offers.Upgrade <= open->Price) && !offers.NextRestaurant;
+        if (worth && level->Enabled && level->Text != "Top level")
             return buy(*level);
         return close();
     }
@@ -797,12 +817,6 @@ bool Driver::BotMove(BotTally& tally)
     }
 
     // On the floor: what is wrapped or lying there first, then the cheapest purchase.
-    const auto inReach = [&](Vector2 at) {
-        // Clear of the top bar and of the buttons and panels along the bottom, and of any button over the floor.
-        const float fromTop = float(size.y) - at.y;
-        return at.x >= 0.0f && at.x < float(size.x) && fromTop > float(size.y) * 0.12f &&
-               fromTop < float(size.y) * 0.72f && !TakenByInterface(*_engine, at);
-    };
     const auto tapFloor = [&](const Sight& sight) {
         if (inReach(sight.At))
         {
