@@ -713,13 +713,22 @@ bool Driver::BotMove(BotTally& tally)
         return at.x >= 0.0f && at.x < float(size.x) && fromTop > float(size.y) * 0.12f &&
                fromTop < float(size.y) * 0.72f && !TakenByInterface(*_engine, at);
     };
+    // Where a tap reaches the thing now: its own place, else one of the others it opens from.
+    const auto reach = [&](const Sight& sight) -> std::optional<Vector2> {
+        if (inReach(sight.At))
+            return sight.At;
+        for (const Vector2 also : sight.Also)
+            if (inReach(also))
+                return also;
+        return std::nullopt;
+    };
     // The cheapest thing the cash covers: a station's level (or its opening) or a restaurant upgrade. Of the stations,
     // the cheapest that can be tapped where the camera stands, else the cheapest, which the camera scrolls to.
     const Sight* station = nullptr;
     for (const bool reachable : {true, false})
     {
         for (const Sight& sight : sights)
-            if (sight.Kind == "station" && sight.Affordable && (!reachable || inReach(sight.At)) &&
+            if (sight.Kind == "station" && sight.Affordable && (!reachable || reach(sight)) &&
                 (!station || sight.Price < station->Price))
                 station = &sight;
         if (station)
@@ -818,9 +827,9 @@ bool Driver::BotMove(BotTally& tally)
 
     // On the floor: what is wrapped or lying there first, then the cheapest purchase.
     const auto tapFloor = [&](const Sight& sight) {
-        if (inReach(sight.At))
+        if (const std::optional<Vector2> at = reach(sight))
         {
-            Tap(sight.At);
+            Tap(*at);
             ++tally.Taps;
             return true;
         }
@@ -841,6 +850,13 @@ bool Driver::BotMove(BotTally& tally)
         // A screen over the restaurant, such as the character's, that no lesson holds open: back to the floor.
         if (close())
             return true;
+    }
+    // An area's sign carries its button, which is what a player taps.
+    if (const VisibleButton* area = text("Open area"))
+    {
+        int& tries = tally.Unwrapping[{area->X, -1 - area->Y}];
+        if (tries++ < UnwrapTries)
+            return tap(*area);
     }
     for (const Sight& sight : sights)
         if (sight.Kind == "gift" || sight.Kind == "lock")

@@ -28,6 +28,8 @@ struct Sight
     bool Affordable = false;
     // A station whose panel is open.
     bool Selected = false;
+    // Other places that a tap opens it from: a station's open machines, for one that a button covers.
+    std::vector<Vector2> Also;
 };
 
 // What the badges and bubbles of the restaurant tell a player about what can be bought.

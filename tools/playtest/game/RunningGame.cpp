@@ -99,7 +99,7 @@ std::vector<Sight> RunningGame::Sights() const
         const Vector3 point = camera->WorldToScreenPoint({floor.x, floor.y, height});
         return Vector2{point.x, point.y};
     };
-    std::vector<GameEntity*> buffer;
+    std::vector<GameEntity*> buffer, slots;
     for (GameEntity* e : game.GetGroup(GameMatcher::Clickable()).GetEntities(buffer))
     {
         if (e->isDestroyed() || e->isHidden() || (!e->hasGridPosition() && !e->hasPosition()))
@@ -119,6 +119,13 @@ std::vector<Sight> RunningGame::Sights() const
             sight.Price = e->price().Value;
             sight.Affordable = e->isAffordable();
             sight.Selected = e->isSelected();
+            for (GameEntity* slot :
+                 game.GetGroup(GameMatcher::AllOf(GameMatcher::StationSlot(), GameMatcher::AssignedStation(),
+                                                  GameMatcher::Clickable(), GameMatcher::GridPosition())
+                                   .NoneOf(GameMatcher::Gift(), GameMatcher::Hidden()))
+                     .GetEntities(slots))
+                if (slot->assignedStation().Value == *e)
+                    sight.Also.push_back(onScreen(Vector2(slot->gridPosition().Value), InputView::Height));
         }
         else
             continue;

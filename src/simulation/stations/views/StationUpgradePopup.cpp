@@ -17,6 +17,7 @@
 #include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
+#include "model/GameModeContextExtensions.h"
 #include "model/IBalancing.h"
 #include "model/RestaurantExtensions.h"
 #include "model/config/ConfigAssets.h"
@@ -125,6 +126,7 @@ void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
             }
         }
         Show(Read(game, *station));
+        HoldGemSpawn(*station);
     }
     if (brindle::Canvas* canvas = Canvas.Get(); canvas && game.hasMainCamera())
         canvas->EventCamera = game.mainCamera().Value;
@@ -295,8 +297,31 @@ void StationUpgradePopupView::Show(const Shown& shown)
             price->SetText(std::string(shown.Locked ? "Open " : "Upgrade ") +
                            CoinExtension::FormatCost(shown.Price, true, CurrencyType::Cash));
     }
+    if (UiImage* gem = GemIcon.Get(); gem && _gemSpawn.Entity())
+    {
+        gem->Object().SetActive(!shown.Max);
+        // A tier reached here: the gem has flown, and the next one pops in a moment later.
+        if (_shown.Tier >= 0 && shown.Tier > _shown.Tier && !shown.Max)
+        {
+            _gemPunch.Kill();
+            gem->Object().SetLocalScale(Vector3{0.0f});
+            auto& tweens = Engine().Tweens();
+            auto punch = tweens.Sequence();
+            punch.AppendInterval(1.0f);
+            punch.AppendCallback([this] {
+                if (UiImage* icon = GemIcon.Get())
+                    icon->Object().SetLocalScale(Vector3{1.0f});
+            });
+            punch.Append(tweens.PunchScale(gem->Object(), Vector3{1.1f}, 0.2f));
+            punch.SetOwner(*this);
+            _gemPunch = punch;
+        }
+    }
     if (BeveledViewButton* buy = BuyButton.Get())
     {
+        // Holding the button buys level after level; an opening is never repeated.
+        if (auto* helper = buy->Object().Get<ClickHelperView>())
+            helper->SetEnabled(!shown.Locked && !shown.Max);
         const bool possible = !shown.Max && shown.Affordable;
         buy->SetInteractable(possible);
         // A price that cannot be paid yet reads as such, as on every other list of prices.
@@ -325,10 +350,46 @@ void StationUpgradePopupView::Close()
     popup.isDestroyed(true);
 }
 
+void StationUpgradePopupView::HoldGemSpawn(GameEntity& station)
+{
+    _gemPunch.Kill();
+    UiImage* gem = GemIcon.Get();
+    GameContext& game = LinkedContexts().game;
+    const bool shown = gem && !station.isMax() && GameModeContextExtensions::IsGameMode(game, GameMode::Normal);
+    if (gem)
+    {
+        gem->Object().SetActive(shown);
+        gem->Object().SetLocalScale(Vector3{1.0f});
+    }
+    if (!shown)
+        return;
+    GameEntity& spawn = RestaurantExtensions::CreateRestaurantEntity(game);
+    spawn.isCurrencySpawn(true);
+    spawn.AddCurrencyType(CurrencyType::Gems);
+    spawn.AddViewObjectLink(Weak<SceneObject>(&gem->Object()));
+    station.ReplaceAssignedCurrencySpawn(spawn);
+    _gemSpawn = GameEntityRef(spawn);
+}
+
+void StationUpgradePopupView::ReleaseGemSpawn()
+{
+    _gemPunch.Kill();
+    GameEntity* spawn = _gemSpawn.Entity();
+    _gemSpawn = {};
+    if (!spawn)
+        return;
+    // Another station's panel may have taken the station's gem already.
+    if (GameEntity* station = Station();
+        station && station->hasAssignedCurrencySpawn() && station->assignedCurrencySpawn().Value == *spawn)
+        station->RemoveAssignedCurrencySpawn();
+    spawn->isDestroyed(true);
+}
+
 void StationUpgradePopupView::OnDestroyed(GameEntity& entity)
 {
     if (_linkedEntity.Get() != &entity)
         return;
+    ReleaseGemSpawn();
     _open.Kill();
     auto& tweens = Engine().Tweens();
     if (RectTransform* arrow = ArrowTransform.Get())
@@ -399,6 +460,7 @@ void BuildStationUpgradePopup(SceneObject& root)
     std::shared_ptr<Sprite> star = GameAssets::Of(root.Engine()).Sprite("ui/icons/star.svg");
     for (int i = 0; i < StarSlots; ++i)
         view.Stars.emplace_back(&kit::Icon(stars, star, 64.0f));
+    view.GemIcon = &kit::Icon(stars, GameAssets::Of(root.Engine()).Sprite("icons/currency/gem.svg"), 64.0f);
     view.Progress = kit::Bar(body, kit::Tone::Cash);
     SceneObject& stats = kit::Inset(body);
     view.SellValueLabel = kit::Paragraph(stats, "");
@@ -406,6 +468,7 @@ void BuildStationUpgradePopup(SceneObject& root)
     BeveledViewButton& buy = kit::Button(kit::Row(body), "Upgrade", kit::Tone::Go);
     view.BuyButton = buy;
     view.PriceLabel = buy.Object().GetInChildren<Text>(true);
+    buy.Object().Add<ClickHelperView>().Button = buy;
     BeveledViewButton& close = kit::PopupCloseButton(frame);
     view.CloseButton = close;
     Weak<StationUpgradePopupView> handle(&view);

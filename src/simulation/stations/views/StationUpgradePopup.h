@@ -39,6 +39,9 @@ public:
     // The dish's picture over the level; hidden for a dish that has none.
     Weak<UiImage> DishIcon;
     std::vector<Weak<UiImage>> Stars;
+    // Beside the stars: the gem that the next tier gives, from which it flies when bought here; shown in the normal
+    // game while the station has tiers to go.
+    Weak<UiImage> GemIcon;
     Weak<BeveledViewButton> BuyButton, CloseButton;
     Weak<Text> PriceLabel;
 
@@ -89,8 +92,14 @@ private:
     void Place(bool layOut);
     GameEntity* Station() const;
 
+    // The station's gem icon for the gem of a tier bought here, while the panel is open.
+    void HoldGemSpawn(GameEntity& station);
+    void ReleaseGemSpawn();
+
     Shown _shown;
     Tween _open;
+    Tween _gemPunch;
+    GameEntityRef _gemSpawn;
     float _size = 1.0f;
     bool _below = false;
 };
