@@ -71,6 +71,7 @@ StationUpgradePopupView::Shown StationUpgradePopupView::Read(GameContext& game, 
     shown.Affordable = station.isAffordable();
     shown.Boosted = station.isBoosted();
     shown.Price = station.hasPrice() ? station.price().Value : 0.0;
+    shown.Slots = station.hasStationSlots() ? int(station.stationSlots().Value.size()) : 0;
     const int perRow = game.hasStationConfig() ? game.stationConfig().Value->MaxStarCount() : StarSlots;
     shown.StarCount = std::clamp(perRow, 0, StarSlots);
     if (game.hasBalancing() && station.hasItemType())
@@ -297,6 +298,9 @@ void StationUpgradePopupView::Show(const Shown& shown)
             price->SetText(std::string(shown.Locked ? "Open " : "Upgrade ") +
                            CoinExtension::FormatCost(shown.Price, true, CurrencyType::Cash));
     }
+    // Only what changes while the panel is open: a panel opened on a station keeps its picture.
+    if (_shown.Tier >= 0 && shown.Tier > _shown.Tier)
+        ShowTierReached(shown, shown.Slots > _shown.Slots);
     if (UiImage* gem = GemIcon.Get(); gem && _gemSpawn.Entity())
     {
         gem->Object().SetActive(!shown.Max);
@@ -350,6 +354,50 @@ void StationUpgradePopupView::Close()
     popup.isDestroyed(true);
 }
 
+void StationUpgradePopupView::ShowTierReached(const Shown& shown, bool moreMachines)
+{
+    SceneObject* note = TierNote.Get();
+    GameContext& game = LinkedContexts().game;
+    if (!note || !game.hasBalancing())
+        return;
+    const Color colour = TierColor(game, shown.Tier);
+    if (Text* profit = TierProfitLabel.Get())
+    {
+        profit->SetText("Profit " + CoinExtension::FormatMultiplier(game.balancing().Value->TierFactor(),
+                                                                    MultiplierFormatType::XMultiplier, 2));
+        kit::SetTextColour(*profit, colour);
+    }
+    if (Text* machine = TierMachineLabel.Get())
+    {
+        machine->Object().SetActive(moreMachines);
+        machine->SetText("One more machine");
+    }
+    _tierNote.Kill();
+    note->SetActive(true);
+    note->SetLocalScale(Vector3{0.5f});
+    if (UiImage* icon = DishIcon.Get())
+        icon->Object().SetActive(false);
+    auto& tweens = Engine().Tweens();
+    auto show = tweens.Sequence();
+    show.Append(tweens.Scale(*note, 1.0f, 0.2f).SetEase(Ease::OutBack));
+    show.AppendInterval(2.8f);
+    show.Append(tweens.Scale(*note, 0.5f, 0.3f).SetEase(Ease::InSine));
+    show.AppendCallback([this] { HideTierNote(); });
+    show.SetOwner(*this);
+    _tierNote = show;
+    if (game.hasAudioConfig() && Engine().Find<Audio>())
+        if (const auto& clip = game.audioConfig().Value->StationTierSfx(); !clip.Path.empty())
+            LinkedContexts().audio.CreateEntity().AddAudioClip(GameAssets::Of(Engine()).Clip(Engine(), clip));
+}
+
+void StationUpgradePopupView::HideTierNote()
+{
+    if (SceneObject* note = TierNote.Get())
+        note->SetActive(false);
+    if (UiImage* icon = DishIcon.Get())
+        icon->Object().SetActive(icon->Sprite() != nullptr);
+}
+
 void StationUpgradePopupView::HoldGemSpawn(GameEntity& station)
 {
     _gemPunch.Kill();
@@ -390,6 +438,8 @@ void StationUpgradePopupView::OnDestroyed(GameEntity& entity)
     if (_linkedEntity.Get() != &entity)
         return;
     ReleaseGemSpawn();
+    _tierNote.Kill();
+    HideTierNote();
     _open.Kill();
     auto& tweens = Engine().Tweens();
     if (RectTransform* arrow = ArrowTransform.Get())
@@ -455,6 +505,16 @@ void BuildStationUpgradePopup(SceneObject& root)
     SceneObject& dish = kit::Row(body);
     dish.Require<LayoutElement>().PreferredHeight = kit::Size::Step * 12;
     view.DishIcon = kit::Icon(dish, nullptr, kit::Size::Step * 12);
+    SceneObject& note = dish.CreateChild("TierNote");
+    note.Add<RectTransform>().FillParent();
+    note.Add<LayoutElement>().IgnoreLayout = true;
+    auto& lines = note.Add<ColumnLayout>();
+    lines.ChildAlignment = {0.5f, 0.5f};
+    lines.ControlChildWidth = lines.ControlChildHeight = lines.ExpandChildWidth = true;
+    view.TierProfitLabel = kit::Title(note, "");
+    view.TierMachineLabel = kit::Paragraph(note, "");
+    view.TierNote = note;
+    note.SetActive(false);
     view.LevelLabel = kit::Title(body, "Level 1");
     SceneObject& stars = kit::Row(body);
     std::shared_ptr<Sprite> star = GameAssets::Of(root.Engine()).Sprite("ui/icons/star.svg");

@@ -38,6 +38,10 @@ public:
     Weak<UiImage> Progress;
     // The dish's picture over the level; hidden for a dish that has none.
     Weak<UiImage> DishIcon;
+    // In the picture's place for a moment when a tier is reached here: the profit it brings, and the machine it
+    // adds when it adds one.
+    Weak<SceneObject> TierNote;
+    Weak<Text> TierProfitLabel, TierMachineLabel;
     std::vector<Weak<UiImage>> Stars;
     // Beside the stars: the gem that the next tier gives, from which it flies when bought here; shown in the normal
     // game while the station has tiers to go.
@@ -69,7 +73,7 @@ public:
     // What the panel shows, read from the station; the view redraws only when it changes.
     struct Shown
     {
-        int Level = -1, Tier = -1, StarCount = 0;
+        int Level = -1, Tier = -1, StarCount = 0, Slots = 0;
         bool Locked = false, Max = false, Affordable = false, Boosted = false;
         double Price = 0, SellValue = 0, ProductionTime = 0;
         bool operator==(const Shown&) const = default;
@@ -99,6 +103,9 @@ private:
     Shown _shown;
     Tween _open;
     Tween _gemPunch;
+    Tween _tierNote;
+    void ShowTierReached(const Shown& shown, bool moreMachines);
+    void HideTierNote();
     GameEntityRef _gemSpawn;
     float _size = 1.0f;
     bool _below = false;
