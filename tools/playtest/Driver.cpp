@@ -707,12 +707,14 @@ bool Driver::BotMove(BotTally& tally)
         return false;
     const Offers offers = report.CurrentOffers();
     const std::vector<Sight> sights = report.Sights();
-    const auto inReach = [&](Vector2 at) {
-        // Clear of the top bar and of the buttons and panels along the bottom, and of any button over the floor.
+    // Clear of the top bar and of the buttons and panels along the bottom...
+    const auto inBand = [&](Vector2 at) {
         const float fromTop = float(size.y) - at.y;
         return at.x >= 0.0f && at.x < float(size.x) && fromTop > float(size.y) * 0.12f &&
-               fromTop < float(size.y) * 0.72f && !TakenByInterface(*_engine, at);
+               fromTop < float(size.y) * 0.72f;
     };
+    // ...and of any button over the floor.
+    const auto inReach = [&](Vector2 at) { return inBand(at) && !TakenByInterface(*_engine, at); };
     // Where a tap reaches the thing now: its own place, else one of the others it opens from.
     const auto reach = [&](const Sight& sight) -> std::optional<Vector2> {
         if (inReach(sight.At))
@@ -720,6 +722,15 @@ bool Driver::BotMove(BotTally& tally)
         for (const Vector2 also : sight.Also)
             if (inReach(also))
                 return also;
+        // The edge of it that shows beside a button over it: a tap within a tile still finds it. One beyond the band
+        // is scrolled to instead.
+        if (!inBand(sight.At))
+            return std::nullopt;
+        const float step = float(size.x) * 0.09f;
+        for (const Vector2 edge :
+             {Vector2{step, 0.0f}, Vector2{0.0f, -step}, Vector2{0.0f, step}, Vector2{-step, 0.0f}})
+            if (inReach(sight.At + edge))
+                return sight.At + edge;
         return std::nullopt;
     };
     // The cheapest thing the cash covers: a station's level (or its opening) or a restaurant upgrade. Of the stations,
