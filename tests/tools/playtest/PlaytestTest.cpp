@@ -1,6 +1,7 @@
 #include "../../engine/io/TemporaryFolder.h"
 #include "../../engine/showcase/Process.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -357,6 +358,25 @@ TEST(Playtest, TheBotOpensBrindleCornerBuysItsWayOnAndStopsInTheRestaurantItWasS
     EXPECT_LT(answer["played"].get<double>(), 1800.0);
     EXPECT_EQ(answer["restaurants"].back()["id"], "1");
     EXPECT_EQ(answer["errors"], 0);
+    EXPECT_EQ(answer["exceptions"], 0);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Playtest, TheBotStartsTheSkillsOnceARestaurantOffersThemAndTheirSlotsShowThemRunningOrResting)
+{
+    Playtest game({}, BRINDLE_PLAYTEST);
+    game.Send("start");
+    // The chain's third restaurant offers the skills once its third station is open.
+    json answer = game.Send("bot 3000 2");
+    ASSERT_TRUE(answer["reached"]) << answer.dump();
+    answer = game.Send("bot 600");
+    ASSERT_EQ(answer["restaurant"], "2") << answer.dump();
+    const json screen = game.Send("screen");
+    const json* bar = Button(screen, "Skills");
+    ASSERT_NE(bar, nullptr) << screen.dump();
+    // Each slot of the bar writes the time left of a skill that runs or rests; a skill never started writes none.
+    const std::string times = bar->at("text");
+    EXPECT_EQ(std::count(times.begin(), times.end(), 's'), 3) << times;
     EXPECT_EQ(answer["exceptions"], 0);
     EXPECT_EQ(game.Finish(), 0);
 }
