@@ -39,6 +39,8 @@ constexpr double StartLimit = 30.0;
 constexpr int DragFrames = 12;
 // Taps the bot spends on a gift or a sign before it takes it for one that does not open.
 constexpr int UnwrapTries = 12;
+// Taps the bot spends on one point of the floor since its last purchase before it scrolls instead.
+constexpr int FloorTries = 8;
 // Taps the bot spends on starting a skill, its dish included, before it takes it for one that does not start.
 constexpr int SkillTries = 6;
 
@@ -599,6 +601,11 @@ void Driver::Bot(const Arguments& words, Answer& fields)
             break;
         }
         const int bought = tally.Bought;
+        if (tally.Bought != tally.BoughtAtFloorTaps)
+        {
+            tally.FloorTaps.clear();
+            tally.BoughtAtFloorTaps = tally.Bought;
+        }
         // A tap is answered within its frame, but panels slide in: give each a moment before reading it again.
         const double pause = std::min(BotMove(tally) ? 0.35 : 0.5, end - Elapsed());
         if (tally.Bought > bought && !stays.empty())
@@ -838,7 +845,9 @@ bool Driver::BotMove(BotTally& tally)
 
     // On the floor: what is wrapped or lying there first, then the cheapest purchase.
     const auto tapFloor = [&](const Sight& sight) {
-        if (const std::optional<Vector2> at = reach(sight))
+        // A point tapped again and again to no end (beside a station, out of its reach) makes way for a scroll.
+        const std::optional<Vector2> at = reach(sight);
+        if (at && tally.FloorTaps[{int(std::lround(at->x)), int(std::lround(at->y))}]++ < FloorTries)
         {
             Tap(*at);
             ++tally.Taps;
