@@ -520,7 +520,11 @@ void Driver::Screen(Answer& fields)
         for (const Sight& sight : report->Sights())
         {
             const Vector2Int pixel = ScreenToPixel(sight.At, _engine->Screen().Size);
-            sights.push_back({{"kind", sight.Kind}, {"x", pixel.x}, {"y", pixel.y}, {"price", sight.Price}});
+            sights.push_back({{"kind", sight.Kind},
+                              {"x", pixel.x},
+                              {"y", pixel.y},
+                              {"price", sight.Price},
+                              {"affordable", sight.Affordable}});
         }
     fields["sights"] = std::move(sights);
     Answer pointers = Answer::array();
