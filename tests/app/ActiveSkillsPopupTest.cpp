@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "support/InterfaceShot.h"
 #include "support/TestApp.h"
@@ -94,6 +95,30 @@ TEST_F(ActiveSkillsPopupLook, ItsEntriesGoWithTheRestaurantAndTheNextOneGetsItsO
     ActiveSkillsPopupExtensions::OpenSkillMenu(app.Contexts());
     app.RunFor(0.2);
     EXPECT_EQ(Entries(app), 3);
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+TEST_F(ActiveSkillsPopupLook, TheHeadersCrossClosesTheSkillsAndTheDishChoice)
+{
+    TestApp app;
+    app.StartAndWaitForGame();
+    for (const std::string_view name : {"ActiveSkillsView", "SkillSelectorView"})
+    {
+        if (name == "ActiveSkillsView")
+            ActiveSkillsPopupExtensions::OpenSkillMenu(app.Contexts());
+        else
+            for (GameEntity& skill : app.Contexts().game.GetGroup(GameMatcher::ActiveSkill()).GetEntities())
+            {
+                ActiveSkillsPopupExtensions::OpenSkillSelector(app.Contexts(), skill);
+                break;
+            }
+        app.RunFor(0.3);
+        SceneObject* popup = Shown(app, name);
+        ASSERT_TRUE(popup) << name;
+        app.Tap(kit::PopupCloseButton(*popup).Object());
+        app.RunFor(0.5);
+        EXPECT_FALSE(Shown(app, name)) << name;
+    }
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 

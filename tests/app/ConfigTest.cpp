@@ -41,7 +41,7 @@ TEST(Config, AllTwentyShippedAssetsLoadInTheirOrder)
     }
     EXPECT_EQ(game.mainCanvasConfig().Value->ReferenceResolution(), Vector2(1080, 1920));
     EXPECT_EQ(game.serviceConfig().Value->BannerPosition(), BannerPosition::Bottom);
-    EXPECT_EQ(game.stationConfig().Value->TierColors().at(1), Color::Hex(0x3DBE6B));
+    EXPECT_EQ(game.stationConfig().Value->TierColors().at(0), Color::Hex(0x3DBE6B));
 }
 
 TEST(Config, AMissingAssetStopsTheStartWithItsNameAndTouchesNoSavedFile)

@@ -105,6 +105,11 @@ private:
         int Bought = 0;
         // Taps on each gift and sign of the floor, by where it stands: one that a tap does not open is given up.
         std::map<std::pair<int, int>, int> Unwrapping;
+        // Taps on starting each skill, by its place in the skills panel, since it was last seen not ready.
+        std::map<std::size_t, int> Starting;
+        // Taps on each point of the floor since the last purchase, by where they landed.
+        std::map<std::pair<int, int>, int> FloorTaps;
+        int BoughtAtFloorTaps = 0;
     };
     // One thing that a sensible player would do now, by taps; false when there is nothing to do but wait.
     bool BotMove(BotTally& tally);

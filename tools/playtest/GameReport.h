@@ -29,6 +29,8 @@ struct Sight
     bool Affordable = false;
     // A station whose panel is open.
     bool Selected = false;
+    // Other places that a tap opens it from: a station's open machines, for one that a button covers.
+    std::vector<Vector2> Also;
 };
 
 // What the badges and bubbles of the restaurant tell a player about what can be bought.
@@ -38,6 +40,9 @@ struct Offers
     std::optional<double> Upgrade;
     // The next restaurant can be bought now.
     bool NextRestaurant = false;
+    // Each skill in the order of the skills panel: true when it can be started now, as its slot on the bar shows
+    // (open, neither running nor resting). Empty where the restaurant offers none yet.
+    std::vector<bool> SkillsReady;
 };
 
 // What the driver reads off the running game: the figures of every answer, and what `start` waits for. Whoever
@@ -84,6 +89,9 @@ public:
         (void)scenery;
         return false;
     }
+    // Where the arrows of the lessons on the interface show, in screen points from the bottom left: the middle of
+    // each arrow, which stands beside what it asks the player to tap.
+    virtual std::vector<Vector2> Pointers() const { return {}; }
     // Darkens the screen but for a hole over the object, as a tutorial does, so that only it takes taps; false when
     // this game has no spotlight.
     virtual bool Spotlight(SceneObject& target)

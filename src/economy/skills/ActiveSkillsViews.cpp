@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/audio/AudioHelper.h"
+#include "framework/buttons/SimpleButton.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/canvas/UiContextExtensions.h"
 #include "framework/kit/Kit.h"
@@ -105,7 +106,11 @@ void ActiveSkillsPopupView::Setup()
     Object().SetActive(false);
     Entity().AddUiOpenListener(Weak<IUiOpenListener>(this));
     Entity().AddUiOpenRemovedListener(Weak<IUiOpenRemovedListener>(this));
-    CloseButton->AddClickListener([this] { Entity().isOpen(false); });
+    // The header's cross and the dimmed screen close it as its own button does.
+    for (IButton* button :
+         {static_cast<IButton*>(CloseButton.Get()), static_cast<IButton*>(&kit::PopupCloseButton(Object())),
+          static_cast<IButton*>(&kit::PopupBackground(Object()))})
+        button->AddClickListener([this] { Entity().isOpen(false); });
     if (Entity().isOpen())
         OnOpen(Entity());
 }
@@ -307,6 +312,9 @@ void SkillSelectorView::Setup()
     Object().SetActive(false);
     Entity().AddUiOpenListener(Weak<IUiOpenListener>(this));
     Entity().AddUiOpenRemovedListener(Weak<IUiOpenRemovedListener>(this));
+    // Leaving without a dish: the header's cross or the dimmed screen.
+    kit::PopupCloseButton(Object()).AddClickListener([this] { Entity().isOpen(false); });
+    kit::PopupBackground(Object()).AddClickListener([this] { Entity().isOpen(false); });
     if (Entity().isOpen())
         OnOpen(Entity());
 }

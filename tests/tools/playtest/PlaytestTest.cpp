@@ -1,6 +1,7 @@
 #include "../../engine/io/TemporaryFolder.h"
 #include "../../engine/showcase/Process.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -385,6 +386,37 @@ TEST(Playtest, TheBotPlaysOnPastTheSignOfALockedArea)
     const json answer = game.Send("bot 90");
     ASSERT_TRUE(answer["ok"]) << answer.dump();
     EXPECT_GE(answer["bought"].get<int>(), 3) << answer.dump();
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Playtest, TheBotStartsTheSkillsOnceARestaurantOffersThemAndTheirSlotsShowThemRunningOrResting)
+{
+    Playtest game({}, BRINDLE_PLAYTEST);
+    game.Send("start");
+    // The chain's third restaurant offers the skills once its third station is open.
+    json answer = game.Send("bot 3000 2");
+    ASSERT_TRUE(answer["reached"]) << answer.dump();
+    // A minute at a time until the bar shows each skill running or resting, while the bot is still in that restaurant.
+    json screen;
+    const json* bar = nullptr;
+    for (int minute = 0; minute < 10; ++minute)
+    {
+        answer = game.Send("bot 60");
+        ASSERT_EQ(answer["restaurant"], "2") << answer.dump();
+        screen = game.Send("screen");
+        bar = Button(screen, "Skills");
+        if (bar)
+        {
+            const std::string times = bar->at("text");
+            if (std::count(times.begin(), times.end(), 's') == 3)
+                break;
+        }
+    }
+    ASSERT_NE(bar, nullptr) << screen.dump();
+    // Each slot of the bar writes the time left of a skill that runs or rests; a skill never started writes none.
+    const std::string times = bar->at("text");
+    EXPECT_EQ(std::count(times.begin(), times.end(), 's'), 3) << times;
+    EXPECT_EQ(answer["exceptions"], 0);
     EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -10,9 +10,12 @@
 #include "economy/progress/ProgressTrackingFeature.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/camera/MainCameraView.h"
+#include "framework/tutorial/TutorialIndicators.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
 #include "game/KitSample.h"
@@ -100,7 +103,7 @@ std::vector<Sight> RunningGame::Sights() const
         const Vector3 point = camera->WorldToScreenPoint({floor.x, floor.y, height});
         return Vector2{point.x, point.y};
     };
-    std::vector<GameEntity*> buffer;
+    std::vector<GameEntity*> buffer, slots;
     for (GameEntity* e : game.GetGroup(GameMatcher::Clickable()).GetEntities(buffer))
     {
         if (e->isDestroyed() || e->isHidden() || (!e->hasGridPosition() && !e->hasPosition()))
@@ -120,6 +123,13 @@ std::vector<Sight> RunningGame::Sights() const
             sight.Price = e->price().Value;
             sight.Affordable = e->isAffordable();
             sight.Selected = e->isSelected();
+            for (GameEntity* slot :
+                 game.GetGroup(GameMatcher::AllOf(GameMatcher::StationSlot(), GameMatcher::AssignedStation(),
+                                                  GameMatcher::Clickable(), GameMatcher::GridPosition())
+                                   .NoneOf(GameMatcher::Gift(), GameMatcher::Hidden()))
+                     .GetEntities(slots))
+                if (slot->assignedStation().Value == *e)
+                    sight.Also.push_back(onScreen(Vector2(slot->gridPosition().Value), InputView::Height));
         }
         else
             continue;
@@ -162,7 +172,32 @@ Offers RunningGame::CurrentOffers() const
         offers.Upgrade = cheapest;
     const GameEntity* buy = game.restaurantBuyFeatureEntity();
     offers.NextRestaurant = buy && !buy->isLocked() && buy->isNotification();
+    bool anyOpen = false;
+    for (const GameEntity& skill : game.GetGroup(GameMatcher::ActiveSkill()).GetEntities())
+    {
+        anyOpen = anyOpen || !skill.isLocked();
+        offers.SkillsReady.push_back(!skill.isLocked() && !skill.isDisabled() && !skill.isApply());
+    }
+    if (!anyOpen)
+        offers.SkillsReady.clear();
     return offers;
+}
+
+std::vector<Vector2> RunningGame::Pointers() const
+{
+    std::vector<Vector2> tips;
+    const SceneObject* root = _root.Get();
+    if (!root)
+        return tips;
+    for (SceneObject* top : root->Engine().Scene().TopLevel())
+        for (const TutorialIndicatorView* pointer : top->GetAllInChildren<TutorialIndicatorView>())
+            if (pointer->IsActiveAndEnabled())
+                if (const RectTransform* arrow = pointer->ArrowTransform.Get();
+                    arrow && arrow->Object().ActiveInHierarchy())
+                {
+                    tips.push_back(arrow->WorldRect().Center());
+                }
+    return tips;
 }
 
 std::string RunningGame::Mode() const

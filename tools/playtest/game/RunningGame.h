@@ -31,6 +31,7 @@ public:
     bool Enter(int restaurant) override;
     std::vector<Sight> Sights() const override;
     Offers CurrentOffers() const override;
+    std::vector<Vector2> Pointers() const override;
 
 private:
     Weak<SceneObject> _root;
