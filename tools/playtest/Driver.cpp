@@ -465,10 +465,24 @@ void Driver::Start()
                 Tap(*point);
         }
         else if (!report->IsLoading())
-            return;
+            break;
         if (Elapsed() >= limit)
             throw CommandFailed(fmt::format("the {} was still up after {} s of game time",
                                             consent ? "consent popup" : "loading screen", StartLimit));
+    }
+    if (!_options.Enter || HasEnded())
+        return;
+    auto* report = _engine->Find<GameReport>();
+    const std::string target = std::to_string(*_options.Enter);
+    if (!report || !report->Enter(*_options.Enter))
+        throw CommandFailed(fmt::format("there is no restaurant {} to enter", target));
+    const double until = Elapsed() + StartLimit;
+    while (!HasEnded() && report->Restaurant() != target)
+    {
+        if (Elapsed() >= until)
+            throw CommandFailed(
+                fmt::format("restaurant {} was not entered after {} s of game time", target, StartLimit));
+        Step();
     }
 }
 

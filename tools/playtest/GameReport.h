@@ -68,6 +68,13 @@ public:
     // What stands on the floor to be tapped; nothing while no restaurant is live.
     virtual std::vector<Sight> Sights() const { return {}; }
     virtual Offers CurrentOffers() const { return {}; }
+    // Leaves the restaurant being played for a first visit of restaurant id of the chain; false when this game
+    // cannot, or the world has no such restaurant.
+    virtual bool Enter(int id)
+    {
+        (void)id;
+        return false;
+    }
     // Darkens the screen but for a hole over the object, as a tutorial does, so that only it takes taps; false when
     // this game has no spotlight.
     virtual bool Spotlight(SceneObject& target)

@@ -7,6 +7,7 @@
 #include "app/startup/LoadingScreenView.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/progress/ProgressTrackingFeature.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -16,7 +17,11 @@
 #include "framework/views/EntityViews.h"
 #include "game/KitSample.h"
 #include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
 #include "model/Runtime.h"
+#include "model/config/CityConfig.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/IWorldConfig.h"
 #include "simulation/input/views/InputView.h"
 
 #include <limits>
@@ -133,6 +138,22 @@ std::vector<Sight> RunningGame::Sights() const
             sights.push_back(Sight{.Kind = "lock", .At = {point.x, point.y}});
         }
     return sights;
+}
+
+bool RunningGame::Enter(int id)
+{
+    Contexts* contexts = LiveRestaurant(_root);
+    if (!contexts || id < 0)
+        return false;
+    const auto& cities = contexts->game.worldConfig().Value->Cities();
+    const int city = IdHelper::GetCityIdx(id);
+    if (city >= int(cities.size()) ||
+        IdHelper::GetRestaurantIdx(id) >=
+            int(ConfigAssets::Of(*contexts).Get(cities[std::size_t(city)]).Restaurants.size()))
+        return false;
+    // The jump wraps the index by the live city's size, which a new game's first city never makes smaller.
+    RestaurantCheatExtensions::CheatEnterRestaurant(*contexts, id);
+    return true;
 }
 
 Offers RunningGame::CurrentOffers() const

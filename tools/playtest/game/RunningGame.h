@@ -29,6 +29,7 @@ public:
     bool Spotlight(SceneObject& target) override;
     std::vector<Sight> Sights() const override;
     Offers CurrentOffers() const override;
+    bool Enter(int id) override;
 
 private:
     Weak<SceneObject> _root;
