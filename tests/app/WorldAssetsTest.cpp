@@ -111,7 +111,18 @@ TEST(WorldAssets, SixtyCitiesHoldTheFourHundredAndSixteenRestaurantsAndEachFitsI
         ASSERT_FALSE(restaurant.Scenery.Name.empty());
         const SceneryConfig& scenery = assets.Get(restaurant.Scenery);
         for (const SceneryPiece& piece : scenery.Pieces)
+        {
             EXPECT_TRUE(app.Assets().Read("models/" + piece.Model + ".txt").has_value()) << piece.Model;
+            // A scenery is drawn round one plan; put round another, its landmarks must still stand off the floor.
+            for (const AreaData& area : layout.AreaData)
+                for (const Vector2Int tile : area.WalkableTiles)
+                    if (std::abs(piece.At.x - float(tile.x)) < 1.0f && std::abs(piece.At.y - float(tile.y)) < 1.0f)
+                    {
+                        ADD_FAILURE() << restaurant.Scenery.Name << "'s " << piece.Model << " stands on the floor of "
+                                      << restaurant.Layout.Name;
+                        break;
+                    }
+        }
 
         const auto tables = UpgradeTablesOf(assets, restaurant);
         ASSERT_NE(tables, nullptr) << "every restaurant of the chain has upgrades";

@@ -59,6 +59,35 @@ DECORATIONS = ["KettleBayDecoration", "FernwickDecoration"]
 SHIPPED = set()
 
 
+def floor_tiles(plan):
+    """The tiles of a plan's floor map, by the plan's origin."""
+    rows, reading, origin = [], False, (0, 0)
+    for line in open(os.path.join(ASSETS, plan)).read().splitlines():
+        if line.startswith("floor:"):
+            reading = True
+            continue
+        if reading and line.startswith("  "):
+            rows.append(line[2:])
+            continue
+        reading = False
+        if line.startswith("origin:"):
+            origin = tuple(int(v) for v in line.split(":")[1].split())
+    return [(origin[0] + x, origin[1] + len(rows) - 1 - y) for y, row in enumerate(rows) for x, ch in enumerate(row)
+            if ch != "."]
+
+
+# A scenery's landmarks are placed for the plan it was drawn round: it fits another plan only if none of them
+# stands on that plan's floor or right beside it.
+def fits(scenery, plan, cache={}):
+    key = (scenery, plan)
+    if key not in cache:
+        with open(os.path.join(ASSETS, scenery + ".json")) as f:
+            pieces = json.load(f).get("Pieces", [])
+        tiles = floor_tiles(plan)
+        cache[key] = not any(abs(p["At"][0] - x) < 1.6 and abs(p["At"][1] - y) < 1.6 for p in pieces for x, y in tiles)
+    return cache[key]
+
+
 def dishes():
     folder = os.path.join(ASSETS, "items")
     found = sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json"))
@@ -95,15 +124,15 @@ def file_name(name):
 
 
 ICON_MOTIFS = [
-    # A house, a lighthouse, a windmill, a tree, hills, a boat, a bridge, a tower.
+    # A house, a lighthouse, a windmill, a pine, hills, a boat, a bridge, a tower.
     '<path d="M30 74V50l20-16 20 16v24z" fill="{a}"/><path d="M26 52l24-20 24 20" fill="{b}"/>'
     '<path d="M44 74V60h12v14z" fill="{c}"/>',
     '<path d="M42 76l3-40h10l3 40z" fill="{a}"/><path d="M40 36h20l-4-10h-12z" fill="{b}"/>'
     '<path d="M44 50h12M43 62h14" fill="none"/>',
     '<path d="M38 76l4-30h16l4 30z" fill="{a}"/><path d="M50 40l-18-14M50 40l18-14M50 40l-14 18M50 40l14 18"'
     ' fill="none"/><circle cx="50" cy="40" r="5" fill="{b}"/>',
-    '<path d="M46 78V58h8v20z" fill="{c}"/><circle cx="50" cy="44" r="20" fill="{a}"/>'
-    '<circle cx="42" cy="40" r="4" fill="{b}"/><circle cx="58" cy="48" r="4" fill="{b}"/>',
+    '<path d="M46 80V66h8v14z" fill="{c}"/><path d="M50 22l18 26H32z" fill="#7CCB7A"/>'
+    '<path d="M50 36l22 32H28z" fill="#3DBE6B"/><circle cx="44" cy="56" r="3" fill="{b}"/>',
     '<path d="M8 70l22-24 14 14 16-22 32 32c-4 14-20 24-42 24S12 84 8 70z" fill="{a}"/>'
     '<circle cx="70" cy="28" r="8" fill="{b}"/>',
     '<path d="M24 62h52l-8 12H32z" fill="{a}"/><path d="M50 26v34M50 28l18 26H50z" fill="{b}"/>',
@@ -123,7 +152,7 @@ def city_icon(city):
     sky = ICON_SKIES[city % len(ICON_SKIES)]
     ground = ICON_GROUNDS[(city * 5) % len(ICON_GROUNDS)]
     a, b, c = ICON_PAINTS[(city * 7) % len(ICON_PAINTS)]
-    motif = ICON_MOTIFS[(city * 3) % len(ICON_MOTIFS)].format(a=a, b=b, c=c)
+    motif = ICON_MOTIFS[(city * 3 + city // len(ICON_SKIES)) % len(ICON_MOTIFS)].format(a=a, b=b, c=c)
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">\n'
         '  <g stroke="#33304A" stroke-width="5" stroke-linejoin="round" stroke-linecap="round">\n'
@@ -145,7 +174,8 @@ def compose():
     total = sum(6 if c in SIX else 7 for c in range(1, CITY_COUNT))
     pool = restaurant_names(total - 1, taken)
     themes = sorted(names.THEMES)
-    dish_at, scenery_at, named = 0, 0, 0
+    dish_at, named, scenery_turns = 0, 0, {}
+    last_scenery = "scenery/HarbourHall"
     cities = ["cities/KettleBay"]
     for city in range(1, CITY_COUNT):
         count = 6 if city in SIX else 7
@@ -160,7 +190,7 @@ def compose():
                 name = pool[named]
                 named += 1
             stations = STATIONS_BY_PLACE[place]
-            plans = PLANS[stations]
+            plans = [p for p in PLANS[stations] if any(fits(sc, p) for sc in SCENERIES)]
             plan = plans[(city + place) % len(plans)]
             served = []
             while len(served) < stations:
@@ -168,8 +198,14 @@ def compose():
                 dish_at += 1
                 if dish not in served:
                     served.append(dish)
-            scenery = SCENERIES[scenery_at % len(SCENERIES)]
-            scenery_at += 1
+            # Each plan steps through the sceneries that fit it, never the one next door.
+            fitting = [sc for sc in SCENERIES if fits(sc, plan) and sc != last_scenery]
+            if not fitting:
+                raise SystemExit(f"no scenery fits {plan} beside {last_scenery}")
+            turn = scenery_turns.get(plan, 0)
+            scenery_turns[plan] = turn + 1
+            scenery = fitting[turn % len(fitting)]
+            last_scenery = scenery
             theme = themes[(city * 7 + place * 5) % len(themes)]
             restaurant = {
                 "RestaurantName": name,
