@@ -189,7 +189,9 @@ TEST(WorldAssets, EveryRestaurantAndEveryEventOpensWithoutAnError)
         ASSERT_TRUE(game.hasRestaurantId()) << place.Id;
         EXPECT_EQ(game.restaurantId().Value, place.Id);
         EXPECT_EQ(console.ErrorCount(), errors) << place.Id << ": " << console.Recent().back().Text;
-        EXPECT_FALSE(game.GetGroup(GameMatcher::StationIdx()).Empty()) << place.Id;
+        const GameEntity* first = ContextsExtensions::GetEntityWithStationIdx(game, 0);
+        ASSERT_NE(first, nullptr) << place.Id;
+        EXPECT_TRUE(first->hasPrice()) << place.Id << ": the first station has no price to open it at";
     }
 
     // Each event in its own mode, on a record of its own, as the switch of mode makes it.

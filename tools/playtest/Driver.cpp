@@ -678,7 +678,10 @@ bool Driver::BotMove(BotTally& tally)
         return find([&](const VisibleButton& b) { return b.Enabled && b.Text == wanted; });
     };
 
-    // Panels that open by themselves and ask only for a tap: the grand opening, a new city, the earnings while away.
+    // Panels that open by themselves and ask only for a tap: a new city, the grand opening, the earnings while away.
+    // The city's greeting stands over the grand opening and goes first.
+    if (const VisibleButton* cook = text("Let's cook"))
+        return tap(*cook);
     if (const VisibleButton* open = text("Open"))
         return tap(*open);
     if (const VisibleButton* collect = text("Collect"))

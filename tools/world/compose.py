@@ -245,7 +245,8 @@ def compose():
     return files
 
 
-# Tuned with the playing bot: the first restaurant of a city climbs on steeper prices.
+# A restaurant's own factor on the curve's climbing product: 1 everywhere so far. Raise it for a place that
+# tools/world/pace.py finds too slow, lower it for one too quick.
 def ease(city, place):
     return 1.0
 
