@@ -127,6 +127,21 @@ TEST(WorldAssets, SixtyCitiesHoldTheFourHundredAndSixteenRestaurantsAndEachFitsI
         const auto tables = UpgradeTablesOf(assets, restaurant);
         ASSERT_NE(tables, nullptr) << "every restaurant of the chain has upgrades";
         EXPECT_EQ(tables->TableCountUpgradeData.size(), layout.Tables.size()) << "one table row for each table";
+        if (restaurant.Pacing)
+        {
+            std::set<std::string> titles;
+            const auto distinct = [&](const auto& rows) {
+                for (const auto& row : rows)
+                    EXPECT_TRUE(titles.insert(row.Title).second) << row.Title << " names two upgrades";
+            };
+            distinct(tables->AllItemProfitUpgrades);
+            distinct(tables->WorkerCountUpgrades);
+            distinct(tables->WorkerSpeedUpgrades);
+            distinct(tables->CustomerCountUpgrades);
+            distinct(tables->CarCountUpgrades);
+            distinct(tables->TableCountUpgradeData);
+            distinct(tables->SubAreaUnlockUpgradeData);
+        }
         // The dearest station's top level, and so every price of the restaurant, stays far inside a double.
         const double top = 3.0 * std::pow(50.0, double(restaurant.Items.size() - 1)) *
                            std::pow(1.26, double(restaurant.MaxStationLevel - 1)) * 3000.0;

@@ -220,10 +220,15 @@ std::shared_ptr<const RestaurantUpgradeConfig> RestaurantConfigReader::DeriveUpg
     for (const LazyRef<ItemConfig>& item : config.Items)
         dishes.push_back(assets.Load(item));
     const auto layout = assets.Load(config.Layout);
+    // The theme's own titles first; a restaurant with more rows than they go round goes on into the other themes.
+    std::vector<std::string> titleRoll = theme->second;
+    for (const auto& [name, list] : titles->Themes)
+        if (name != pacing.Theme)
+            titleRoll.insert(titleRoll.end(), list.begin(), list.end());
     PacedUpgrades::Inputs inputs{.RestaurantId = pacing.RestaurantId,
                                  .MaxStationLevel = config.MaxStationLevel,
                                  .Curve = curve.get(),
-                                 .Titles = &theme->second,
+                                 .Titles = &titleRoll,
                                  .TitleOffset = pacing.TitleOffset,
                                  .Ease = pacing.Ease,
                                  .Dishes = {},
