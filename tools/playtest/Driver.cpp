@@ -743,23 +743,28 @@ bool Driver::BotMove(BotTally& tally)
     }
 
     // On the floor: what is wrapped or lying there first, then the cheapest purchase.
-    const auto inReach = [&](Vector2 at) {
-        // Clear of the top bar and of the buttons and panels along the bottom.
+    // Clear of the top bar and of the buttons and panels along the bottom. A station's panel opens below it when
+    // there is no room above, so a station is in reach only high enough for its panel to fit under it.
+    const auto inReach = [&](Vector2 at, float lowest = 0.72f) {
         const float fromTop = float(size.y) - at.y;
         return at.x >= 0.0f && at.x < float(size.x) && fromTop > float(size.y) * 0.12f &&
-               fromTop < float(size.y) * 0.72f;
+               fromTop < float(size.y) * lowest;
     };
     const auto tapFloor = [&](const Sight& sight) {
-        if (inReach(sight.At))
+        const bool station = sight.Kind == "station";
+        if (inReach(sight.At, station ? 0.45f : 0.72f))
         {
             Tap(sight.At);
             ++tally.Taps;
             return true;
         }
         // Scroll the camera towards it: a drag moves the floor with the finger.
-        const float middle = float(size.y) * 0.45f;
-        const float shift = std::clamp(middle - sight.At.y, -float(size.y) * 0.3f, float(size.y) * 0.3f);
-        const Vector2 from{float(size.x) * 0.5f, middle - shift * 0.5f};
+        const float middle = float(size.y) * (station ? 0.7f : 0.45f);
+        // Short strokes for a station, whose window of reach is narrower than the camera's glide after a long one.
+        const float stroke = float(size.y) * (station ? 0.12f : 0.3f);
+        const float shift = std::clamp(middle - sight.At.y, -stroke, stroke);
+        // From about the middle of the screen, clear of the panels and bubbles that a drag could catch.
+        const Vector2 from{float(size.x) * 0.5f, float(size.y) * 0.5f - shift * 0.5f};
         Drag(from, from + Vector2{0.0f, shift});
         // The camera glides on a little after the finger has gone.
         RunSeconds(0.5);
