@@ -426,7 +426,7 @@ Answer Driver::Execute(std::string_view line)
             const double id = ParseNumber(words[1], "ID");
             auto* report = _engine->Find<GameReport>();
             if (!report || !report->Enter(int(id)))
-                throw CommandFailed("there is no restaurant to leave yet");
+                throw CommandFailed(fmt::format("there is no restaurant {} to enter", int(id)));
             // The jump waits behind its overlay before the entry.
             const double limit = Elapsed() + 5.0;
             const std::string target = fmt::format("{}", int(id));
@@ -506,10 +506,24 @@ void Driver::Start()
                 Tap(*point);
         }
         else if (!report->IsLoading())
-            return;
+            break;
         if (Elapsed() >= limit)
             throw CommandFailed(fmt::format("the {} was still up after {} s of game time",
                                             consent ? "consent popup" : "loading screen", StartLimit));
+    }
+    if (!_options.Enter || HasEnded())
+        return;
+    auto* report = _engine->Find<GameReport>();
+    const std::string target = std::to_string(*_options.Enter);
+    if (!report || !report->Enter(*_options.Enter))
+        throw CommandFailed(fmt::format("there is no restaurant {} to enter", target));
+    const double until = Elapsed() + StartLimit;
+    while (!HasEnded() && report->Restaurant() != target)
+    {
+        if (Elapsed() >= until)
+            throw CommandFailed(
+                fmt::format("restaurant {} was not entered after {} s of game time", target, StartLimit));
+        Step();
     }
 }
 
@@ -794,7 +808,10 @@ bool Driver::BotMove(BotTally& tally)
         }
     }
 
-    // Panels that open by themselves and ask only for a tap: the grand opening, a new city, the earnings while away.
+    // Panels that open by themselves and ask only for a tap: a new city, the grand opening, the earnings while away.
+    // The city's greeting stands over the grand opening and goes first.
+    if (const VisibleButton* cook = text("Let's cook"))
+        return tap(*cook);
     if (const VisibleButton* open = text("Open"))
         return tap(*open);
     if (const VisibleButton* collect = text("Collect"))

@@ -38,6 +38,8 @@ struct Options
     double FrameSeconds = 1.0 / 60.0;
     Vector2Int Size{540, 960};
     bool Debug = false;
+    // A restaurant that `start` goes on to enter on its first visit, as the debug page's jump does.
+    std::optional<int> Enter;
 };
 
 // A command that could not be done (exit status 1).

@@ -74,11 +74,11 @@ public:
     // What stands on the floor to be tapped; nothing while no restaurant is live.
     virtual std::vector<Sight> Sights() const { return {}; }
     virtual Offers CurrentOffers() const { return {}; }
-    // Leaves the live restaurant for the one of that id, as the debug options' jump does; false when this game
-    // cannot jump.
-    virtual bool Enter(int restaurant)
+    // Leaves the restaurant being played for a first visit of restaurant id of the chain; false when this game
+    // cannot, or the world has no such restaurant.
+    virtual bool Enter(int id)
     {
-        (void)restaurant;
+        (void)id;
         return false;
     }
     // Lays the live restaurant's surroundings anew in the scenery of that name (under assets/scenery/), with the

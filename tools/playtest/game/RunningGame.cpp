@@ -20,8 +20,11 @@
 #include "framework/views/EntityViews.h"
 #include "game/KitSample.h"
 #include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
 #include "model/Runtime.h"
+#include "model/config/CityConfig.h"
 #include "model/config/ConfigAssets.h"
+#include "model/config/IWorldConfig.h"
 #include "model/config/SceneryConfig.h"
 #include "simulation/input/views/InputView.h"
 #include "world/decorations/RestaurantSceneryView.h"
@@ -153,6 +156,22 @@ std::vector<Sight> RunningGame::Sights() const
     return sights;
 }
 
+bool RunningGame::Enter(int id)
+{
+    Contexts* contexts = LiveRestaurant(_root);
+    if (!contexts || id < 0)
+        return false;
+    const auto& cities = contexts->game.worldConfig().Value->Cities();
+    const int city = IdHelper::GetCityIdx(id);
+    if (city >= int(cities.size()) ||
+        IdHelper::GetRestaurantIdx(id) >=
+            int(ConfigAssets::Of(*contexts).Get(cities[std::size_t(city)]).Restaurants.size()))
+        return false;
+    // The jump wraps the index by the live city's size, which a new game's first city never makes smaller.
+    RestaurantCheatExtensions::CheatEnterRestaurant(*contexts, id);
+    return true;
+}
+
 Offers RunningGame::CurrentOffers() const
 {
     Offers offers;
@@ -263,15 +282,6 @@ bool RunningGame::Spotlight(SceneObject& target)
     GameEntity& spotlight = SpotLightExtensions::GetSpotlight(*contexts);
     spotlight.ReplaceTransform(Weak<SceneObject>(&target));
     spotlight.isActive(true);
-    return true;
-}
-
-bool RunningGame::Enter(int restaurant)
-{
-    Contexts* contexts = LiveRestaurant(_root);
-    if (!contexts)
-        return false;
-    RestaurantCheatExtensions::CheatEnterRestaurant(*contexts, restaurant);
     return true;
 }
 
