@@ -181,12 +181,15 @@ Offers RunningGame::CurrentOffers() const
     GameContext& game = contexts->game;
     std::vector<GameEntity*> buffer;
     double cheapest = std::numeric_limits<double>::infinity();
-    for (GameEntity* upgrade :
-         game.GetGroup(GameMatcher::AllOf(GameMatcher::RestaurantUpgrade(), GameMatcher::RestaurantUpgradeIdx(),
-                                          GameMatcher::Affordable(), GameMatcher::Price()))
-             .GetEntities(buffer))
-        if (!upgrade->isApply())
-            cheapest = std::min(cheapest, upgrade->price().Value);
+    // While the list is locked (no station open yet) its upgrades cannot be bought, however cheap.
+    const GameEntity* list = game.restaurantUpgradeFeatureEntity();
+    if (list && !list->isLocked())
+        for (GameEntity* upgrade :
+             game.GetGroup(GameMatcher::AllOf(GameMatcher::RestaurantUpgrade(), GameMatcher::RestaurantUpgradeIdx(),
+                                              GameMatcher::Affordable(), GameMatcher::Price()))
+                 .GetEntities(buffer))
+            if (!upgrade->isApply())
+                cheapest = std::min(cheapest, upgrade->price().Value);
     if (cheapest < std::numeric_limits<double>::infinity())
         offers.Upgrade = cheapest;
     const GameEntity* buy = game.restaurantBuyFeatureEntity();
