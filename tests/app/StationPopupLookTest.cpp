@@ -91,5 +91,36 @@ TEST_F(StationPopupLook, StandsOverItsStationOnTheScreenAndTakesTapsWhereItIsDra
     }
 }
 
+// With the floor scrolled so that the station stands low, the panel opens below it and the floor rises until the
+// panel, its buy button too, is on the screen; the floor stays where it rose to.
+TEST_F(StationPopupLook, AStationLowOnTheScreenLiftsTheFloorUntilItsPanelFits)
+{
+    const Vector2Int screen{540, 960};
+    TestApp app(TestApp::ShippedAssets(), screen);
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    GameEntity* station = ContextsExtensions::GetEntityWithStationIdx(game, 0);
+    ASSERT_NE(station, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return !station->isHidden(); }, 30.0));
+    SceneObject& dolly = *game.mainCamera().Value.Get()->Object().Parent();
+    Vector3 position = dolly.Position();
+    position.y = game.cameraScrollLimits().Max;
+    dolly.SetPosition(position);
+    app.RunFor(0.2);
+
+    StationUpgradePopupView* view = Open(app, *station);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsBelow()) << "a station low on the screen would not show the case";
+    EXPECT_LT(dolly.Position().y, position.y) << "the floor rose";
+    const Rect panel = view->PopupParent->WorldRect();
+    EXPECT_GE(panel.Min().y, 0.0f);
+    EXPECT_LE(panel.Max().y, float(screen.y));
+    const Rect buy = view->BuyButton->Object().Require<RectTransform>().WorldRect();
+    EXPECT_GE(buy.Min().y, 0.0f);
+    const float risen = dolly.Position().y;
+    app.RunFor(1.0);
+    EXPECT_FLOAT_EQ(dolly.Position().y, risen);
+}
+
 } // namespace
 } // namespace brindle

@@ -174,6 +174,8 @@ public:
             _yPos = dolly->Position().y;
         }
         _yPos += _delta;
+        if (MainCameraView* view = View())
+            _yPos += view->TakeScroll();
         if (_yPos > max)
             _yPos = max;
         if (_yPos < min)
@@ -191,6 +193,15 @@ private:
         if (!_game.hasRestaurantConfig() || !_game.restaurantConfig().Value)
             return 0.5f;
         return ConfigAssets::Of(_contexts).Get(_game.restaurantConfig().Value->Layout).RestaurantBounds.CameraStartPos;
+    }
+
+    MainCameraView* View() const
+    {
+        const GameEntity* camera = _game.mainCameraEntity();
+        if (!camera || !camera->hasViewObjectLink())
+            return nullptr;
+        SceneObject* object = camera->viewObjectLink().Value.Get();
+        return object ? object->Get<MainCameraView>() : nullptr;
     }
 
     SceneObject* FindDolly()

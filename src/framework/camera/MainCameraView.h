@@ -5,6 +5,7 @@
 #include "framework/views/EntityView.h"
 
 #include <string_view>
+#include <utility>
 
 namespace brindle
 {
@@ -31,12 +32,19 @@ public:
 
     // Sets both cameras' orthographic size, or zooms them there over three seconds from where they are now.
     void SetOrthoSize(float size, bool animated);
+    // Asks the scroll to move the camera this many tiles up the floor at its next step, within its limits; a panel
+    // that needs room on the screen asks so.
+    void ScrollBy(float tiles) { _pendingScroll += tiles; }
+    // What was asked since the last call.
+    float TakeScroll() { return std::exchange(_pendingScroll, 0.0f); }
 
 protected:
     void Setup() override;
 
 private:
     void Apply(float size);
+
+    float _pendingScroll = 0.0f;
 };
 
 void BuildMainCamera(SceneObject& root);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/camera/MainCameraView.h"
 #include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
@@ -109,6 +110,8 @@ void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
     entity.AddGridPositionListener(Weak<IGridPositionListener>(this));
     _shown = {};
     _below = false;
+    _settling = SettleSeconds;
+    _rise = 0.0f;
     GameContext& game = contexts.game;
     if (GameEntity* station = Station())
     {
@@ -211,6 +214,13 @@ void StationUpgradePopupView::Place(bool layOut)
             // The top bar's counters keep the upper tenth of the screen.
             turn = top > camera->PixelRect().Height * 0.9f;
             below = (point.y - station.y) / pixels;
+            // Under the station the panel may reach past the screen's bottom: then the floor moves up to make room,
+            // while the panel is opening.
+            const float bottom = point.y - (below + kit::Size::Step * 4 + size.y) * pixels;
+            const float margin = kit::Size::Step * 2 * pixels;
+            const float perTile = point.y - station.y;
+            if (_settling > 0.0f && turn && bottom < margin && perTile > 0.0f)
+                _rise = (margin - bottom) / perTile;
         }
     }
     _below = turn;
@@ -221,12 +231,30 @@ void StationUpgradePopupView::Place(bool layOut)
         arrow->SetAnchoredPosition({0.0f, edge});
 }
 
+void StationUpgradePopupView::Rise(float tiles)
+{
+    GameContext& game = LinkedContexts().game;
+    const GameEntity* camera = game.mainCameraEntity();
+    if (tiles <= 0.0f || !camera || !camera->hasViewObjectLink())
+        return;
+    if (SceneObject* object = camera->viewObjectLink().Value.Get())
+        if (auto* view = object->Get<MainCameraView>())
+            view->ScrollBy(-tiles);
+}
+
 void StationUpgradePopupView::OnUpdate()
 {
     if (!IsBound())
         return;
     // The camera scrolls under an open panel; its size is as the last layout left it.
+    _rise = 0.0f;
     Place(false);
+    const float dt = Engine().Time().DeltaTime();
+    if (_settling > 0.0f)
+    {
+        _settling -= dt;
+        Rise(std::min(1.0f, dt * 12.0f) * _rise);
+    }
     if (GameEntity* station = Station())
         if (const Shown now = Read(LinkedContexts().game, *station); !(now == _shown))
             Show(now);
@@ -279,7 +307,13 @@ void StationUpgradePopupView::Show(const Shown& shown)
                            CoinExtension::FormatCost(shown.Price, true, CurrencyType::Cash));
     }
     if (BeveledViewButton* buy = BuyButton.Get())
-        buy->SetInteractable(!shown.Max && shown.Affordable);
+    {
+        const bool possible = !shown.Max && shown.Affordable;
+        buy->SetInteractable(possible);
+        // Greyed while the cash falls short, as every other buy button is.
+        if (SceneObject* face = buy->Object().Find("Face"))
+            face->Require<UiImage>().SetTint(possible ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
+    }
     _shown = shown;
 }
 

@@ -20,7 +20,8 @@ class UiImage;
 // The panel of a tapped station, standing in the world over it with an arrow that points at it: the dish, its level
 // and tier stars, the progress to the next tier, what a dish sells for and how long it takes, and the button that
 // unlocks or upgrades the station. The panel slides sideways to stay inside the camera's framing while the arrow
-// stays over the station, and opens below the station when there is no room for it above. A tap on the floor closes
+// stays over the station, and opens below the station when there is no room for it above; when it would reach past
+// the screen's bottom there, the floor glides up as it opens until it fits. A tap on the floor closes
 // it (the station systems destroy the popup entity); so does its close button.
 class StationUpgradePopupView final : public EntityViewOld, public IGridPositionListener
 {
@@ -30,6 +31,8 @@ public:
     static constexpr float UnitsPerReferenceUnit = 1.0f / 120.0f;
     // Reference units from the popup's point to the arrow's tip, clearing the station's machine.
     static constexpr float Lift = 48.0f;
+    // How long after opening the floor may still move to make room for the panel.
+    static constexpr float SettleSeconds = 0.4f;
 
     Weak<brindle::Canvas> Canvas;
     Weak<CanvasGroup> FadeGroup;
@@ -77,11 +80,16 @@ private:
     // lays the panel out first when asked, for a size that the last layout did not see yet.
     void Place(bool layOut);
     GameEntity* Station() const;
+    // Asks the camera's scroll to move down the floor by this many tiles, so the floor rises on the screen.
+    void Rise(float tiles);
 
     Shown _shown;
     Tween _open;
     float _size = 1.0f;
     bool _below = false;
+    float _settling = 0.0f;
+    // Tiles the floor still has to rise for the panel to fit, as the last placing found.
+    float _rise = 0.0f;
 };
 
 void BuildStationUpgradePopup(SceneObject& root);
