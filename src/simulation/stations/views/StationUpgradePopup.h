@@ -33,6 +33,8 @@ public:
     static constexpr float Lift = 48.0f;
     // How long after opening the floor may still move to make room for the panel.
     static constexpr float SettleSeconds = 0.4f;
+    // The share of the screen's height that the panel and its arrow may take at most.
+    static constexpr float MostOfTheHeight = 0.8f;
 
     Weak<brindle::Canvas> Canvas;
     Weak<CanvasGroup> FadeGroup;
@@ -88,6 +90,8 @@ private:
     float _size = 1.0f;
     bool _below = false;
     float _settling = 0.0f;
+    // Whether the first placing after opening has shrunk the panel to the screen's height where it had to.
+    bool _fitted = false;
     // Tiles the floor still has to rise for the panel to fit, as the last placing found.
     float _rise = 0.0f;
 };
