@@ -103,9 +103,11 @@ TEST_F(CityFlight, TheLastRestaurantFliesToTheNextCityOnceEveryStationIsAtItsTop
     EXPECT_FALSE(Shown(app, "CityOpenUiView"));
     SceneObject* opening = Shown(app, "RestaurantOpenUiView");
     ASSERT_TRUE(opening) << "the grand opening follows the greeting";
-    app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
+    // Its close button opens the restaurant as its open button does, since there is no other way on.
+    app.Tap(opening->Require<RestaurantOpenUiView>().CloseButton->Object());
     app.RunFor(0.3);
     EXPECT_FALSE(game.restaurantIdEntity()->isLocked());
+    EXPECT_FALSE(Shown(app, "RestaurantOpenUiView"));
     EXPECT_FALSE(Shown(app, "RestaurantUiView/Sides/CityButtonParent/FlyToNextCity"));
     EXPECT_FALSE(game.cityUpgradeOverlayViewEntity());
     ExpectNoExceptions(app);
