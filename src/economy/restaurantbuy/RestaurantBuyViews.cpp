@@ -241,6 +241,8 @@ void RestaurantOpenUiView::Setup()
     RestaurantNameLabel->SetText(GameModeContextExtensions::IsGameMode(game, GameMode::Event) ? "Welcome to " + name
                                                                                               : name);
     OpenButton->AddClickListener([this] { Open(); });
+    if (ViewButton* close = CloseButton.Get())
+        close->AddClickListener([this] { Open(); });
     Object().SetAsLastSibling();
     Object().SetActive(Entity().isOpen());
 }
@@ -324,6 +326,7 @@ void BuildRestaurantOpenUiView(SceneObject& root)
     kit::Paragraph(body, "The kitchen is ready and the first guests are at the door.");
     auto& row = kit::Row(body);
     view.OpenButton = kit::Button(row, "Open", kit::Tone::Go);
+    view.CloseButton = kit::PopupCloseButton(root);
 }
 
 void UnlockParticlesView::Link(Contexts& contexts, GameEntity& entity)

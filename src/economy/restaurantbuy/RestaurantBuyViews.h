@@ -85,7 +85,8 @@ class RestaurantOpenUiView final : public GameEntityView
 public:
     static constexpr std::string_view TemplateName = "RestaurantOpenUiView";
 
-    Weak<ViewButton> OpenButton;
+    // Its close button opens the restaurant too: there is no other way on.
+    Weak<ViewButton> OpenButton, CloseButton;
     Weak<Text> RestaurantNameLabel;
 
 protected:

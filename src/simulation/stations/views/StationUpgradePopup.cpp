@@ -111,6 +111,7 @@ void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
     entity.AddGridPositionListener(Weak<IGridPositionListener>(this));
     _shown = {};
     _below = false;
+    _fitted = false;
     GameContext& game = contexts.game;
     if (GameEntity* station = Station())
     {
@@ -207,6 +208,20 @@ void StationUpgradePopupView::Place(bool layOut)
         const Vector3 station = camera->WorldToScreenPoint(at - Vector3{0.0f, 1.0f, 0.0f});
         const Vector3 oneUnitUp = camera->WorldToScreenPoint(at + camera->Object().Rotation() * Vector3{0, unit, 0});
         const float pixels = glm::length(Vector2(oneUnitUp) - Vector2(point));
+        // In a window wider than it is tall the floor is framed larger, and so would the panel be: it shrinks until
+        // it and its arrow take at most this share of the screen's height.
+        const float tallest = camera->PixelRect().Height * MostOfTheHeight;
+        const float whole = (arrowReach + size.y) * pixels;
+        if (!_fitted && pixels > 0.0f)
+        {
+            _fitted = true;
+            if (whole > tallest)
+            {
+                _size *= tallest / whole;
+                Place(false);
+                return;
+            }
+        }
         if (pixels > 0.0f)
         {
             const float height = camera->PixelRect().Height;

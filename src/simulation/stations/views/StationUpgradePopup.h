@@ -20,7 +20,8 @@ class UiImage;
 // The panel of a tapped station, standing in the world over it with an arrow that points at it: the dish, its level
 // and tier stars, the progress to the next tier, what a dish sells for and how long it takes, and the button that
 // unlocks or upgrades the station. The panel slides sideways to stay inside the camera's framing while the arrow
-// stays over the station, and opens below the station when there is no room for it above. A tap on the floor closes
+// stays over the station, and opens below the station when there is no room for it above; where neither side has
+// room it slides back onto the screen over the station. A tap on the floor closes
 // it (the station systems destroy the popup entity); so does its close button.
 class StationUpgradePopupView final : public EntityViewOld, public IGridPositionListener
 {
@@ -30,6 +31,8 @@ public:
     static constexpr float UnitsPerReferenceUnit = 1.0f / 120.0f;
     // Reference units from the popup's point to the arrow's tip, clearing the station's machine.
     static constexpr float Lift = 48.0f;
+    // The share of the screen's height that the panel and its arrow may take at most.
+    static constexpr float MostOfTheHeight = 0.8f;
 
     Weak<brindle::Canvas> Canvas;
     Weak<CanvasGroup> FadeGroup;
@@ -108,6 +111,8 @@ private:
     GameEntityRef _gemSpawn;
     float _size = 1.0f;
     bool _below = false;
+    // Whether the first placing after opening has shrunk the panel to the screen's height where it had to.
+    bool _fitted = false;
 };
 
 void BuildStationUpgradePopup(SceneObject& root);
