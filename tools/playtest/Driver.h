@@ -38,6 +38,8 @@ struct Options
     double FrameSeconds = 1.0 / 60.0;
     Vector2Int Size{540, 960};
     bool Debug = false;
+    // Sets up no drawing, so that a run weighs what the game does without a window; shots then fail.
+    bool NoDrawing = false;
 };
 
 // A command that could not be done (exit status 1).
