@@ -205,8 +205,10 @@ Mesh ReadPrimitive(std::string_view kind, LineReader& reader, const Palette& pal
         for (const Vector2 point : profile)
             across = std::max(across, 2.0f * point.x);
     const int count = sides ? *sides : across >= 0.4f ? 24 : across >= 0.15f ? 16 : 12;
-    Mesh shape = isBox        ? shapes::RoundedBox(size, round, paint->Tone)
-                 : isCylinder ? shapes::Cylinder(size, round, paint->Tone, count)
+    // Likewise a rounded edge gets as many steps as its radius shows: a few hundredths is a bevel of two pixels.
+    const int steps = round >= 0.06f ? 3 : round >= 0.025f ? 2 : 1;
+    Mesh shape = isBox        ? shapes::RoundedBox(size, round, paint->Tone, steps)
+                 : isCylinder ? shapes::Cylinder(size, round, paint->Tone, count, steps)
                  : isCone     ? shapes::Cone(size, top, paint->Tone, count)
                  : isLathe    ? shapes::Lathe(profile, paint->Tone, count)
                               : shapes::Sphere(size, paint->Tone, count);
