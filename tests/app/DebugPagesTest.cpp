@@ -260,11 +260,13 @@ TEST(StatsPage, ListsEveryNodeOfEveryTreeIndentedByItsLayerAndGoesWhenClosed)
         << "a root for every type";
     EXPECT_GT(std::count(indents.begin(), indents.end(), 140.0f), 0) << "a station's nodes";
 
+    const Weak<StatTypeDebugView> alive(&view);
     view.CloseButton->FakeClick();
     game.App.RunFor(0.2);
     SceneObject* closed = game.App.Contexts().ui.safeAreaParent().Value->Find("StatTypeDebugView");
     EXPECT_FALSE(closed && closed->ActiveInHierarchy());
-    EXPECT_FALSE(view.IsBound()) << "its entity is gone";
+    EXPECT_FALSE(alive && alive->IsBound()) << "its entity is gone";
+
     EXPECT_EQ(game.App.Engine().Console().ExceptionCount(), 0);
 }
 

@@ -138,19 +138,22 @@ Driver::Driver(const Options& options, const Game& game) : _options(options)
 
     // Drawing is set up before the game starts, so that what it renders at start (icons) has pixels. Frames do not
     // draw: a shot draws the frame that is there, which keeps the run as fast as the game's own work.
-    try
-    {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        _gl = GlContext::Offscreen();
-        KeepGraphicsDriversLoaded();
-        _target = std::make_unique<RenderTarget>(_options.Size);
-    }
-    catch (const std::exception& error)
-    {
-        _noShots = error.what();
-        _target.reset();
-        _gl.reset();
-    }
+    if (_options.NoDrawing)
+        _noShots = "the driver was started with --no-drawing";
+    else
+        try
+        {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            _gl = GlContext::Offscreen();
+            KeepGraphicsDriversLoaded();
+            _target = std::make_unique<RenderTarget>(_options.Size);
+        }
+        catch (const std::exception& error)
+        {
+            _noShots = error.what();
+            _target.reset();
+            _gl.reset();
+        }
 
     _clock = std::make_shared<ManualClock>(_options.Now);
     _engine = std::make_unique<Engine>(EngineOptions{

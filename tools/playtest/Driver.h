@@ -40,6 +40,8 @@ struct Options
     bool Debug = false;
     // A restaurant that `start` goes on to enter on its first visit, as the debug page's jump does.
     std::optional<int> Enter;
+    // Sets up no drawing, so that a run weighs what the game does without a window; shots then fail.
+    bool NoDrawing = false;
 };
 
 // A command that could not be done (exit status 1).
