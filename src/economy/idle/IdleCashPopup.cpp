@@ -207,15 +207,17 @@ void BuildIdleCashPopup(SceneObject& root)
     view.DurationProgressBar = kit::Bar(body, kit::Tone::Cash);
     view.IdleDurationLabel = kit::Paragraph(body, "");
     // The multipliers that stats give: a coin over the earnings', a clock over the longest time paid.
-    GameAssets& assets = GameAssets::Of(root.Engine());
+    GameAssets* assets = root.Engine().Find<GameAssets>();
     auto& multipliers = kit::Row(body);
     multipliers.SetName("Multipliers");
     const kit::CounterParts value = kit::Counter(multipliers, "ValueMultiplier", 220);
-    value.Icon.SetSprite(assets.Sprite("icons/currency/cash.svg"));
+    if (assets)
+        value.Icon.SetSprite(assets->Sprite("icons/currency/cash.svg"));
     view.ValueMultiplierLabel = value.Amount;
     view.ValueMultiplierParent = value.Root;
     const kit::CounterParts duration = kit::Counter(multipliers, "DurationMultiplier", 220);
-    duration.Icon.SetSprite(assets.Sprite("ui/icons/clock.svg"));
+    if (assets)
+        duration.Icon.SetSprite(assets->Sprite("ui/icons/clock.svg"));
     view.DurationMultiplierLabel = duration.Amount;
     view.DurationMultiplierParent = duration.Root;
     auto& row = kit::Row(body);

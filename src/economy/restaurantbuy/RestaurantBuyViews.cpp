@@ -316,7 +316,8 @@ void BuildRestaurantBuyUiView(SceneObject& root)
     pictures.Require<LayoutElement>().PreferredHeight = NextPictureSize;
     view.CurrentRestaurantIcon = kit::Picture(pictures, "CurrentRestaurantIcon", CurrentPictureSize);
     UiImage& arrow = kit::Picture(pictures, "Arrow", kit::Size::Step * 6);
-    arrow.SetSprite(GameAssets::Of(root.Engine()).Sprite("ui/icons/pointer.svg"));
+    if (GameAssets* assets = root.Engine().Find<GameAssets>())
+        arrow.SetSprite(assets->Sprite("ui/icons/pointer.svg"));
     // The pointer points down; a quarter turn makes it point on to the next restaurant.
     arrow.Object().SetLocalRotation(Euler({0.0f, 0.0f, 90.0f}));
     view.NextRestaurantIcon = kit::Picture(pictures, "NextRestaurantIcon", NextPictureSize);
