@@ -75,6 +75,17 @@ TEST_F(ActiveSkillsPopupLook, ADishIsChosenByItsPictureAndShowsOnTheEntry)
     EXPECT_EQ(choose->Find("Face/Dish")->Get<UiImage>()->Sprite(),
               pancakes->Find("Face/Plate/Dish")->Get<UiImage>()->Sprite());
     Shoot(app, "active-skills-popup-chosen");
+
+    // Started, the entry's button says so and no longer offers a start in the go colour.
+    auto& entry = entries->Child(0).Require<ItemSkillEntry>();
+    EXPECT_EQ(entry.ButtonLabel->Value(), "Start");
+    app.Tap(entry.Button->Object());
+    app.RunFor(0.3);
+    EXPECT_EQ(entry.ButtonLabel->Value(), "Running");
+    const UiImage* face = entry.Button->Object().Find("Face")->Get<UiImage>();
+    ASSERT_TRUE(face);
+    EXPECT_NE(face->Tint(), kit::FaceColor(kit::Tone::Go));
+    Shoot(app, "active-skills-popup-running");
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 

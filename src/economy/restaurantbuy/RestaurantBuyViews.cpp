@@ -3,6 +3,7 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "engine/Engine.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -29,6 +30,7 @@
 #include "model/config/IAudioConfig.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/config/RestaurantRewardsData.h"
+#include "model/views/ModelIcons.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +51,9 @@ void RestaurantBuyExtensions::OpenBuyPanel(Contexts& contexts)
 
 namespace
 {
+
+constexpr float CurrentPictureSize = kit::Size::Step * 14;
+constexpr float NextPictureSize = kit::Size::Step * 20;
 
 void Play(Contexts& contexts, const AssetRef<AudioClip>& clip)
 {
@@ -181,11 +186,15 @@ void RestaurantBuyUiView::Update()
     const int id = game.restaurantId().Value;
     const RestaurantConfig& config = *game.restaurantConfig().Value;
     CurrentRestaurantName->SetText(config.RestaurantName);
+    CurrentRestaurantIcon->SetSprite(ModelIcons::Restaurant(Engine(), config));
     const CityConfig& city = CityConfigExtensions::GetCurrentCityConfig(game);
     const std::size_t next = std::size_t(IdHelper::GetRestaurantIdx(id) + 1);
-    NextRestaurantName->SetText(next < city.Restaurants.size()
-                                    ? ConfigAssets::Shared().Get(city.Restaurants[next]).RestaurantName
-                                    : std::string());
+    const RestaurantConfig* nextConfig =
+        next < city.Restaurants.size() ? &ConfigAssets::Shared().Get(city.Restaurants[next]) : nullptr;
+    NextRestaurantName->SetText(nextConfig ? nextConfig->RestaurantName : std::string());
+    NextRestaurantIcon->SetSprite(nextConfig ? ModelIcons::Restaurant(Engine(), *nextConfig) : nullptr);
+    CurrentRestaurantIcon->Object().SetActive(CurrentRestaurantIcon->Sprite() != nullptr);
+    NextRestaurantIcon->Object().SetActive(NextRestaurantIcon->Sprite() != nullptr);
     const int chests = RestaurantRewardsExtensions::GetRewards(game, config, id).SmallChests;
     Rewards->Object().SetActive(chests >= 1);
     Rewards->SetText(fmt::format("{}x chest on opening", chests));
@@ -240,6 +249,9 @@ void RestaurantOpenUiView::Setup()
     const std::string name = game.hasRestaurantConfig() ? game.restaurantConfig().Value->RestaurantName : "";
     RestaurantNameLabel->SetText(GameModeContextExtensions::IsGameMode(game, GameMode::Event) ? "Welcome to " + name
                                                                                               : name);
+    Icon->SetSprite(game.hasRestaurantConfig() ? ModelIcons::Restaurant(Engine(), *game.restaurantConfig().Value)
+                                               : nullptr);
+    Icon->Object().SetActive(Icon->Sprite() != nullptr);
     OpenButton->AddClickListener([this] { Open(); });
     if (ViewButton* close = CloseButton.Get())
         close->AddClickListener([this] { Open(); });
@@ -300,6 +312,17 @@ void BuildRestaurantBuyUiView(SceneObject& root)
     root.Add<GameEntityViewProxy>();
     auto& view = root.Add<RestaurantBuyUiView>();
     auto& body = kit::Popup(root, "Next restaurant");
+    // This restaurant's picture, small, leads on to the next one's, large.
+    auto& pictures = kit::Row(body);
+    pictures.SetName("Pictures");
+    pictures.Require<LayoutElement>().PreferredHeight = NextPictureSize;
+    view.CurrentRestaurantIcon = kit::Picture(pictures, "CurrentRestaurantIcon", CurrentPictureSize);
+    UiImage& arrow = kit::Picture(pictures, "Arrow", kit::Size::Step * 6);
+    if (GameAssets* assets = root.Engine().Find<GameAssets>())
+        arrow.SetSprite(assets->Sprite("ui/icons/pointer.svg"));
+    // The pointer points down; a quarter turn makes it point on to the next restaurant.
+    arrow.Object().SetLocalRotation(Euler({0.0f, 0.0f, 90.0f}));
+    view.NextRestaurantIcon = kit::Picture(pictures, "NextRestaurantIcon", NextPictureSize);
     view.CurrentRestaurantName = kit::Paragraph(body, "");
     kit::Paragraph(body, "leads on to");
     view.NextRestaurantName = kit::Figure(body, "", kit::Palette::Ink);
@@ -322,6 +345,9 @@ void BuildRestaurantOpenUiView(SceneObject& root)
     root.Add<GameEntityViewProxy>();
     auto& view = root.Add<RestaurantOpenUiView>();
     auto& body = kit::Popup(root, "Grand opening!");
+    auto& picture = kit::Row(body);
+    picture.Require<LayoutElement>().PreferredHeight = NextPictureSize;
+    view.Icon = kit::Picture(picture, "Icon", NextPictureSize);
     view.RestaurantNameLabel = kit::Figure(body, "", kit::Palette::Ink);
     kit::Paragraph(body, "The kitchen is ready and the first guests are at the door.");
     auto& row = kit::Row(body);

@@ -60,7 +60,9 @@ public:
     Weak<Text> MaxFirstText;
     Weak<SceneObject> UpgradeInfo;
     Weak<SceneObject> UpgradeButtonContainer;
+    Weak<UiImage> CurrentRestaurantIcon;
     Weak<Text> CurrentRestaurantName;
+    Weak<UiImage> NextRestaurantIcon;
     Weak<Text> NextRestaurantName;
     Weak<Text> Rewards;
     Weak<ViewButton> CloseButton;
@@ -79,7 +81,7 @@ private:
     void Update();
 };
 
-// The first visit's panel: the restaurant's name, and the button that opens it for business.
+// The first visit's panel: the restaurant's picture and name, and the button that opens it for business.
 class RestaurantOpenUiView final : public GameEntityView
 {
 public:
@@ -87,6 +89,7 @@ public:
 
     // Its close button opens the restaurant too: there is no other way on.
     Weak<ViewButton> OpenButton, CloseButton;
+    Weak<UiImage> Icon;
     Weak<Text> RestaurantNameLabel;
 
 protected:

@@ -63,8 +63,7 @@ UiImage* FaceOf(ViewButton& button)
 void SetButtonLook(ViewButton& button, bool enabled, kit::Tone tone)
 {
     button.SetInteractable(enabled);
-    if (UiImage* face = FaceOf(button))
-        face->SetTint(enabled ? kit::FaceColor(tone) : kit::Palette::Disabled);
+    kit::SetButtonColour(button.Object(), enabled ? kit::FaceColor(tone) : kit::Palette::Disabled);
 }
 
 } // namespace
@@ -197,7 +196,7 @@ void ItemSkillEntry::Fill()
             Description->SetText(dish.Name + " " + w + " ordered far more often");
             break;
         }
-        ButtonLabel->SetText("Start");
+        ButtonLabel->SetText(skill->isApply() ? "Running" : "Start");
     }
     else
     {
@@ -219,6 +218,9 @@ void ItemSkillEntry::Fill()
     else
         TimeLabel->SetText("Lasts " + time(skill->duration().Value));
     SetButtonLook(*Button, !cooling, kit::Tone::Go);
+    // A running skill keeps its button pressable, as a press only sounds, but greys it so that it reads as started.
+    if (skill->isApply())
+        kit::SetButtonColour(Button->Object(), kit::Palette::Disabled);
     // The dish can be changed while the skill is ready; a chosen dish sits on a light plate so that it reads.
     SelectButton->Object().SetActive(!cooling);
     SetButtonLook(*SelectButton, !skill->isApply(), kit::Tone::Info);

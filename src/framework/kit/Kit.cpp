@@ -160,6 +160,16 @@ Color LipColor(Tone tone)
     return Darker(FaceColor(tone));
 }
 
+void SetButtonColour(SceneObject& button, const Color& face)
+{
+    if (SceneObject* part = button.Find("Face"))
+        if (UiImage* image = part->Get<UiImage>())
+            image->SetTint(face);
+    if (SceneObject* part = button.Find("Lip"))
+        if (UiImage* image = part->Get<UiImage>())
+            image->SetTint(Darker(face));
+}
+
 SceneObject& Screen(Engine& engine, std::string_view name, int sortOrder)
 {
     SceneObject& canvasObject = engine.Scene().Create(std::string(name));

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/camera/KeepInView.h"
 #include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
@@ -96,13 +97,7 @@ float StationUpgradePopupView::SizeFactor(int restaurantWidth)
 
 float StationUpgradePopupView::PanelCentre(float x, float h, float minX, float maxX)
 {
-    const float left = minX + 0.5f;
-    const float right = maxX - 0.5f;
-    if (left > x - h)
-        return left + h;
-    if (x + h > right)
-        return right - h;
-    return x;
+    return KeepInView::Centre(x, h, minX + 0.5f, maxX - 0.5f);
 }
 
 void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
