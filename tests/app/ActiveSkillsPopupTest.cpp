@@ -59,5 +59,34 @@ TEST_F(ActiveSkillsPopupLook, ItsEntriesGoWithTheRestaurantAndTheNextOneGetsItsO
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 
+// Both crosses close their popup: the dish picker's is the only way out while no dish can be picked yet, as in a
+// restaurant whose station is still to be opened.
+TEST_F(ActiveSkillsPopupLook, TheCrossesCloseTheSkillsAndTheDishPickerWhoseOnlyDishIsLocked)
+{
+    TestApp app;
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    ActiveSkillsPopupExtensions::OpenSkillMenu(app.Contexts());
+    app.RunFor(0.2);
+    for (GameEntity& station : game.GetGroup(GameMatcher::StationIdx()).GetEntities())
+        station.isLocked(true);
+    GameEntity* skill = nullptr;
+    for (GameEntity& e : game.GetGroup(GameMatcher::ActiveSkill()))
+        skill = &e;
+    ASSERT_TRUE(skill);
+    ActiveSkillsPopupExtensions::OpenSkillSelector(app.Contexts(), *skill);
+    app.RunFor(0.5);
+    for (const char* name : {"SkillSelectorView", "ActiveSkillsView"})
+    {
+        SCOPED_TRACE(name);
+        SceneObject* popup = Shown(app, name);
+        ASSERT_TRUE(popup);
+        app.Tap(*popup->Find("Panel/Header/Corner/Close"));
+        app.RunFor(0.5);
+        EXPECT_FALSE(Shown(app, name));
+    }
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
 } // namespace
 } // namespace brindle

@@ -87,6 +87,7 @@ void ActiveSkillsPopupView::Setup()
     Entity().AddUiOpenListener(Weak<IUiOpenListener>(this));
     Entity().AddUiOpenRemovedListener(Weak<IUiOpenRemovedListener>(this));
     CloseButton->AddClickListener([this] { Entity().isOpen(false); });
+    CornerButton->AddClickListener([this] { Entity().isOpen(false); });
     if (Entity().isOpen())
         OnOpen(Entity());
 }
@@ -265,6 +266,7 @@ void SkillSelectorView::Setup()
     Object().SetActive(false);
     Entity().AddUiOpenListener(Weak<IUiOpenListener>(this));
     Entity().AddUiOpenRemovedListener(Weak<IUiOpenRemovedListener>(this));
+    CloseButton->AddClickListener([this] { Entity().isOpen(false); });
     if (Entity().isOpen())
         OnOpen(Entity());
 }
@@ -326,6 +328,7 @@ void BuildActiveSkillsView(SceneObject& root)
     view.EntryParent->Add<ContentSizeFitter>().Vertical = ContentSizeFitter::Fit::PreferredSize;
     auto& row = kit::Row(body);
     view.CloseButton = kit::Button(row, "Close", kit::Tone::Plain);
+    view.CornerButton = kit::PopupCloseButton(root);
 }
 
 void BuildItemSkillView(SceneObject& root)
@@ -350,6 +353,7 @@ void BuildSkillSelectorView(SceneObject& root)
     root.Add<UiEntityViewProxy>();
     auto& view = root.Add<SkillSelectorView>();
     auto& body = kit::Popup(root, "Pick a dish");
+    view.CloseButton = kit::PopupCloseButton(root);
     view.ItemParent = body.CreateChild("Dishes");
     view.ItemParent->Add<RectTransform>();
     auto& column = view.ItemParent->Add<ColumnLayout>();

@@ -26,6 +26,8 @@ public:
 
     Weak<SceneObject> EntryParent;
     Weak<ViewButton> CloseButton;
+    // The header's cross, which closes as the Close below does.
+    Weak<ViewButton> CornerButton;
 
     void OnOpen(UiEntity& entity) override;
     void OnOpenRemoved(UiEntity& entity) override;
@@ -83,6 +85,8 @@ public:
     static constexpr std::string_view TemplateName = "SkillSelectorView";
 
     Weak<SceneObject> ItemParent;
+    // The header's cross: the way out when no dish can be picked yet.
+    Weak<ViewButton> CloseButton;
 
     void OnOpen(UiEntity& entity) override;
     void OnOpenRemoved(UiEntity& entity) override;
