@@ -92,6 +92,16 @@ float StationUpgradePopupView::SizeFactor(int restaurantWidth)
     return float(std::max(restaurantWidth, 8)) / 8.0f;
 }
 
+bool StationUpgradePopupView::PanelGoesBelow(float roomAbove, float roomBelow, float height)
+{
+    return height > roomAbove && height <= roomBelow;
+}
+
+float StationUpgradePopupView::PanelSlide(float roomAbove, float footRoom, float height)
+{
+    return std::clamp(height - roomAbove, 0.0f, std::max(footRoom, 0.0f));
+}
+
 float StationUpgradePopupView::PanelCentre(float x, float h, float minX, float maxX)
 {
     const float left = minX + 0.5f;
@@ -194,10 +204,11 @@ void StationUpgradePopupView::Place(bool layOut)
         shift = (PanelCentre(at.x, size.x * unit * 0.5f, bounds.Min().x, bounds.Max().x) - at.x) / unit;
     }
 
-    // Upwards, above the station's machine, unless the panel would leave the screen's top; then under the station.
-    // The arrow's centre sits on the panel's edge, its tip half its diagonal beyond.
+    // Upwards, above the station's machine, unless the panel would leave the screen's top and fits under the station;
+    // where it fits neither way it slides down over the station. The arrow's centre sits on the panel's edge, its tip
+    // half its diagonal beyond.
     const float arrowReach = Lift + kit::Size::Step * 4;
-    float below = 0.0f;
+    float below = 0.0f, slide = 0.0f;
     bool turn = false;
     if (const Camera* camera = canvas->ViewCamera())
     {
@@ -207,14 +218,18 @@ void StationUpgradePopupView::Place(bool layOut)
         const float pixels = glm::length(Vector2(oneUnitUp) - Vector2(point));
         if (pixels > 0.0f)
         {
-            const float top = point.y + (arrowReach + size.y) * pixels;
-            // The top bar's counters keep the upper tenth of the screen.
-            turn = top > camera->PixelRect().Height * 0.9f;
+            // The top bar's counters keep the upper tenth of the screen, the action row the lowest.
+            const float height = camera->PixelRect().Height;
+            const float needed = (arrowReach + size.y) * pixels;
+            turn = PanelGoesBelow(height * 0.9f - point.y, station.y - height * 0.1f, needed);
             below = (point.y - station.y) / pixels;
+            if (!turn)
+                slide =
+                    PanelSlide(height * 0.9f - point.y, point.y - height * 0.1f + arrowReach * pixels, needed) / pixels;
         }
     }
     _below = turn;
-    const float edge = turn ? -(below + kit::Size::Step * 4) : arrowReach;
+    const float edge = turn ? -(below + kit::Size::Step * 4) : arrowReach - slide;
     panel->SetPivot({0.5f, turn ? 1.0f : 0.0f});
     panel->SetAnchoredPosition({shift, edge});
     if (RectTransform* arrow = ArrowTransform.Get())

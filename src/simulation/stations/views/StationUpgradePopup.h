@@ -51,6 +51,12 @@ public:
     // The panel's centre in world x for a station at x, half the panel's width h and the camera's framing: inside it
     // by half a unit on either side where it can be.
     static float PanelCentre(float x, float h, float minX, float maxX);
+    // Whether the panel hangs under the station rather than standing over it, for the screen's room above and
+    // below the station and the panel's height, all in pixels: only when it fits whole under it and not over it.
+    static bool PanelGoesBelow(float roomAbove, float roomBelow, float height);
+    // How far a panel over its station that would leave the screen's top slides down over the station, in pixels,
+    // at most as far as its foot has room: so that its header and close button stay on the screen.
+    static float PanelSlide(float roomAbove, float footRoom, float height);
 
     // What the panel shows, read from the station; the view redraws only when it changes.
     struct Shown
