@@ -109,26 +109,31 @@ TEST_F(ActiveSkillsPopupLook, ItsEntriesGoWithTheRestaurantAndTheNextOneGetsItsO
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 
-TEST_F(ActiveSkillsPopupLook, TheHeadersCrossClosesTheSkillsAndTheDishChoice)
+// Both crosses close their popup: the dish picker's is the only way out while no dish can be picked yet, as in a
+// restaurant whose station is still to be opened.
+TEST_F(ActiveSkillsPopupLook, TheCrossesCloseTheSkillsAndTheDishPickerWhoseOnlyDishIsLocked)
 {
     TestApp app;
     app.StartAndWaitForGame();
-    for (const std::string_view name : {"ActiveSkillsView", "SkillSelectorView"})
+    GameContext& game = app.Contexts().game;
+    ActiveSkillsPopupExtensions::OpenSkillMenu(app.Contexts());
+    app.RunFor(0.2);
+    for (GameEntity& station : game.GetGroup(GameMatcher::StationIdx()).GetEntities())
+        station.isLocked(true);
+    GameEntity* skill = nullptr;
+    for (GameEntity& e : game.GetGroup(GameMatcher::ActiveSkill()))
+        skill = &e;
+    ASSERT_TRUE(skill);
+    ActiveSkillsPopupExtensions::OpenSkillSelector(app.Contexts(), *skill);
+    app.RunFor(0.5);
+    for (const char* name : {"SkillSelectorView", "ActiveSkillsView"})
     {
-        if (name == "ActiveSkillsView")
-            ActiveSkillsPopupExtensions::OpenSkillMenu(app.Contexts());
-        else
-            for (GameEntity& skill : app.Contexts().game.GetGroup(GameMatcher::ActiveSkill()).GetEntities())
-            {
-                ActiveSkillsPopupExtensions::OpenSkillSelector(app.Contexts(), skill);
-                break;
-            }
-        app.RunFor(0.3);
+        SCOPED_TRACE(name);
         SceneObject* popup = Shown(app, name);
-        ASSERT_TRUE(popup) << name;
-        app.Tap(kit::PopupCloseButton(*popup).Object());
+        ASSERT_TRUE(popup);
+        app.Tap(*popup->Find("Panel/Header/Corner/Close"));
         app.RunFor(0.5);
-        EXPECT_FALSE(Shown(app, name)) << name;
+        EXPECT_FALSE(Shown(app, name));
     }
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }

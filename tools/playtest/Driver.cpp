@@ -1110,6 +1110,7 @@ Answer Driver::Standard(bool ok, const std::string& error, Answer fields)
         }
     }
     answer["objects"] = engine.Scene().ObjectCount();
+    answer["tweens"] = engine.Tweens().ActiveCount();
     answer["errors"] = engine.Console().ErrorCount();
     answer["exceptions"] = engine.ExceptionCount();
     for (auto& [key, value] : fields.items())

@@ -434,6 +434,7 @@ void BuildSkillSelectorView(SceneObject& root)
     root.Add<UiEntityViewProxy>();
     auto& view = root.Add<SkillSelectorView>();
     auto& body = kit::Popup(root, "Pick a dish");
+    view.CloseButton = kit::PopupCloseButton(root);
     view.ItemParent = body.CreateChild("Dishes");
     view.ItemParent->Add<RectTransform>();
     auto& column = view.ItemParent->Add<ColumnLayout>();

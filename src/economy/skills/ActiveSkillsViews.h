@@ -94,6 +94,8 @@ public:
     static constexpr std::string_view TemplateName = "SkillSelectorView";
 
     Weak<SceneObject> ItemParent;
+    // The header's cross: the way out when no dish can be picked yet.
+    Weak<ViewButton> CloseButton;
 
     void OnOpen(UiEntity& entity) override;
     void OnOpenRemoved(UiEntity& entity) override;
