@@ -397,24 +397,17 @@ TEST(Playtest, TheBotStartsTheSkillsOnceARestaurantOffersThemAndTheirSlotsShowTh
     json answer = game.Send("bot 3000 2");
     ASSERT_TRUE(answer["reached"]) << answer.dump();
     // A minute at a time until the bar shows each skill running or resting, while the bot is still in that restaurant.
-    json screen;
-    const json* bar = nullptr;
-    for (int minute = 0; minute < 10; ++minute)
+    // Each slot of the bar writes the time left of a skill that runs or rests; a skill never started writes none. A
+    // panel the bot has open may hide the bar for a while.
+    std::string times;
+    for (int minute = 0; minute < 10 && std::count(times.begin(), times.end(), 's') != 3; ++minute)
     {
         answer = game.Send("bot 60");
         ASSERT_EQ(answer["restaurant"], "2") << answer.dump();
-        screen = game.Send("screen");
-        bar = Button(screen, "Skills");
-        if (bar)
-        {
-            const std::string times = bar->at("text");
-            if (std::count(times.begin(), times.end(), 's') == 3)
-                break;
-        }
+        const json screen = game.Send("screen");
+        if (const json* bar = Button(screen, "Skills"))
+            times = bar->at("text");
     }
-    ASSERT_NE(bar, nullptr) << screen.dump();
-    // Each slot of the bar writes the time left of a skill that runs or rests; a skill never started writes none.
-    const std::string times = bar->at("text");
     EXPECT_EQ(std::count(times.begin(), times.end(), 's'), 3) << times;
     EXPECT_EQ(answer["exceptions"], 0);
     EXPECT_EQ(game.Finish(), 0);
