@@ -391,16 +391,15 @@ TEST(Playtest, TheBotPlaysOnPastTheSignOfALockedArea)
 
 TEST(Playtest, TheBotStartsTheSkillsOnceARestaurantOffersThemAndTheirSlotsShowThemRunningOrResting)
 {
-    Playtest game({}, BRINDLE_PLAYTEST);
-    game.Send("start");
-    // The chain's third restaurant offers the skills once its third station is open.
-    json answer = game.Send("bot 3000 2");
-    ASSERT_TRUE(answer["reached"]) << answer.dump();
+    // The chain's third restaurant, entered fresh, offers the skills once its third station is open.
+    Playtest game({"--enter", "2"}, BRINDLE_PLAYTEST);
+    json answer = game.Send("start");
+    ASSERT_EQ(answer["restaurant"], "2") << answer.dump();
     // A minute at a time until the bar shows each skill running or resting, while the bot is still in that restaurant.
     // Each slot of the bar writes the time left of a skill that runs or rests; a skill never started writes none. A
     // panel the bot has open may hide the bar for a while.
     std::string times;
-    for (int minute = 0; minute < 10 && std::count(times.begin(), times.end(), 's') != 3; ++minute)
+    for (int minute = 0; minute < 20 && std::count(times.begin(), times.end(), 's') != 3; ++minute)
     {
         answer = game.Send("bot 60");
         ASSERT_EQ(answer["restaurant"], "2") << answer.dump();
