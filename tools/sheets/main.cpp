@@ -6,6 +6,7 @@
 // The icons need a GL context: SDL's offscreen driver gives one without a window.
 
 #include "characters/looks/EquipmentItemConfigReader.h"
+#include "characters/screens/CharacterScreenParts.h"
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
 #include "engine/io/FileStore.h"
@@ -217,14 +218,8 @@ std::vector<Tile> Dishes(Engine& engine, GameAssets& assets)
 std::vector<Tile> Equipment(Engine& engine, GameAssets& assets)
 {
     ModelLibrary& models = ModelLibrary::Of(engine);
-    // As the equipment screen shows them, in the starting look's colours.
-    IconStyle style;
-    style.Tilt = -62.0f;
-    style.Turn = 205.0f;
-    style.Margin = 0.1f;
-    style.Properties.SetColor("_SkinColor", Color::Hex(0xF4C7A1));
-    style.Properties.SetColor("_HairColor", Color::Hex(0x6B4A3A));
-    style.Properties.SetColor("_ClothingColor", Color::Hex(0x5B8DEF));
+    // As the equipment screen shows them.
+    const IconStyle style = CharacterScreenParts::ItemIconStyle();
     std::vector<Tile> tiles;
     for (const std::string& file : Files(assets, "EquipmentItems", ".json"))
     {
