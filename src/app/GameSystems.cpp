@@ -1,5 +1,6 @@
 #include "app/GameSystems.h"
 
+#include "app/RestaurantScreen.h"
 #include "app/Version.h"
 #include "characters/CharacterFeature.h"
 #include "characters/chests/ChestExtensions.h"
@@ -52,10 +53,10 @@ namespace brindle
 // the feature slots in where it belongs.
 GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
 {
-    Add<InputFeature>(contexts);    //  1: touch input and clickables
-    Add<CameraFeature>(contexts);   //  2: the camera rig and its framing of the camera bounds
-    Add<EventFeature>(contexts);    //  3: weekly events; puts the fly-overlay set-up into AfterGame
-    Add<GameModeFeature>(contexts); //  4: game mode save and load, after the events it reads
+    Add<InputFeature>(contexts);                    //  1: touch input and clickables
+    Add<CameraFeature>(contexts, RestaurantRoom()); //  2: the camera rig and its framing of the camera bounds
+    Add<EventFeature>(contexts);                    //  3: weekly events; puts the fly-overlay set-up into AfterGame
+    Add<GameModeFeature>(contexts);                 //  4: game mode save and load, after the events it reads
     //  5: restaurant unlock, enter, exit, clean-up; puts clean-up and decorations into AfterGame
     Add<RestaurantFeature>(contexts, DateTimeProvider::UtcNow);
     Add<OfflineFeature>(contexts); //  6: offline time
@@ -66,9 +67,9 @@ GameSystems::GameSystems(Contexts& contexts) : Feature("GameSystems")
     Add<CityFeature>(contexts, DateTimeProvider::UtcNow); //  9: flying on to the next city
     Add<StatTreeFeature>(contexts);                       // 10
     Add<ActiveSkillsFeature>(contexts);                   // 11
-    Add<CharacterFeature>(contexts);  // 12: after the stat tree and skills, so that equipment counts in this frame
-    Add<GameCameraFeature>(contexts); // 13: scrolling the restaurant
-    Add<BalancingFeature>(contexts);  // 14: puts the start-cash increase into AfterGame
+    Add<CharacterFeature>(contexts); // 12: after the stat tree and skills, so that equipment counts in this frame
+    Add<GameCameraFeature>(contexts, RestaurantRoom()); // 13: scrolling the restaurant
+    Add<BalancingFeature>(contexts);                    // 14: puts the start-cash increase into AfterGame
     // 15: the areas' workers, locks, sub-areas and rails, kept in the restaurant's record
     Add<AreaFeature>(contexts, [&game = contexts.game]() -> RestaurantSavegame& {
         return RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(game);

@@ -33,6 +33,14 @@ constexpr float SidePlace = kit::Size::ButtonHeight + kit::Size::Step * 2;
 // bar keeps for three of the cook's buttons.
 constexpr float SidesTop = Margin * 2 + kit::Size::ButtonHeight;
 constexpr float LeftSideTop = Margin * 2 + kit::Size::ButtonHeight * 4 + kit::Size::Step * 4;
+// The left side holds three bubbles, the right four buttons.
+constexpr float LeftPlaces = 3;
+constexpr float RightPlaces = 4;
+// The actions' row along the bottom, and the skill bar standing over it.
+constexpr float ActionsHeight = kit::Size::ButtonHeight + kit::Size::Step * 4;
+constexpr float SkillBarGap = kit::Size::Step * 3;
+// The top bar's counters and corner buttons, and the sale bonus that hangs under the cash.
+constexpr float TopStrip = kit::Size::Step * 16 + 72;
 
 RectTransform& Place(SceneObject& parent, std::string_view name)
 {
@@ -138,7 +146,7 @@ void BuildRestaurantUiView(SceneObject& root)
     SceneObject& sides = root.CreateChild("Sides");
     sides.Add<RectTransform>().FillParent();
     sides.Add<HideOnGameAnyOpenView>();
-    RectTransform& bubbles = SidePlaceAt(sides, RestaurantUiViewOld::OfferBubbles, 0, 0, 3);
+    RectTransform& bubbles = SidePlaceAt(sides, RestaurantUiViewOld::OfferBubbles, 0, 0, LeftPlaces);
     auto& column = bubbles.Object().Add<ColumnLayout>();
     column.Spacing = kit::Size::Step;
     column.ChildAlignment = {0.5f, 1.0f};
@@ -158,7 +166,7 @@ void BuildRestaurantUiView(SceneObject& root)
     auto& rect = bottom.Add<RectTransform>();
     rect.SetAnchors({0, 0}, {1, 0});
     rect.SetPivot({0.5f, 0});
-    rect.SetSizeDelta({0, kit::Size::ButtonHeight + kit::Size::Step * 4});
+    rect.SetSizeDelta({0, ActionsHeight});
     bottom.Add<HideOnGameAnyOpenView>();
     SceneObject& row = kit::Row(bottom);
     row.Require<RectTransform>().FillParent();
@@ -169,10 +177,19 @@ void BuildRestaurantUiView(SceneObject& root)
     skillsRect.SetAnchors({0, 1}, {1, 1});
     skillsRect.SetPivot({0, 0});
     skillsRect.SetSizeDelta({-Margin * 2, kit::Size::ButtonHeight});
-    skillsRect.SetAnchoredPosition({Margin, kit::Size::Step * 3});
+    skillsRect.SetAnchoredPosition({Margin, SkillBarGap});
     auto& bar = BuildActiveSkillsBar(skills).Object().Require<RectTransform>();
     bar.FillParent();
     root.Add<ClearOfStationPopup>().Targets = {Weak<SceneObject>(&row), Weak<SceneObject>(&skills)};
+}
+
+InterfaceRoom RestaurantRoom()
+{
+    return {.Top = TopStrip,
+            .Bottom = ActionsHeight + SkillBarGap + kit::Size::ButtonHeight,
+            .SideWidth = Margin + SidePlace,
+            .LeftDepth = LeftSideTop + SidePlace * LeftPlaces,
+            .RightDepth = SidesTop + SidePlace * RightPlaces};
 }
 
 } // namespace brindle

@@ -2,6 +2,7 @@
 
 #include "economy/restaurantbuy/OpenButtons.h"
 #include "engine/core/Weak.h"
+#include "framework/camera/InterfaceRoom.h"
 #include "framework/views/EntityViewOld.h"
 
 #include <string_view>
@@ -37,5 +38,7 @@ public:
 };
 
 void BuildRestaurantUiView(SceneObject& root);
+// What the restaurant's screen and the top bar over it keep of the screen's edges, which the camera leaves clear.
+InterfaceRoom RestaurantRoom();
 
 } // namespace brindle

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/InterfaceRoom.h"
 #include "framework/camera/MainCameraView.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
@@ -14,11 +15,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace brindle
 {
 namespace
 {
+
+// The screen a camera draws onto, else the engine's.
+Vector2 ScreenOf(const Camera* camera, Engine& engine)
+{
+    if (camera)
+        if (const Rect rect = camera->PixelRect(); rect.Width > 0 && rect.Height > 0)
+            return {rect.Width, rect.Height};
+    return Vector2(engine.Screen().Size);
+}
+
+// Where the camera starts in the restaurant being entered, worked out with its scroll limits.
+struct ScrollStart
+{
+    std::optional<float> Value;
+};
 
 // Makes the camera rig when the run has no main camera, and takes it away at the end of the run.
 class MainCameraSetupSystem final : public ecs::IInitializeSystem, public ecs::ITearDownSystem
@@ -49,8 +67,11 @@ private:
 class CameraBoundsSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
-    explicit CameraBoundsSystem(Contexts& contexts)
-        : ReactiveSystem(contexts.game, GameMatcher::CameraBounds().Added()), _game(contexts.game)
+    CameraBoundsSystem(Contexts& contexts, const InterfaceRoom& room)
+        : ReactiveSystem(contexts.game, GameMatcher::CameraBounds().Added()),
+          _contexts(contexts),
+          _game(contexts.game),
+          _room(room)
     {}
 
 private:
@@ -71,11 +92,9 @@ private:
         const Vector3 size = bounds.Size();
         if (camera->Orthographic)
         {
-            const float halfHeight = size.y * 0.5f;
-            const float halfWidthOverAspect = size.x * 0.5f / camera->Aspect();
             if (SceneObject* rig = camera->Object().Parent())
                 rig->SetPosition({bounds.Center.x, bounds.Center.y, 0.0f});
-            view.SetOrthoSize(halfWidthOverAspect > halfHeight ? halfWidthOverAspect : halfHeight, animated);
+            view.SetOrthoSize(Framing::OrthoSize(size, ScreenOf(camera, EngineOf(_contexts)), _room), animated);
             return;
         }
         // A perspective camera moves back until the box fills its view, never animated.
@@ -91,16 +110,20 @@ private:
         eye.SetPosition({bounds.Center.x, bounds.Center.y, -(horizontal > vertical ? horizontal : vertical)});
     }
 
+    Contexts& _contexts;
     GameContext& _game;
+    InterfaceRoom _room;
 };
 
 class CameraScrollLimitSystem final : public ecs::ReactiveSystem<GameEntity>, public ecs::IInitializeSystem
 {
 public:
-    explicit CameraScrollLimitSystem(Contexts& contexts)
+    CameraScrollLimitSystem(Contexts& contexts, const InterfaceRoom& room, std::shared_ptr<ScrollStart> start)
         : ReactiveSystem(contexts.game, GameMatcher::RestaurantConfig().Added()),
           _contexts(contexts),
-          _game(contexts.game)
+          _game(contexts.game),
+          _room(room),
+          _start(std::move(start))
     {}
 
     void Initialize() override { _game.ReplaceCameraScrollLimits(0.0f, 4.0f); }
@@ -114,17 +137,18 @@ private:
             return;
         const RestaurantConfig& config = *_game.restaurantConfig().Value;
         const RestaurantBounds& floor = ConfigAssets::Of(_contexts).Get(config.Layout).RestaurantBounds;
-        Vector2 top{float(floor.Max.x + 1), float(floor.Max.y + 1)};
-        // Above a restaurant of the chain there is room for its sign and the street.
-        if (_game.restaurantId().Value > 0)
-            top.y += 6.0f;
-        _game.ReplaceCameraBounds(BoundsHelper::GetBounds({float(floor.Min.x), float(floor.Min.y)}, top));
-        _game.ReplaceCameraScrollLimits(float(floor.Min.y) + BoundsHelper::CameraLimitMargin,
-                                        top.y - BoundsHelper::CameraLimitMargin);
+        const Camera* camera = _game.hasMainCamera() ? _game.mainCamera().Value.Get() : nullptr;
+        const FloorFraming framing =
+            Framing::ForFloor(floor, _game.restaurantId().Value > 0, ScreenOf(camera, EngineOf(_contexts)), _room);
+        _game.ReplaceCameraBounds(framing.Box);
+        _game.ReplaceCameraScrollLimits(framing.Min, framing.Max);
+        _start->Value = framing.Start;
     }
 
     Contexts& _contexts;
     GameContext& _game;
+    InterfaceRoom _room;
+    std::shared_ptr<ScrollStart> _start;
 };
 
 // The floor follows the finger; after it lets go the last step glides on and dies away within half a second. An
@@ -132,8 +156,11 @@ private:
 class CameraMoveSystem final : public ecs::IExecuteSystem
 {
 public:
-    explicit CameraMoveSystem(Contexts& contexts)
-        : _contexts(contexts), _game(contexts.game), _openGroup(contexts.game.GetGroup(GameMatcher::Open()))
+    CameraMoveSystem(Contexts& contexts, std::shared_ptr<ScrollStart> start)
+        : _contexts(contexts),
+          _game(contexts.game),
+          _openGroup(contexts.game.GetGroup(GameMatcher::Open())),
+          _start(std::move(start))
     {}
 
     static float InQuad(float x) { return std::clamp(1.0f - x, 0.0f, 1.0f); }
@@ -147,8 +174,7 @@ public:
         if (_game.hasEnterRestaurant())
         {
             _deltaRelease = 0.0f;
-            const float start = std::clamp(StartPosition(), 0.0f, 1.0f);
-            _yPos = min + (max - min) * start;
+            _yPos = _start->Value ? *_start->Value : min + (max - min) * std::clamp(StartPosition(), 0.0f, 1.0f);
             _delta = 0.0f;
             _time = 0.0f;
             if (SceneObject* dolly = FindDolly())
@@ -211,6 +237,7 @@ private:
     Contexts& _contexts;
     GameContext& _game;
     ecs::Group<GameEntity>& _openGroup;
+    std::shared_ptr<ScrollStart> _start;
     Weak<SceneObject> _dolly;
     float _delta = 0.0f;
     float _time = 0.0f;
@@ -220,16 +247,17 @@ private:
 
 } // namespace
 
-CameraFeature::CameraFeature(Contexts& contexts) : Feature("CameraFeature")
+CameraFeature::CameraFeature(Contexts& contexts, const InterfaceRoom& room) : Feature("CameraFeature")
 {
     Add<MainCameraSetupSystem>(contexts);
-    Add<CameraBoundsSystem>(contexts);
+    Add<CameraBoundsSystem>(contexts, room);
 }
 
-GameCameraFeature::GameCameraFeature(Contexts& contexts) : Feature("GameCameraFeature")
+GameCameraFeature::GameCameraFeature(Contexts& contexts, const InterfaceRoom& room) : Feature("GameCameraFeature")
 {
-    Add<CameraScrollLimitSystem>(contexts);
-    Add<CameraMoveSystem>(contexts);
+    auto start = std::make_shared<ScrollStart>();
+    Add<CameraScrollLimitSystem>(contexts, room, start);
+    Add<CameraMoveSystem>(contexts, start);
 }
 
 } // namespace brindle
