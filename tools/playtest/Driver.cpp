@@ -41,6 +41,8 @@ namespace
 constexpr double StartLimit = 30.0;
 // Frames that a drag takes to go from its start to its end.
 constexpr int DragFrames = 12;
+// Frames that a settled drag rests before it lets go.
+constexpr int SettleFrames = 3;
 // Taps the bot spends on a gift or a sign before it takes it for one that does not open.
 constexpr int UnwrapTries = 12;
 // Taps the bot spends on one point of the floor since its last purchase before it scrolls instead.
@@ -278,12 +280,17 @@ void Driver::Hold(Vector2 at, double seconds)
         Release(at);
 }
 
-void Driver::Drag(Vector2 from, Vector2 to)
+void Driver::Drag(Vector2 from, Vector2 to, bool settle)
 {
     Press(from);
     for (int i = 1; i <= DragFrames && !HasEnded(); ++i)
     {
         _engine->Input().PointerMove(glm::mix(from, to, float(i) / DragFrames), true);
+        Step();
+    }
+    for (int i = 0; settle && i < SettleFrames && !HasEnded(); ++i)
+    {
+        _engine->Input().PointerMove(to, true);
         Step();
     }
     if (!HasEnded())
@@ -916,18 +923,25 @@ bool Driver::BotMove(BotTally& tally)
             return tap(*dish);
         return close();
     }
+    // One start button to a row, in the bar's order, also on the rows of the skills that are running.
     std::vector<const VisibleButton*> starts;
     for (const VisibleButton& button : screen.Buttons)
-        if (button.Text == "Start" || button.Text == "Choose a dish")
+        if (button.Name == "Button Start" || button.Text == "Start" || button.Text == "Choose a dish")
             starts.push_back(&button);
     if (!starts.empty())
     {
         for (std::size_t k = 0; k < starts.size(); ++k)
-            if (startable(k) && starts[k]->Enabled)
+            if (startable(k) && starts[k]->Enabled &&
+                (starts[k]->Text == "Start" || starts[k]->Text == "Choose a dish"))
             {
                 ++tally.Starting[k];
                 return tap(*starts[k]);
             }
+        // A skill that the bar shows ready but whose row offers no start counts a try, so that the skills screen
+        // is not opened for it again and again.
+        for (std::size_t k = 0; k < offers.SkillsReady.size(); ++k)
+            if (startable(k))
+                ++tally.Starting[k];
         return close();
     }
 
@@ -963,13 +977,30 @@ bool Driver::BotMove(BotTally& tally)
             ++tally.Taps;
             return true;
         }
-        // Scroll the camera towards it: a drag moves the floor with the finger.
+        // Scroll the camera towards it: a drag moves the floor with the finger. It goes to the middle of the free
+        // stretch of the band nearest to it, which beside a column of buttons may be short.
         const float middle = float(size.y) * 0.45f;
-        const float shift = std::clamp(middle - sight.At.y, -float(size.y) * 0.3f, float(size.y) * 0.3f);
+        float target = middle, best = -1.0f;
+        for (float y = 0.0f, runFrom = -1.0f; y <= float(size.y); y += 4.0f)
+        {
+            const bool free = y < float(size.y) && inReach({sight.At.x, y});
+            if (free && runFrom < 0.0f)
+                runFrom = y;
+            if (!free && runFrom >= 0.0f)
+            {
+                const float centre = 0.5f * (runFrom + y - 4.0f);
+                if (best < 0.0f || std::abs(centre - sight.At.y) < best)
+                {
+                    best = std::abs(centre - sight.At.y);
+                    target = centre;
+                }
+                runFrom = -1.0f;
+            }
+        }
+        const float shift = std::clamp(target - sight.At.y, -float(size.y) * 0.3f, float(size.y) * 0.3f);
         const Vector2 from{float(size.x) * 0.5f, middle - shift * 0.5f};
-        Drag(from, from + Vector2{0.0f, shift});
-        // The camera glides on a little after the finger has gone.
-        RunSeconds(0.5);
+        Drag(from, from + Vector2{0.0f, shift}, true);
+        RunSeconds(0.2);
         return true;
     };
     // A lesson darkens everything but the button it shows, the city map's included: follow it.

@@ -90,7 +90,8 @@ private:
     void Release(Vector2 at);
     void Tap(Vector2 at);
     void Hold(Vector2 at, double seconds);
-    void Drag(Vector2 from, Vector2 to);
+    // Drags; with settle, the finger rests a moment before it lets go, so that the floor stops where it was left.
+    void Drag(Vector2 from, Vector2 to, bool settle = false);
     void Away(double seconds);
     Vector2 Pixel(std::string_view x, std::string_view y) const;
     double Elapsed() const;
