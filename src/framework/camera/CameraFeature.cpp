@@ -175,6 +175,8 @@ public:
         {
             _deltaRelease = 0.0f;
             _yPos = _start->Value ? *_start->Value : min + (max - min) * std::clamp(StartPosition(), 0.0f, 1.0f);
+            // Worked out for this entry alone.
+            _start->Value.reset();
             _delta = 0.0f;
             _time = 0.0f;
             if (SceneObject* dolly = FindDolly())
