@@ -14,6 +14,7 @@
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
+#include "platform/LocalProviders.h"
 #include "simulation/stations/views/StationUpgradePopup.h"
 #include "support/InterfaceShot.h"
 #include "support/TestApp.h"
@@ -217,6 +218,38 @@ TEST_F(RestaurantScreenSkills, TheBarShowsTheUnlockedSkillsPointsAtTheFirstAndOp
     SceneObject* popup = app.Contexts().ui.safeAreaParent().Value->Find("ActiveSkillsView");
     EXPECT_TRUE(popup && popup->ActiveInHierarchy()) << "a tap on the bar opens the skills";
     EXPECT_FALSE(taught->isTutorial()) << "opening them ends the lesson";
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+// The boost's button asks for a video or spends a ticket: with neither at hand it is grey and takes no taps.
+TEST(RestaurantScreenBoost, TakesTapsOnlyWithATicketOrAReadyVideo)
+{
+    TestApp app(FourRestaurants());
+    LocalProviders::Of(app.Engine()).Set("ads", "fail");
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    // The first restaurant offers no boost yet: the second does from the start.
+    RestaurantCheatContainer(app.Contexts()).RestaurantId(1);
+    ASSERT_TRUE(app.RunUntil([&] { return game.hasRestaurantId() && game.restaurantId().Value == 1; }));
+    app.RunFor(0.2);
+    SceneObject* opening = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantOpenUiView");
+    ASSERT_TRUE(opening && opening->ActiveInHierarchy());
+    app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
+    app.RunFor(0.5);
+    SceneObject* screen = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView");
+    ASSERT_TRUE(screen);
+    ViewButton& boost = *screen->Require<RestaurantUiViewOld>().Buttons.Boost->Button;
+    ASSERT_TRUE(boost.Object().ActiveInHierarchy());
+    EXPECT_FALSE(boost.IsInteractable()) << "no video is ready and no ticket is held";
+
+    game.ReplaceAdTickets(1);
+    app.RunFor(0.1);
+    ASSERT_TRUE(boost.IsInteractable());
+    app.Tap(boost.Object());
+    app.RunFor(0.1);
+    EXPECT_TRUE(game.adBoostEntity()->isApply()) << "the ticket paid for the boost";
+    EXPECT_FALSE(game.hasAdTickets());
+    EXPECT_FALSE(boost.IsInteractable());
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 

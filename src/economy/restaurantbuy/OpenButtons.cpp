@@ -18,6 +18,7 @@
 #include "framework/tutorial/TutorialViews.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
+#include "model/RestaurantExtensions.h"
 #include "model/config/IAdBoostConfig.h"
 #include "model/time/Dates.h"
 
@@ -164,6 +165,17 @@ void AdBoostView::Setup(Contexts& contexts)
         boost->AddRemainingSecondsListener(Weak<IRemainingSecondsListener>(this));
         boost->AddMultiplierListener(Weak<IMultiplierListener>(this));
     }
+    GameEntity& listeners = RestaurantExtensions::CreateRestaurantEntity(contexts.game);
+    listeners.AddAnyAdTicketsListener(Weak<IAnyAdTicketsListener>(this));
+    listeners.AddAnyAdTicketsRemovedListener(Weak<IAnyAdTicketsRemovedListener>(this));
+    listeners.AddAnyRewardedAdStateListener(Weak<IAnyRewardedAdStateListener>(this));
+    _listeners = ecs::Retained<GameEntity>(listeners);
+    if (GameEntity* node = StatTreeExtensions::GetStatNode(contexts.game, StatType::AdBoostDurationMultiplier,
+                                                           StatLayerType::Restaurant, 0))
+    {
+        node->AddTotalMultiplierListener(Weak<ITotalMultiplierListener>(this));
+        _durationNode = ecs::Retained<GameEntity>(*node);
+    }
     Button->RemoveAllListeners();
     Button->AddClickListener([this] {
         if (GameEntity* boost = _boost.Get(); boost && boost->IsEnabled() && !boost->isTryGetReward())
@@ -179,6 +191,12 @@ void AdBoostView::Update()
     Object().SetActive(live && !boost->isLocked());
     if (!live)
         return;
+    GameContext& game = _contexts->game;
+    const bool tickets = game.hasAdTickets();
+    const bool ready = game.hasRewardedAdState() && game.rewardedAdState().Value == RewardedAdState::Ready;
+    Button->SetInteractable(tickets || ready);
+    if (SceneObject* face = Button->Object().Find("Face"))
+        face->Require<UiImage>().SetTint(tickets || ready ? kit::FaceColor(kit::Tone::Info) : kit::Palette::Disabled);
     if (boost->isApply())
     {
         const std::int64_t seconds = boost->hasRemainingSeconds() ? boost->remainingSeconds().Value : 0;
@@ -218,6 +236,12 @@ void AdBoostView::Cleanup()
         if (boost->hasMultiplierListener())
             boost->RemoveMultiplierListener(*this);
     }
+    if (GameEntity* node = _durationNode.Get(); node && node->IsEnabled() && node->hasTotalMultiplierListener())
+        node->RemoveTotalMultiplierListener(*this);
+    if (GameEntity* listeners = _listeners.Get(); listeners && listeners->IsEnabled())
+        listeners->isDestroyed(true);
+    _listeners.Reset();
+    _durationNode.Reset();
     _boost.Reset();
 }
 
@@ -242,6 +266,22 @@ void AdBoostView::OnRemainingSeconds(GameEntity&, std::int64_t)
     Update();
 }
 void AdBoostView::OnMultiplier(GameEntity&, double)
+{
+    Update();
+}
+void AdBoostView::OnAnyAdTickets(GameEntity&, int)
+{
+    Update();
+}
+void AdBoostView::OnAnyAdTicketsRemoved(GameEntity&)
+{
+    Update();
+}
+void AdBoostView::OnAnyRewardedAdState(GameEntity&, const RewardedAdState&)
+{
+    Update();
+}
+void AdBoostView::OnTotalMultiplier(GameEntity&, double)
 {
     Update();
 }

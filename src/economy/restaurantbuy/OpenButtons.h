@@ -87,14 +87,19 @@ private:
 };
 
 // The sales boost's button: "Boost x2" to watch for it, the time left while it runs. Shown while the boost is
-// offered here; a tap asks for the reward (a ticket, or a video).
+// offered here; a tap asks for the reward (a ticket, or a video). It takes taps while the player holds a ticket or a
+// video is ready, and greys out otherwise.
 class AdBoostView final : public Behaviour,
                           public ILockedListener,
                           public ILockedRemovedListener,
                           public IApplyListener,
                           public IApplyRemovedListener,
                           public IRemainingSecondsListener,
-                          public IMultiplierListener
+                          public IMultiplierListener,
+                          public IAnyAdTicketsListener,
+                          public IAnyAdTicketsRemovedListener,
+                          public IAnyRewardedAdStateListener,
+                          public ITotalMultiplierListener
 {
 public:
     Weak<ViewButton> Button;
@@ -111,12 +116,20 @@ public:
     void OnApplyRemoved(GameEntity& entity) override;
     void OnRemainingSeconds(GameEntity& entity, std::int64_t value) override;
     void OnMultiplier(GameEntity& entity, double value) override;
+    void OnAnyAdTickets(GameEntity& entity, int value) override;
+    void OnAnyAdTicketsRemoved(GameEntity& entity) override;
+    void OnAnyRewardedAdState(GameEntity& entity, const RewardedAdState& value) override;
+    void OnTotalMultiplier(GameEntity& entity, double value) override;
 
 private:
     void Update();
 
     Contexts* _contexts = nullptr;
     ecs::Retained<GameEntity> _boost;
+    // Holds the listeners for any entity's tickets and video state; it goes with the restaurant.
+    ecs::Retained<GameEntity> _listeners;
+    // The boost duration bonus, which the time one more boost adds follows.
+    ecs::Retained<GameEntity> _durationNode;
 };
 
 // The progression's buttons in a row of the restaurant's panel.
