@@ -253,5 +253,44 @@ TEST(RestaurantScreenBoost, TakesTapsOnlyWithATicketOrAReadyVideo)
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 
+// A bought rail line arrives wrapped: its floor stays hidden under the gift box until the box is opened.
+TEST(RestaurantScreenRailLine, WaitsUnderItsGiftUntilOpened)
+{
+    TestApp app;
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    // The first restaurant of the first city whose floor has a second line to open.
+    RestaurantCheatContainer(app.Contexts()).RestaurantId(6);
+    ASSERT_TRUE(app.RunUntil([&] { return game.hasRestaurantId() && game.restaurantId().Value == 6; }));
+    app.RunFor(0.2);
+    if (SceneObject* opening = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantOpenUiView"))
+        app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
+    app.RunFor(0.2);
+    GameEntity* line = nullptr;
+    for (GameEntity& upgrade : game.GetGroup(GameMatcher::SubAreaUnlockUpgrade()))
+        line = &upgrade;
+    ASSERT_TRUE(line && line->hasPrice());
+    CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, line->price().Value);
+    app.RunFor(0.1);
+    line->isTryBuy(true);
+    app.RunFor(0.2);
+
+    GameEntity* gift = nullptr;
+    for (GameEntity& e : game.GetGroup(GameMatcher::AllOf(GameMatcher::AssignedSubAreas(), GameMatcher::Gift())))
+        gift = &e;
+    ASSERT_TRUE(gift) << "the purchase wraps the line";
+    GameEntity* first = ContextsExtensions::GetEntityWithSubAreaId(game, line->subAreaUnlockUpgrade().Value.front());
+    ASSERT_TRUE(first && first->hasViewObjectLink());
+    SceneObject* floor = first->viewObjectLink().Value.Get();
+    ASSERT_TRUE(floor);
+    EXPECT_FALSE(floor->ActiveSelf()) << "hidden while wrapped";
+
+    gift->isGift(false);
+    app.RunFor(0.5);
+    EXPECT_TRUE(floor->ActiveSelf()) << "shown once opened";
+    EXPECT_FALSE(first->isLocked());
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
 } // namespace
 } // namespace brindle
