@@ -2,16 +2,19 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
 #include "economy/progress/ProgressTrackingFeature.h"
+#include "economy/restaurantbuy/OpenButtons.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/io/FileStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "model/StationExtensions.h"
 #include "model/config/ConfigAssets.h"
+#include "model/config/IAdBoostConfig.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "platform/LocalProviders.h"
@@ -238,9 +241,11 @@ TEST(RestaurantScreenBoost, TakesTapsOnlyWithATicketOrAReadyVideo)
     app.RunFor(0.5);
     SceneObject* screen = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView");
     ASSERT_TRUE(screen);
-    ViewButton& boost = *screen->Require<RestaurantUiViewOld>().Buttons.Boost->Button;
+    AdBoostView& view = *screen->Require<RestaurantUiViewOld>().Buttons.Boost;
+    ViewButton& boost = *view.Button;
     ASSERT_TRUE(boost.Object().ActiveInHierarchy());
     EXPECT_FALSE(boost.IsInteractable()) << "no video is ready and no ticket is held";
+    EXPECT_FALSE(view.Fill->Object().ActiveInHierarchy()) << "no boost runs";
 
     game.ReplaceAdTickets(1);
     app.RunFor(0.1);
@@ -248,6 +253,10 @@ TEST(RestaurantScreenBoost, TakesTapsOnlyWithATicketOrAReadyVideo)
     app.Tap(boost.Object());
     app.RunFor(0.1);
     EXPECT_TRUE(game.adBoostEntity()->isApply()) << "the ticket paid for the boost";
+    // One boost of the longest there can be fills its part of the bar.
+    const IAdBoostConfig& config = *game.adBoostConfig().Value;
+    EXPECT_TRUE(view.Fill->Object().ActiveInHierarchy());
+    EXPECT_NEAR(view.Fill->FillAmount(), config.BoostDuration() / config.MaxBoostDuration(), 0.01);
     EXPECT_FALSE(game.hasAdTickets());
     EXPECT_FALSE(boost.IsInteractable());
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);

@@ -16,6 +16,7 @@ class SceneObject;
 class ViewButton;
 class Text;
 class TutorialView;
+class UiImage;
 
 // A button of the restaurant's panel that opens one of the progression's panels. It shows while its feature entity
 // is not Locked, with a badge while that entity has Notification; the panel that holds it sets it up on entry.
@@ -106,6 +107,8 @@ public:
     Weak<Text> TimerLabel;
     // The time that one more boost adds, on a tag at the button's top.
     Weak<Text> AdditionalTimeLabel;
+    // While the boost runs: what is left of the longest boost there can be, along the button's foot.
+    Weak<UiImage> Fill;
 
     void Setup(Contexts& contexts);
     void Cleanup();
