@@ -65,7 +65,7 @@ void PriceButtonView::Update()
     if (max)
         label->SetText(MaxCaption);
     else if (entity->hasPrice() && entity->hasCurrencyType())
-        label->SetText(CoinExtension::FormatCost(entity->price().Value, true, entity->currencyType().Value));
+        label->SetText(Prefix + CoinExtension::FormatCost(entity->price().Value, true, entity->currencyType().Value));
     kit::SetTextColour(*label, affordable || max ? kit::Palette::White : kit::Palette::Warning);
     button->SetInteractable(affordable);
     if (SceneObject* face = button->Object().Find("Face"))

@@ -27,6 +27,8 @@ public:
     Weak<Text> PriceLabel;
     Weak<ViewButton> BuyButton;
     std::string MaxCaption = "Max level";
+    // Written before the price ("Buy "), for a button that stands alone.
+    std::string Prefix;
 
     // Binds the button to the entity, after any handler that the panel gave the button itself.
     void Setup(GameEntity& entity);

@@ -342,6 +342,7 @@ void BuildRestaurantBuyUiView(SceneObject& root)
     auto& price = view.BuyNextRestaurantButton->Object().Add<PriceButtonView>();
     price.PriceLabel = view.PriceLabel;
     price.BuyButton = view.BuyNextRestaurantButton;
+    price.Prefix = "Buy ";
     view.Price = price;
     auto& close = kit::Row(body);
     view.CloseButton = kit::Button(close, "Not yet", kit::Tone::Plain);
