@@ -16,6 +16,7 @@
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
 #include "liveops/city/CityViews.h"
+#include "liveops/events/EventBadgeExtensions.h"
 #include "liveops/gift/RewardedGiftViews.h"
 #include "liveops/shop/ShopViews.h"
 
@@ -31,7 +32,10 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, UnlockParticlesView::TemplateName, BuildUnlockParticlesView);
     RegisterTemplate(engine, StatTypeDebugView::TemplateName, BuildStatTypeDebugView);
     RegisterTemplate(engine, RestaurantBuyUiView::TemplateName, BuildRestaurantBuyUiView);
-    RegisterTemplate(engine, RestaurantOpenUiView::TemplateName, BuildRestaurantOpenUiView);
+    RegisterTemplate(engine, RestaurantOpenUiView::TemplateName, [](SceneObject& root) {
+        BuildRestaurantOpenUiView(root);
+        root.Get<RestaurantOpenUiView>()->EventLooks = EventBadgeExtensions::GetCurrentEventAssets;
+    });
     RegisterTemplate(engine, ActiveSkillsPopupView::TemplateName, BuildActiveSkillsView);
     RegisterTemplate(engine, ItemSkillEntry::TemplateName, BuildItemSkillView);
     RegisterTemplate(engine, SkillSelectorView::TemplateName, BuildSkillSelectorView);

@@ -6,8 +6,10 @@
 #include "framework/buttons/ViewButton.h"
 #include "framework/canvas/UiContextExtensions.h"
 #include "liveops/eventbadges/EventBadgeViews.h"
+#include "liveops/events/EventBadgeExtensions.h"
 #include "liveops/eventviews/EventPanelViews.h"
 #include "model/GameModeContextExtensions.h"
+#include "model/config/EventConfig.h"
 #include "model/config/IEventFeatureConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/savegame/EventSavegame.h"
@@ -167,8 +169,13 @@ TEST_F(EventScreens, AWeekOfTheEventFromItsAnnouncementToLeavingItsRestaurant)
         app.Tap(*panel->EventEnterButton);
         app.RunFor(6.0);
         ASSERT_TRUE(GameModeContextExtensions::IsGameMode(game, GameMode::Event));
-        if (SceneObject* opening = Shown(app, "RestaurantOpenUiView"))
-            app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
+        // The event's restaurant opens for its first visit with the week's own name and icon.
+        SceneObject* opening = Shown(app, "RestaurantOpenUiView");
+        ASSERT_TRUE(opening);
+        EXPECT_EQ(opening->Require<RestaurantOpenUiView>().RestaurantNameLabel->PlainText(),
+                  "Welcome to " + EventBadgeExtensions::GetCurrentEventAssets(game).Name);
+        Shoot(app, "event-opening-" + zoneName);
+        app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
         app.RunFor(0.5);
         EXPECT_TRUE(Shown(app, "RestaurantUiView/Sides/ExitButtonParent/LeaveEvent"));
         Shoot(app, "event-restaurant-" + zoneName);

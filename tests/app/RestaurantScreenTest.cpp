@@ -2,18 +2,22 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
 #include "economy/progress/ProgressTrackingFeature.h"
+#include "economy/restaurantbuy/OpenButtons.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/io/FileStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "model/StationExtensions.h"
 #include "model/config/ConfigAssets.h"
+#include "model/config/IAdBoostConfig.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
+#include "platform/LocalProviders.h"
 #include "simulation/stations/views/StationUpgradePopup.h"
 #include "support/InterfaceShot.h"
 #include "support/TestApp.h"
@@ -217,6 +221,83 @@ TEST_F(RestaurantScreenSkills, TheBarShowsTheUnlockedSkillsPointsAtTheFirstAndOp
     SceneObject* popup = app.Contexts().ui.safeAreaParent().Value->Find("ActiveSkillsView");
     EXPECT_TRUE(popup && popup->ActiveInHierarchy()) << "a tap on the bar opens the skills";
     EXPECT_FALSE(taught->isTutorial()) << "opening them ends the lesson";
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+// The boost's button asks for a video or spends a ticket: with neither at hand it is grey and takes no taps.
+TEST(RestaurantScreenBoost, TakesTapsOnlyWithATicketOrAReadyVideo)
+{
+    TestApp app(FourRestaurants());
+    LocalProviders::Of(app.Engine()).Set("ads", "fail");
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    // The first restaurant offers no boost yet: the second does from the start.
+    RestaurantCheatContainer(app.Contexts()).RestaurantId(1);
+    ASSERT_TRUE(app.RunUntil([&] { return game.hasRestaurantId() && game.restaurantId().Value == 1; }));
+    app.RunFor(0.2);
+    SceneObject* opening = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantOpenUiView");
+    ASSERT_TRUE(opening && opening->ActiveInHierarchy());
+    app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
+    app.RunFor(0.5);
+    SceneObject* screen = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView");
+    ASSERT_TRUE(screen);
+    AdBoostView& view = *screen->Require<RestaurantUiViewOld>().Buttons.Boost;
+    ViewButton& boost = *view.Button;
+    ASSERT_TRUE(boost.Object().ActiveInHierarchy());
+    EXPECT_FALSE(boost.IsInteractable()) << "no video is ready and no ticket is held";
+    EXPECT_FALSE(view.Fill->Object().ActiveInHierarchy()) << "no boost runs";
+
+    game.ReplaceAdTickets(1);
+    app.RunFor(0.1);
+    ASSERT_TRUE(boost.IsInteractable());
+    app.Tap(boost.Object());
+    app.RunFor(0.1);
+    EXPECT_TRUE(game.adBoostEntity()->isApply()) << "the ticket paid for the boost";
+    // One boost of the longest there can be fills its part of the bar.
+    const IAdBoostConfig& config = *game.adBoostConfig().Value;
+    EXPECT_TRUE(view.Fill->Object().ActiveInHierarchy());
+    EXPECT_NEAR(view.Fill->FillAmount(), config.BoostDuration() / config.MaxBoostDuration(), 0.01);
+    EXPECT_FALSE(game.hasAdTickets());
+    EXPECT_FALSE(boost.IsInteractable());
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+// A bought rail line arrives wrapped: its floor stays hidden under the gift box until the box is opened.
+TEST(RestaurantScreenRailLine, WaitsUnderItsGiftUntilOpened)
+{
+    TestApp app;
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    // The first restaurant of the first city whose floor has a second line to open.
+    RestaurantCheatContainer(app.Contexts()).RestaurantId(6);
+    ASSERT_TRUE(app.RunUntil([&] { return game.hasRestaurantId() && game.restaurantId().Value == 6; }));
+    app.RunFor(0.2);
+    if (SceneObject* opening = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantOpenUiView"))
+        app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
+    app.RunFor(0.2);
+    GameEntity* line = nullptr;
+    for (GameEntity& upgrade : game.GetGroup(GameMatcher::SubAreaUnlockUpgrade()))
+        line = &upgrade;
+    ASSERT_TRUE(line && line->hasPrice());
+    CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, line->price().Value);
+    app.RunFor(0.1);
+    line->isTryBuy(true);
+    app.RunFor(0.2);
+
+    GameEntity* gift = nullptr;
+    for (GameEntity& e : game.GetGroup(GameMatcher::AllOf(GameMatcher::AssignedSubAreas(), GameMatcher::Gift())))
+        gift = &e;
+    ASSERT_TRUE(gift) << "the purchase wraps the line";
+    GameEntity* first = ContextsExtensions::GetEntityWithSubAreaId(game, line->subAreaUnlockUpgrade().Value.front());
+    ASSERT_TRUE(first && first->hasViewObjectLink());
+    SceneObject* floor = first->viewObjectLink().Value.Get();
+    ASSERT_TRUE(floor);
+    EXPECT_FALSE(floor->ActiveSelf()) << "hidden while wrapped";
+
+    gift->isGift(false);
+    app.RunFor(0.5);
+    EXPECT_TRUE(floor->ActiveSelf()) << "shown once opened";
+    EXPECT_FALSE(first->isLocked());
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 

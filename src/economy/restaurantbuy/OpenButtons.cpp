@@ -18,6 +18,7 @@
 #include "framework/tutorial/TutorialViews.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
+#include "model/RestaurantExtensions.h"
 #include "model/config/IAdBoostConfig.h"
 #include "model/time/Dates.h"
 
@@ -164,6 +165,17 @@ void AdBoostView::Setup(Contexts& contexts)
         boost->AddRemainingSecondsListener(Weak<IRemainingSecondsListener>(this));
         boost->AddMultiplierListener(Weak<IMultiplierListener>(this));
     }
+    GameEntity& listeners = RestaurantExtensions::CreateRestaurantEntity(contexts.game);
+    listeners.AddAnyAdTicketsListener(Weak<IAnyAdTicketsListener>(this));
+    listeners.AddAnyAdTicketsRemovedListener(Weak<IAnyAdTicketsRemovedListener>(this));
+    listeners.AddAnyRewardedAdStateListener(Weak<IAnyRewardedAdStateListener>(this));
+    _listeners = ecs::Retained<GameEntity>(listeners);
+    if (GameEntity* node = StatTreeExtensions::GetStatNode(contexts.game, StatType::AdBoostDurationMultiplier,
+                                                           StatLayerType::Restaurant, 0))
+    {
+        node->AddTotalMultiplierListener(Weak<ITotalMultiplierListener>(this));
+        _durationNode = ecs::Retained<GameEntity>(*node);
+    }
     Button->RemoveAllListeners();
     Button->AddClickListener([this] {
         if (GameEntity* boost = _boost.Get(); boost && boost->IsEnabled() && !boost->isTryGetReward())
@@ -179,6 +191,25 @@ void AdBoostView::Update()
     Object().SetActive(live && !boost->isLocked());
     if (!live)
         return;
+    GameContext& game = _contexts->game;
+    const bool tickets = game.hasAdTickets();
+    const bool ready = game.hasRewardedAdState() && game.rewardedAdState().Value == RewardedAdState::Ready;
+    Button->SetInteractable(tickets || ready);
+    if (SceneObject* face = Button->Object().Find("Face"))
+        face->Require<UiImage>().SetTint(tickets || ready ? kit::FaceColor(kit::Tone::Info) : kit::Palette::Disabled);
+    if (UiImage* fill = Fill.Get())
+    {
+        const std::int64_t seconds = boost->hasRemainingSeconds() ? boost->remainingSeconds().Value : 0;
+        const double d =
+            StatTreeExtensions::GetStatNode(game, StatType::AdBoostDurationMultiplier, StatLayerType::Restaurant, 0)
+                ? StatTreeExtensions::GetTotalMultiplier(game, StatType::AdBoostDurationMultiplier,
+                                                         StatLayerType::Restaurant, 0)
+                : 1.0;
+        const double longest = game.hasAdBoostConfig() ? d * game.adBoostConfig().Value->MaxBoostDuration() : 0.0;
+        if (SceneObject* bar = fill->Object().Parent())
+            bar->SetActive(boost->isApply());
+        kit::SetBarFill(*fill, longest > 0 ? float(double(seconds) / longest) : 0.0f);
+    }
     if (boost->isApply())
     {
         const std::int64_t seconds = boost->hasRemainingSeconds() ? boost->remainingSeconds().Value : 0;
@@ -218,6 +249,12 @@ void AdBoostView::Cleanup()
         if (boost->hasMultiplierListener())
             boost->RemoveMultiplierListener(*this);
     }
+    if (GameEntity* node = _durationNode.Get(); node && node->IsEnabled() && node->hasTotalMultiplierListener())
+        node->RemoveTotalMultiplierListener(*this);
+    if (GameEntity* listeners = _listeners.Get(); listeners && listeners->IsEnabled())
+        listeners->isDestroyed(true);
+    _listeners.Reset();
+    _durationNode.Reset();
     _boost.Reset();
 }
 
@@ -242,6 +279,22 @@ void AdBoostView::OnRemainingSeconds(GameEntity&, std::int64_t)
     Update();
 }
 void AdBoostView::OnMultiplier(GameEntity&, double)
+{
+    Update();
+}
+void AdBoostView::OnAnyAdTickets(GameEntity&, int)
+{
+    Update();
+}
+void AdBoostView::OnAnyAdTicketsRemoved(GameEntity&)
+{
+    Update();
+}
+void AdBoostView::OnAnyRewardedAdState(GameEntity&, const RewardedAdState&)
+{
+    Update();
+}
+void AdBoostView::OnTotalMultiplier(GameEntity&, double)
 {
     Update();
 }
@@ -284,6 +337,24 @@ Text& BoostTag(SceneObject& button)
     return text;
 }
 
+// A thin bar along the foot of the button's face, hidden until a boost runs.
+UiImage& BoostFill(SceneObject& button)
+{
+    SceneObject& face = *button.Find("Face");
+    UiImage& fill = kit::Bar(face, kit::Tone::Cash);
+    SceneObject& bar = *fill.Object().Parent();
+    bar.Require<LayoutElement>().IgnoreLayout = true;
+    auto& rect = bar.Require<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({-kit::Size::Step * 3, kit::Size::Step * 1.5f});
+    rect.SetAnchoredPosition({0, kit::Size::Step});
+    for (UiImage* image : bar.GetAllInChildren<UiImage>())
+        image->SetRaycastTarget(false);
+    bar.SetActive(false);
+    return fill;
+}
+
 // The kit's red badge in the button's corner, shown as a dot while the feature has news.
 SceneObject& Badge(SceneObject& button)
 {
@@ -323,6 +394,7 @@ ProgressionButtons BuildProgressionButtons(SceneObject& row)
     buttons.Boost = &OpenButton<AdBoostView>(row, "Boost", kit::Tone::Info);
     buttons.Boost->TimerLabel = buttons.Boost->Object().Find("Face/Label")->Get<Text>();
     buttons.Boost->AdditionalTimeLabel = &BoostTag(buttons.Boost->Object());
+    buttons.Boost->Fill = &BoostFill(buttons.Boost->Object());
     buttons.Buy = &OpenButton<RestaurantBuyOpenView>(row, "Next", kit::Tone::Go);
     buttons.Buy->Badge = Badge(buttons.Buy->Object());
     buttons.Buy->TutorialHint = TutorialHint(buttons.Buy->Object());

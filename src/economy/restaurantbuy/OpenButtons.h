@@ -16,6 +16,7 @@ class SceneObject;
 class ViewButton;
 class Text;
 class TutorialView;
+class UiImage;
 
 // A button of the restaurant's panel that opens one of the progression's panels. It shows while its feature entity
 // is not Locked, with a badge while that entity has Notification; the panel that holds it sets it up on entry.
@@ -87,20 +88,27 @@ private:
 };
 
 // The sales boost's button: "Boost x2" to watch for it, the time left while it runs. Shown while the boost is
-// offered here; a tap asks for the reward (a ticket, or a video).
+// offered here; a tap asks for the reward (a ticket, or a video). It takes taps while the player holds a ticket or a
+// video is ready, and greys out otherwise.
 class AdBoostView final : public Behaviour,
                           public ILockedListener,
                           public ILockedRemovedListener,
                           public IApplyListener,
                           public IApplyRemovedListener,
                           public IRemainingSecondsListener,
-                          public IMultiplierListener
+                          public IMultiplierListener,
+                          public IAnyAdTicketsListener,
+                          public IAnyAdTicketsRemovedListener,
+                          public IAnyRewardedAdStateListener,
+                          public ITotalMultiplierListener
 {
 public:
     Weak<ViewButton> Button;
     Weak<Text> TimerLabel;
     // The time that one more boost adds, on a tag at the button's top.
     Weak<Text> AdditionalTimeLabel;
+    // While the boost runs: what is left of the longest boost there can be, along the button's foot.
+    Weak<UiImage> Fill;
 
     void Setup(Contexts& contexts);
     void Cleanup();
@@ -111,12 +119,20 @@ public:
     void OnApplyRemoved(GameEntity& entity) override;
     void OnRemainingSeconds(GameEntity& entity, std::int64_t value) override;
     void OnMultiplier(GameEntity& entity, double value) override;
+    void OnAnyAdTickets(GameEntity& entity, int value) override;
+    void OnAnyAdTicketsRemoved(GameEntity& entity) override;
+    void OnAnyRewardedAdState(GameEntity& entity, const RewardedAdState& value) override;
+    void OnTotalMultiplier(GameEntity& entity, double value) override;
 
 private:
     void Update();
 
     Contexts* _contexts = nullptr;
     ecs::Retained<GameEntity> _boost;
+    // Holds the listeners for any entity's tickets and video state; it goes with the restaurant.
+    ecs::Retained<GameEntity> _listeners;
+    // The boost duration bonus, which the time one more boost adds follows.
+    ecs::Retained<GameEntity> _durationNode;
 };
 
 // The progression's buttons in a row of the restaurant's panel.

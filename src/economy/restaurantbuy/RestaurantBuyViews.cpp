@@ -1,6 +1,7 @@
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 
 #include "economy/currency/CoinExtension.h"
+#include "economy/currency/PriceButtonView.h"
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "engine/Engine.h"
 #include "engine/math/Rotation.h"
@@ -27,6 +28,7 @@
 #include "model/Runtime.h"
 #include "model/config/CityConfig.h"
 #include "model/config/ConfigAssets.h"
+#include "model/config/EventConfig.h"
 #include "model/config/IAudioConfig.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/config/RestaurantRewardsData.h"
@@ -146,18 +148,20 @@ void RestaurantBuyUiView::Setup()
         Entity().isOpen(false);
         Object().SetActive(false);
     });
+    // The overlay's cue; the price button then asks for the purchase itself.
     BuyNextRestaurantButton->AddClickListener([this] {
         GameContext& live = LinkedContexts().game;
         GameEntity* feature = live.restaurantBuyFeatureEntity();
         if (!feature || !feature->isAffordable())
             return;
         live.isRestaurantBuy(true);
-        feature->isTryBuy(true);
         Entity().isOpen(false);
         Object().SetActive(false);
     });
     if (GameEntity* feature = game.restaurantBuyFeatureEntity())
     {
+        if (PriceButtonView* price = Price.Get())
+            price->Setup(*feature);
         feature->AddPriceListener(Weak<IPriceListener>(this));
         feature->AddAffordableListener(Weak<IAffordableListener>(this));
         feature->AddAffordableRemovedListener(Weak<IAffordableRemovedListener>(this));
@@ -212,14 +216,6 @@ void RestaurantBuyUiView::Update()
                                           RestaurantConfigExtensions::GetItemConfig(game, 1).Name, level));
     else
         MaxFirstText->SetText(fmt::format("Bring every station to level {} first.", level));
-
-    const GameEntity* feature = game.restaurantBuyFeatureEntity();
-    const bool affordable = feature && feature->isAffordable();
-    if (feature && feature->hasPrice() && feature->hasCurrencyType())
-        PriceLabel->SetText("Buy " + CoinExtension::FormatCost(feature->price().Value, true, CurrencyType::Cash));
-    BuyNextRestaurantButton->SetInteractable(affordable);
-    if (SceneObject* face = BuyNextRestaurantButton->Object().Find("Face"))
-        face->Require<UiImage>().SetTint(affordable ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
 }
 
 void RestaurantBuyUiView::OnPrice(GameEntity&, double)
@@ -246,11 +242,18 @@ void RestaurantBuyUiView::OnMaxRemoved(GameEntity&)
 void RestaurantOpenUiView::Setup()
 {
     GameContext& game = LinkedContexts().game;
-    const std::string name = game.hasRestaurantConfig() ? game.restaurantConfig().Value->RestaurantName : "";
-    RestaurantNameLabel->SetText(GameModeContextExtensions::IsGameMode(game, GameMode::Event) ? "Welcome to " + name
-                                                                                              : name);
-    Icon->SetSprite(game.hasRestaurantConfig() ? ModelIcons::Restaurant(Engine(), *game.restaurantConfig().Value)
-                                               : nullptr);
+    if (GameModeContextExtensions::IsGameMode(game, GameMode::Event) && EventLooks)
+    {
+        const EventAssets& looks = EventLooks(game);
+        RestaurantNameLabel->SetText("Welcome to " + looks.Name);
+        Icon->SetSprite(looks.Icon.Path.empty() ? nullptr : GameAssets::Of(Engine()).Sprite(looks.Icon));
+    }
+    else
+    {
+        RestaurantNameLabel->SetText(game.hasRestaurantConfig() ? game.restaurantConfig().Value->RestaurantName : "");
+        Icon->SetSprite(game.hasRestaurantConfig() ? ModelIcons::Restaurant(Engine(), *game.restaurantConfig().Value)
+                                                   : nullptr);
+    }
     Icon->Object().SetActive(Icon->Sprite() != nullptr);
     OpenButton->AddClickListener([this] { Open(); });
     if (ViewButton* close = CloseButton.Get())
@@ -336,6 +339,11 @@ void BuildRestaurantBuyUiView(SceneObject& root)
     view.UpgradeButtonContainer = buy;
     view.BuyNextRestaurantButton = kit::Button(buy, "Buy", kit::Tone::Go);
     view.PriceLabel = view.BuyNextRestaurantButton->Object().Find("Face/Label")->Get<Text>();
+    auto& price = view.BuyNextRestaurantButton->Object().Add<PriceButtonView>();
+    price.PriceLabel = view.PriceLabel;
+    price.BuyButton = view.BuyNextRestaurantButton;
+    price.Prefix = "Buy ";
+    view.Price = price;
     auto& close = kit::Row(body);
     view.CloseButton = kit::Button(close, "Not yet", kit::Tone::Plain);
 }

@@ -6,6 +6,7 @@
 #include "framework/views/EntityViewOld.h"
 #include "generated/GameListeners.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,10 @@ namespace brindle
 
 class CanvasGroup;
 class Contexts;
+class GameContext;
+struct EventAssets;
 class ParticleSystem;
+class PriceButtonView;
 class UiImage;
 class SceneObject;
 class ViewButton;
@@ -57,6 +61,8 @@ public:
 
     Weak<ViewButton> BuyNextRestaurantButton;
     Weak<Text> PriceLabel;
+    // On the buy button: the price, and the purchase request.
+    Weak<PriceButtonView> Price;
     Weak<Text> MaxFirstText;
     Weak<SceneObject> UpgradeInfo;
     Weak<SceneObject> UpgradeButtonContainer;
@@ -91,6 +97,8 @@ public:
     Weak<ViewButton> OpenButton, CloseButton;
     Weak<UiImage> Icon;
     Weak<Text> RestaurantNameLabel;
+    // The running event's name and icon, which an event restaurant's opening shows. The events hand it in.
+    std::function<const EventAssets&(GameContext&)> EventLooks;
 
 protected:
     void Setup() override;

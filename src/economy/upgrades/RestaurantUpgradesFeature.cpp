@@ -2,6 +2,7 @@
 
 #include "economy/restaurant/RestaurantSavegameExtensions.h"
 #include "ecs/ReactiveSystem.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "generated/Contexts.h"
 #include "model/GameConsole.h"
@@ -15,6 +16,7 @@
 #include "model/config/UpgradeTables.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/views/GameViews.h"
+#include "model/views/GiftContent.h"
 
 #include <algorithm>
 
@@ -760,8 +762,11 @@ private:
             for (GameEntity* subArea : subAreas)
                 refs.push_back(subArea ? GameEntityRef(*subArea) : GameEntityRef());
             gift.AddAssignedSubAreas(std::move(refs));
-            GameEntityExtensions::AddViewFromTemplate(_contexts, gift, Template("Gift"), nullptr,
-                                                      Vector3(float(at.x), float(at.y), 0.0f));
+            // The box hides the first sub-area's floor until it is opened, and then pops it up.
+            if (SceneObject* box = GameEntityExtensions::AddViewFromTemplate(_contexts, gift, Template("Gift"), nullptr,
+                                                                             Vector3(float(at.x), float(at.y), 0.0f)))
+                if (IGiftContentHolder* holder = box->Get<IGiftContentHolder>())
+                    holder->SetGiftContent(first->viewObjectLink().Value.Get());
             gift.isGift(true);
             gift.AddGridPosition(at);
             return;

@@ -1,6 +1,7 @@
 #include "economy/upgrades/RestaurantUpgradesViews.h"
 
 #include "economy/currency/CoinExtension.h"
+#include "economy/currency/PriceButtonView.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -224,31 +225,14 @@ void RestaurantUpgradeEntry::Setup(Contexts& contexts, GameEntity& upgrade,
     SecondaryIcon->SetSprite(icons.Secondary);
     SecondaryIcon->Object().SetActive(icons.Secondary != nullptr);
     upgrade.AddApplyListener(Weak<IApplyListener>(this));
-    upgrade.AddAffordableListener(Weak<IAffordableListener>(this));
-    upgrade.AddAffordableRemovedListener(Weak<IAffordableRemovedListener>(this));
-    BuyButton->AddClickListener([this] {
-        if (GameEntity* wanted = Upgrade(); wanted && wanted->isAffordable())
-            wanted->isTryBuy(true);
-    });
-    UpdateButton();
+    if (PriceButtonView* price = Price.Get())
+        price->Setup(upgrade);
 }
 
 GameEntity* RestaurantUpgradeEntry::Upgrade() const
 {
     GameEntity* upgrade = _upgrade.Get();
     return upgrade && upgrade->IsEnabled() ? upgrade : nullptr;
-}
-
-void RestaurantUpgradeEntry::UpdateButton()
-{
-    GameEntity* upgrade = Upgrade();
-    const bool affordable = upgrade && upgrade->isAffordable();
-    if (upgrade && upgrade->hasPrice())
-        PriceLabel->SetText(CoinExtension::FormatCost(upgrade->price().Value, true, CurrencyType::Cash));
-    kit::SetTextColour(*PriceLabel, affordable ? kit::Palette::White : kit::Palette::Warning);
-    BuyButton->SetInteractable(affordable);
-    if (SceneObject* face = BuyButton->Object().Find("Face"))
-        face->Require<UiImage>().SetTint(affordable ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
 }
 
 void RestaurantUpgradeEntry::OnApply(GameEntity&)
@@ -267,31 +251,17 @@ void RestaurantUpgradeEntry::OnApply(GameEntity&)
         onApply(*this);
 }
 
-void RestaurantUpgradeEntry::OnAffordable(GameEntity&)
-{
-    UpdateButton();
-}
-
-void RestaurantUpgradeEntry::OnAffordableRemoved(GameEntity&)
-{
-    UpdateButton();
-}
-
 void RestaurantUpgradeEntry::Cleanup()
 {
     if (GameEntity* upgrade = Upgrade())
     {
         if (upgrade->hasApplyListener())
             upgrade->RemoveApplyListener(*this);
-        if (upgrade->hasAffordableListener())
-            upgrade->RemoveAffordableListener(*this);
-        if (upgrade->hasAffordableRemovedListener())
-            upgrade->RemoveAffordableRemovedListener(*this);
     }
+    if (PriceButtonView* price = Price.Get())
+        price->Cleanup();
     if (Icon)
         Icon->SetSprite(nullptr);
-    if (BuyButton)
-        BuyButton->RemoveAllListeners();
     _upgrade.Reset();
     _onApply = nullptr;
 }
@@ -382,6 +352,10 @@ RestaurantUpgradeEntry& RestaurantUpgradesView::CreateEntry(GameEntity& upgrade)
         auto& buttons = kit::Row(box);
         row->BuyButton = kit::Button(buttons, "Buy", kit::Tone::Go);
         row->PriceLabel = row->BuyButton->Object().Find("Face/Label")->Get<Text>();
+        auto& price = row->BuyButton->Object().Add<PriceButtonView>();
+        price.PriceLabel = row->PriceLabel;
+        price.BuyButton = row->BuyButton;
+        row->Price = price;
     }
     row->Object().SetActive(true);
     row->Object().SetAsLastSibling();

@@ -21,14 +21,12 @@ class Sprite;
 class RectTransform;
 class SceneObject;
 class ViewButton;
+class PriceButtonView;
 class Text;
 class UiImage;
 
 // One upgrade in the list: what it is, what it does, and a button with its price that asks to buy it.
-class RestaurantUpgradeEntry final : public Behaviour,
-                                     public IApplyListener,
-                                     public IAffordableListener,
-                                     public IAffordableRemovedListener
+class RestaurantUpgradeEntry final : public Behaviour, public IApplyListener
 {
 public:
     Weak<Text> Title;
@@ -38,18 +36,16 @@ public:
     Weak<UiImage> SecondaryIcon;
     Weak<ViewButton> BuyButton;
     Weak<Text> PriceLabel;
+    // On the buy button: the price, and the purchase request.
+    Weak<PriceButtonView> Price;
 
     void Setup(Contexts& contexts, GameEntity& upgrade, std::function<void(RestaurantUpgradeEntry&)> onApply);
     void Cleanup();
     GameEntity* Upgrade() const;
 
     void OnApply(GameEntity& entity) override;
-    void OnAffordable(GameEntity& entity) override;
-    void OnAffordableRemoved(GameEntity& entity) override;
 
 private:
-    void UpdateButton();
-
     Contexts* _contexts = nullptr;
     ecs::Retained<GameEntity> _upgrade;
     std::function<void(RestaurantUpgradeEntry&)> _onApply;
