@@ -1,10 +1,17 @@
 #include "ProgressionGame.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/CityConfigExtensions.h"
+#include "economy/restaurantbuy/OpenButtons.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiImage.h"
+#include "framework/kit/Kit.h"
+#include "framework/kit/Theme.h"
 #include "generated/Contexts.h"
 #include "model/config/CityConfig.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantRewardsData.h"
+#include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +157,38 @@ TEST(BuyingTheNextRestaurant, IsNeverOfferedInAnEvent)
     game.Step();
     EXPECT_TRUE(Offer(game).isLocked());
     EXPECT_EQ(Chests(game.game()), 0);
+}
+
+} // namespace
+} // namespace brindle
+
+namespace brindle
+{
+namespace
+{
+
+// The bottom bar's way to the next restaurant: green exactly while it can be bought, grey while the panel behind it
+// would only say what is still to do.
+TEST(BuyingTheNextRestaurant, TheNextButtonIsGreenOnlyWhileTheNextRestaurantCanBeBought)
+{
+    testing::TestApp app;
+    app.StartAndWaitForGame();
+    RestaurantBuyOpenView* next = nullptr;
+    for (SceneObject* top : app.Engine().Scene().TopLevel())
+        if (auto* found = top->GetInChildren<RestaurantBuyOpenView>(true))
+            next = found;
+    ASSERT_NE(next, nullptr);
+    const auto face = [&] { return next->Object().Find("Face")->Require<UiImage>().Tint(); };
+    GameEntity& feature = *app.Contexts().game.restaurantBuyFeatureEntity();
+    ASSERT_FALSE(feature.isNotification()) << "a new game cannot buy its second restaurant yet";
+    EXPECT_EQ(face(), kit::Palette::Disabled);
+
+    feature.isNotification(true);
+    app.Frame();
+    EXPECT_EQ(face(), kit::FaceColor(kit::Tone::Go));
+    feature.isNotification(false);
+    app.Frame();
+    EXPECT_EQ(face(), kit::Palette::Disabled);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -190,6 +191,8 @@ TEST(CityMap, PlacesEveryRestaurantOfTheCityAlongTheRoute)
     }
     const Vector3 end = route->Evaluate01(1.0f).Position;
     EXPECT_NEAR(map.Plane->AnchoredPosition().y, end.y, 1e-3);
+    EXPECT_EQ(map.NextCityLabel->Value().rfind("Next: ", 0), 0u) << "the marker names the next city";
+    EXPECT_GT(map.NextCityLabel->Value().size(), std::string("Next: ").size());
 
     screens.Tap(kit::PopupCloseButton(map.Object().GetInParent<PopupViewOld>()->Object()));
     screens.App.RunFor(0.5);
@@ -322,6 +325,29 @@ TEST(RestaurantMusic, TheFirstRestaurantPlaysTheFirstTuneUntilItIsLeft)
     screens.game().isExitRestaurant(true);
     screens.App.Frame();
     EXPECT_EQ(screens.audio().GetGroup(AudioMatcher::PlayList()).Count(), 0);
+}
+
+TEST(RestaurantMusic, AFirstVisitPlaysItsTuneBehindTheOpeningPanelAndOpeningKeepsThatOne)
+{
+    TestApp app;
+    app.StartAndWaitForGame(false);
+    app.RunFor(1.0);
+    ASSERT_TRUE(app.Contexts().game.restaurantIdEntity()->isLocked()) << "the grand opening still waits";
+    auto& tunes =
+        app.Contexts().audio.GetGroup(AudioMatcher::AllOf(AudioMatcher::PlayList(), AudioMatcher::AudioSource()));
+    ASSERT_EQ(tunes.Count(), 1);
+    AudioEntity* music = nullptr;
+    for (AudioEntity& e : tunes)
+        music = &e;
+    EXPECT_TRUE(music->audioSource().Value->IsPlaying());
+
+    for (SceneObject* top : app.Engine().Scene().TopLevel())
+        if (auto* panel = top->GetInChildren<RestaurantOpenUiView>())
+            app.Tap(panel->OpenButton->Object());
+    app.RunFor(1.0);
+    ASSERT_FALSE(app.Contexts().game.restaurantIdEntity()->isLocked());
+    EXPECT_EQ(app.Contexts().audio.GetGroup(AudioMatcher::PlayList()).Count(), 1) << "one tune, not a second over it";
+    EXPECT_TRUE(music->audioSource().Value->IsPlaying()) << "and it goes on where it had got to";
 }
 
 } // namespace

@@ -218,8 +218,8 @@ void RestaurantBuyUiView::Update()
     if (feature && feature->hasPrice() && feature->hasCurrencyType())
         PriceLabel->SetText("Buy " + CoinExtension::FormatCost(feature->price().Value, true, CurrencyType::Cash));
     BuyNextRestaurantButton->SetInteractable(affordable);
-    if (SceneObject* face = BuyNextRestaurantButton->Object().Find("Face"))
-        face->Require<UiImage>().SetTint(affordable ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
+    kit::SetButtonColour(BuyNextRestaurantButton->Object(),
+                         affordable ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
 }
 
 void RestaurantBuyUiView::OnPrice(GameEntity&, double)

@@ -247,8 +247,7 @@ void RestaurantUpgradeEntry::UpdateButton()
         PriceLabel->SetText(CoinExtension::FormatCost(upgrade->price().Value, true, CurrencyType::Cash));
     kit::SetTextColour(*PriceLabel, affordable ? kit::Palette::White : kit::Palette::Warning);
     BuyButton->SetInteractable(affordable);
-    if (SceneObject* face = BuyButton->Object().Find("Face"))
-        face->Require<UiImage>().SetTint(affordable ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
+    kit::SetButtonColour(BuyButton->Object(), affordable ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
 }
 
 void RestaurantUpgradeEntry::OnApply(GameEntity&)

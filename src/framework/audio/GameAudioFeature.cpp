@@ -19,21 +19,27 @@ namespace
 
 constexpr float MusicVolume = 0.5f;
 
-// Asks for the restaurant's tune when a restaurant is entered, or when a newly bought one is opened: the tune at the
-// restaurant id (in an event, the event type) wrapped round the list of normal or event tunes.
+// Asks for the restaurant's tune when a restaurant is entered, also one still waiting for its opening, so that a
+// first visit is not silent while the player reads the opening panel; and when a newly bought one is opened, unless
+// its tune already plays: the tune at the restaurant id (in an event, the event type) wrapped round the list of normal
+// or event tunes.
 class RestaurantMusicSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
     explicit RestaurantMusicSystem(Contexts& contexts)
         : ReactiveSystem(contexts.game, {GameMatcher::RestaurantId().Added(), GameMatcher::Locked().Removed()}),
-          _contexts(contexts)
+          _contexts(contexts),
+          _lists(contexts.audio.GetGroup(AudioMatcher::PlayList()))
     {}
 
 private:
-    bool Filter(const GameEntity& e) const override { return e.hasRestaurantId() && !e.isLocked(); }
+    bool Filter(const GameEntity& e) const override { return e.hasRestaurantId(); }
 
     void Execute(std::span<GameEntity* const>) override
     {
+        for (AudioEntity* list : _lists.GetEntities(_buffer))
+            if (!list->isDestroyed())
+                return;
         GameContext& game = _contexts.game;
         const int id = game.restaurantId().Value;
         const std::vector<AssetRef<AudioClip>>& tracks = Tracks(id);
@@ -57,6 +63,8 @@ private:
     }
 
     Contexts& _contexts;
+    ecs::Group<AudioEntity>& _lists;
+    std::vector<AudioEntity*> _buffer;
 };
 
 // Leaving a restaurant ends every play list, asked for or playing.
