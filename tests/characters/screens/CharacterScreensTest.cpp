@@ -158,9 +158,11 @@ TEST_F(Screens, TheFirstChestDropsRevealsItsCardsAndReentryNeitherReopensLosesNo
         app.Tap(Must("Dim", chestView));
         app.RunFor(1.0);
         EXPECT_EQ(bool(Shown("Count", chestView)), tap < 3) << "cards left after card " << tap;
+        EXPECT_FALSE(Shown("TapToContinue", chestView)) << "card " << tap;
     }
     app.Tap(Must("Dim", chestView));
     app.RunFor(1.2);
+    EXPECT_TRUE(Shown("TapToContinue", chestView)) << "the grid says how to go on";
     SceneObject& grid = Must("Grid", chestView);
     std::vector<std::string> names;
     for (SceneObject* row : grid.Children())
