@@ -2,9 +2,13 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "economy/restaurantbuy/OpenButtons.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "generated/Contexts.h"
@@ -189,6 +193,40 @@ TEST(BuyingTheNextRestaurant, TheNextButtonIsGreenOnlyWhileTheNextRestaurantCanB
     feature.isNotification(false);
     app.Frame();
     EXPECT_EQ(face(), kit::Palette::Disabled);
+}
+
+// Every way out of the panel closes it: its own button, the cross in its header and the dim around it.
+TEST(BuyingTheNextRestaurant, ThePanelClosesByItsButtonItsCrossAndTheDimAroundIt)
+{
+    testing::TestApp app;
+    app.StartAndWaitForGame();
+    for (const char* way : {"Not yet", "Panel/Header/Corner/Close", "Dim"})
+    {
+        RestaurantBuyExtensions::OpenBuyPanel(app.Contexts());
+        app.RunFor(0.5);
+        RestaurantBuyUiView* panel = nullptr;
+        for (SceneObject* top : app.Engine().Scene().TopLevel())
+            if (auto* found = top->GetInChildren<RestaurantBuyUiView>())
+                panel = found;
+        ASSERT_NE(panel, nullptr) << way;
+        SceneObject* part =
+            std::string_view(way) == "Not yet" ? &panel->CloseButton->Object() : panel->Object().Find(way);
+        ASSERT_NE(part, nullptr) << way;
+        if (std::string_view(way) == "Dim")
+        {
+            // A corner of the dim: its middle lies under the panel.
+            const auto area = part->Require<RectTransform>().WorldRect();
+            app.Engine().Input().PointerDown({area.X + 10, area.Y + 10});
+            app.Engine().Input().PointerUp({area.X + 10, area.Y + 10});
+        }
+        else
+            app.Tap(*part);
+        app.RunFor(0.5);
+        EXPECT_FALSE(panel->Object().ActiveInHierarchy()) << way;
+        EXPECT_FALSE(app.Contexts().game.restaurantBuyUiEntity() &&
+                     app.Contexts().game.restaurantBuyUiEntity()->isOpen())
+            << way;
+    }
 }
 
 } // namespace
