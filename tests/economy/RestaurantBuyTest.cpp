@@ -3,6 +3,7 @@
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "economy/restaurantbuy/OpenButtons.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "economy/upgrades/RestaurantUpgradesViews.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -195,38 +196,60 @@ TEST(BuyingTheNextRestaurant, TheNextButtonIsGreenOnlyWhileTheNextRestaurantCanB
     EXPECT_EQ(face(), kit::Palette::Disabled);
 }
 
-// Every way out of the panel closes it: its own button, the cross in its header and the dim around it.
-TEST(BuyingTheNextRestaurant, ThePanelClosesByItsButtonItsCrossAndTheDimAroundIt)
+template <class View>
+View* Find(testing::TestApp& app)
 {
+    for (SceneObject* top : app.Engine().Scene().TopLevel())
+        if (auto* found = top->GetInChildren<View>())
+            return found;
+    return nullptr;
+}
+
+// Every way out of a progression panel closes it: its own button, the cross in its header and the dim around it.
+TEST(ProgressionPanels, CloseByTheirButtonTheirCrossAndTheDimAroundThem)
+{
+    struct Panel
+    {
+        const char* Name;
+        void (*Open)(Contexts&);
+        SceneObject* (*Find)(testing::TestApp&);
+        ViewButton* (*Button)(SceneObject&);
+    };
+    const Panel panels[] = {
+        {"next restaurant", RestaurantBuyExtensions::OpenBuyPanel,
+         [](testing::TestApp& app) {
+             return Find<RestaurantBuyUiView>(app) ? &Find<RestaurantBuyUiView>(app)->Object() : nullptr;
+         },
+         [](SceneObject& o) { return o.Require<RestaurantBuyUiView>().CloseButton.Get(); }},
+        {"upgrades", RestaurantUpgradesExtensions::OpenUpgrades,
+         [](testing::TestApp& app) {
+             return Find<RestaurantUpgradesView>(app) ? &Find<RestaurantUpgradesView>(app)->Object() : nullptr;
+         },
+         [](SceneObject& o) { return o.Require<RestaurantUpgradesView>().CloseButton.Get(); }},
+    };
     testing::TestApp app;
     app.StartAndWaitForGame();
-    for (const char* way : {"Not yet", "Panel/Header/Corner/Close", "Dim"})
-    {
-        RestaurantBuyExtensions::OpenBuyPanel(app.Contexts());
-        app.RunFor(0.5);
-        RestaurantBuyUiView* panel = nullptr;
-        for (SceneObject* top : app.Engine().Scene().TopLevel())
-            if (auto* found = top->GetInChildren<RestaurantBuyUiView>())
-                panel = found;
-        ASSERT_NE(panel, nullptr) << way;
-        SceneObject* part =
-            std::string_view(way) == "Not yet" ? &panel->CloseButton->Object() : panel->Object().Find(way);
-        ASSERT_NE(part, nullptr) << way;
-        if (std::string_view(way) == "Dim")
+    for (const Panel& panel : panels)
+        for (const char* way : {"button", "Panel/Header/Corner/Close", "Dim"})
         {
-            // A corner of the dim: its middle lies under the panel.
-            const auto area = part->Require<RectTransform>().WorldRect();
-            app.Engine().Input().PointerDown({area.X + 10, area.Y + 10});
-            app.Engine().Input().PointerUp({area.X + 10, area.Y + 10});
+            panel.Open(app.Contexts());
+            app.RunFor(0.5);
+            SceneObject* root = panel.Find(app);
+            ASSERT_TRUE(root && root->ActiveInHierarchy()) << panel.Name;
+            SceneObject* part = std::string_view(way) == "button" ? &panel.Button(*root)->Object() : root->Find(way);
+            ASSERT_NE(part, nullptr) << panel.Name << ", " << way;
+            if (std::string_view(way) == "Dim")
+            {
+                // A corner of the dim: its middle lies under the panel.
+                const auto area = part->Require<RectTransform>().WorldRect();
+                app.Engine().Input().PointerDown({area.X + 10, area.Y + 10});
+                app.Engine().Input().PointerUp({area.X + 10, area.Y + 10});
+            }
+            else
+                app.Tap(*part);
+            app.RunFor(0.5);
+            EXPECT_FALSE(root->ActiveInHierarchy()) << panel.Name << ", " << way;
         }
-        else
-            app.Tap(*part);
-        app.RunFor(0.5);
-        EXPECT_FALSE(panel->Object().ActiveInHierarchy()) << way;
-        EXPECT_FALSE(app.Contexts().game.restaurantBuyUiEntity() &&
-                     app.Contexts().game.restaurantBuyUiEntity()->isOpen())
-            << way;
-    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/audio/AudioHelper.h"
+#include "framework/buttons/SimpleButton.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
@@ -299,10 +300,16 @@ void RestaurantUpgradesView::Setup()
 {
     Object().SetActive(false);
     Entity().AddGameOpenListener(Weak<IGameOpenListener>(this));
-    CloseButton->AddClickListener([this] {
+    // The Close button, the header's cross and the dim around the panel all close it.
+    const auto close = [this] {
+        if (!IsBound())
+            return;
         Entity().isOpen(false);
         Object().SetActive(false);
-    });
+    };
+    CloseButton->AddClickListener(close);
+    kit::PopupCloseButton(Object()).AddClickListener(close);
+    kit::PopupBackground(Object()).AddClickListener(close);
     if (GameEntity* feature = LinkedContexts().game.restaurantUpgradeFeatureEntity())
     {
         feature->AddCompleteListener(Weak<ICompleteListener>(this));
