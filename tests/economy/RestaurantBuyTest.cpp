@@ -205,6 +205,28 @@ View* Find(testing::TestApp& app)
     return nullptr;
 }
 
+// The upgrades list scrolls inside a clipped viewport: a row wider than it would lose its edges, icons first.
+TEST(ProgressionPanels, TheUpgradesRowsLieWithinTheirList)
+{
+    testing::TestApp app;
+    app.StartAndWaitForGame();
+    RestaurantUpgradesExtensions::OpenUpgrades(app.Contexts());
+    app.RunFor(0.5);
+    RestaurantUpgradesView* view = Find<RestaurantUpgradesView>(app);
+    ASSERT_NE(view, nullptr);
+    const auto list = view->Content->Object().Parent()->Require<RectTransform>().WorldRect();
+    int rows = 0;
+    for (SceneObject* row : view->Content->Object().Children())
+        if (row->ActiveInHierarchy())
+        {
+            const auto area = row->Require<RectTransform>().WorldRect();
+            EXPECT_GE(area.X, list.X - 0.5f);
+            EXPECT_LE(area.X + area.Width, list.X + list.Width + 0.5f);
+            ++rows;
+        }
+    EXPECT_GT(rows, 0);
+}
+
 // Every way out of a progression panel closes it: its own button, the cross in its header and the dim around it.
 TEST(ProgressionPanels, CloseByTheirButtonTheirCrossAndTheDimAroundThem)
 {

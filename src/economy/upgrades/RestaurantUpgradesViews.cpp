@@ -476,6 +476,8 @@ void BuildRestaurantUpgradesView(SceneObject& root)
     auto& rect = content.Add<RectTransform>();
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});
+    // As wide as the viewport, not wider: the rows' edges would be cut off.
+    rect.SetSizeDelta({0, 0});
     auto& column = content.Add<ColumnLayout>();
     column.Spacing = kit::Size::Step * 2;
     column.ControlChildWidth = column.ControlChildHeight = column.ExpandChildWidth = true;
