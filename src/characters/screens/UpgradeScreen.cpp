@@ -379,6 +379,8 @@ void BuildEquipmentItemUpgradeUiView(SceneObject& root)
     auto& contentRect = content.Add<RectTransform>();
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});
+    // Exactly as wide as the window it scrolls in.
+    contentRect.SetSizeDelta({0, contentRect.SizeDelta().y});
     auto& grid = content.Add<GridLayout>();
     grid.Padding = {kit::Size::Step, kit::Size::Step, kit::Size::Step, kit::Size::Step};
     // Four across inside the inset's 816: 4 × 180 + 3 × 24 between them + 2 × 12 at the sides.
