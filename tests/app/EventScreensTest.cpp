@@ -291,9 +291,19 @@ TEST_F(EventScreens, TheBadgeOverviewListsEachEventOnceFromTheFirstBadge)
         EXPECT_EQ(rows[1]->Badge->Sprite(), rows[1]->EmptyIcon);
         EXPECT_EQ(rows[2]->BadgeName->PlainText(), "Gold");
         EXPECT_EQ(rows[3]->Badge->Sprite(), rows[3]->EmptyIconActive) << "the running event's empty badge";
+        EXPECT_FALSE(overview.EmptyNote->Object().ActiveSelf());
         panel->isOpen(false);
         app.RunFor(0.4);
     }
+
+    // Before the first badge there is nothing to list, and the list says so rather than standing empty.
+    records.clear();
+    records.push_back(std::make_shared<EventCompletionData>(EventCompletionData{current, -1}));
+    panel = &UiContextExtensions::OpenBadgeOverview(app.Contexts());
+    app.RunFor(0.4);
+    auto& overview = Shown(app, "BadgeOverviewPanel")->Require<BadgeOverview>();
+    EXPECT_TRUE(overview.Rows().empty());
+    EXPECT_TRUE(overview.EmptyNote->Object().ActiveInHierarchy());
     ExpectNoExceptions(app);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/RestaurantExtensions.h"
 #include "support/InterfaceShot.h"
@@ -59,6 +60,7 @@ TEST_F(IdleCashPopupLook, ShowsTheEarningsOfTheHourAwayOnEverySize)
         SceneObject& popup = Away(app);
         ASSERT_TRUE(popup.ActiveInHierarchy());
         ExpectTextsFit(popup);
+        EXPECT_FALSE(kit::PopupCloseButton(popup).Object().ActiveSelf()) << "no cross that would do nothing";
         Shoot(app, "idle-cash-popup");
     }
 }

@@ -1,10 +1,22 @@
 #include "ProgressionGame.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/CityConfigExtensions.h"
+#include "economy/restaurantbuy/OpenButtons.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "economy/upgrades/RestaurantUpgradesViews.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "framework/buttons/ViewButton.h"
+#include "framework/kit/Kit.h"
+#include "framework/kit/Theme.h"
 #include "generated/Contexts.h"
 #include "model/config/CityConfig.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantRewardsData.h"
+#include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +162,116 @@ TEST(BuyingTheNextRestaurant, IsNeverOfferedInAnEvent)
     game.Step();
     EXPECT_TRUE(Offer(game).isLocked());
     EXPECT_EQ(Chests(game.game()), 0);
+}
+
+} // namespace
+} // namespace brindle
+
+namespace brindle
+{
+namespace
+{
+
+// The bottom bar's way to the next restaurant: green exactly while it can be bought, grey while the panel behind it
+// would only say what is still to do.
+TEST(BuyingTheNextRestaurant, TheNextButtonIsGreenOnlyWhileTheNextRestaurantCanBeBought)
+{
+    testing::TestApp app;
+    app.StartAndWaitForGame();
+    RestaurantBuyOpenView* next = nullptr;
+    for (SceneObject* top : app.Engine().Scene().TopLevel())
+        if (auto* found = top->GetInChildren<RestaurantBuyOpenView>(true))
+            next = found;
+    ASSERT_NE(next, nullptr);
+    const auto face = [&] { return next->Object().Find("Face")->Require<UiImage>().Tint(); };
+    GameEntity& feature = *app.Contexts().game.restaurantBuyFeatureEntity();
+    ASSERT_FALSE(feature.isNotification()) << "a new game cannot buy its second restaurant yet";
+    EXPECT_EQ(face(), kit::Palette::Disabled);
+
+    feature.isNotification(true);
+    app.Frame();
+    EXPECT_EQ(face(), kit::FaceColor(kit::Tone::Go));
+    feature.isNotification(false);
+    app.Frame();
+    EXPECT_EQ(face(), kit::Palette::Disabled);
+}
+
+template <class View>
+View* Find(testing::TestApp& app)
+{
+    for (SceneObject* top : app.Engine().Scene().TopLevel())
+        if (auto* found = top->GetInChildren<View>())
+            return found;
+    return nullptr;
+}
+
+// The upgrades list scrolls inside a clipped viewport: a row wider than it would lose its edges, icons first.
+TEST(ProgressionPanels, TheUpgradesRowsLieWithinTheirList)
+{
+    testing::TestApp app;
+    app.StartAndWaitForGame();
+    RestaurantUpgradesExtensions::OpenUpgrades(app.Contexts());
+    app.RunFor(0.5);
+    RestaurantUpgradesView* view = Find<RestaurantUpgradesView>(app);
+    ASSERT_NE(view, nullptr);
+    const auto list = view->Content->Object().Parent()->Require<RectTransform>().WorldRect();
+    int rows = 0;
+    for (SceneObject* row : view->Content->Object().Children())
+        if (row->ActiveInHierarchy())
+        {
+            const auto area = row->Require<RectTransform>().WorldRect();
+            EXPECT_GE(area.X, list.X - 0.5f);
+            EXPECT_LE(area.X + area.Width, list.X + list.Width + 0.5f);
+            ++rows;
+        }
+    EXPECT_GT(rows, 0);
+}
+
+// Every way out of a progression panel closes it: its own button, the cross in its header and the dim around it.
+TEST(ProgressionPanels, CloseByTheirButtonTheirCrossAndTheDimAroundThem)
+{
+    struct Panel
+    {
+        const char* Name;
+        void (*Open)(Contexts&);
+        SceneObject* (*Find)(testing::TestApp&);
+        ViewButton* (*Button)(SceneObject&);
+    };
+    const Panel panels[] = {
+        {"next restaurant", RestaurantBuyExtensions::OpenBuyPanel,
+         [](testing::TestApp& app) {
+             return Find<RestaurantBuyUiView>(app) ? &Find<RestaurantBuyUiView>(app)->Object() : nullptr;
+         },
+         [](SceneObject& o) { return o.Require<RestaurantBuyUiView>().CloseButton.Get(); }},
+        {"upgrades", RestaurantUpgradesExtensions::OpenUpgrades,
+         [](testing::TestApp& app) {
+             return Find<RestaurantUpgradesView>(app) ? &Find<RestaurantUpgradesView>(app)->Object() : nullptr;
+         },
+         [](SceneObject& o) { return o.Require<RestaurantUpgradesView>().CloseButton.Get(); }},
+    };
+    testing::TestApp app;
+    app.StartAndWaitForGame();
+    for (const Panel& panel : panels)
+        for (const char* way : {"button", "Panel/Header/Corner/Close", "Dim"})
+        {
+            panel.Open(app.Contexts());
+            app.RunFor(0.5);
+            SceneObject* root = panel.Find(app);
+            ASSERT_TRUE(root && root->ActiveInHierarchy()) << panel.Name;
+            SceneObject* part = std::string_view(way) == "button" ? &panel.Button(*root)->Object() : root->Find(way);
+            ASSERT_NE(part, nullptr) << panel.Name << ", " << way;
+            if (std::string_view(way) == "Dim")
+            {
+                // A corner of the dim: its middle lies under the panel.
+                const auto area = part->Require<RectTransform>().WorldRect();
+                app.Engine().Input().PointerDown({area.X + 10, area.Y + 10});
+                app.Engine().Input().PointerUp({area.X + 10, area.Y + 10});
+            }
+            else
+                app.Tap(*part);
+            app.RunFor(0.5);
+            EXPECT_FALSE(root->ActiveInHierarchy()) << panel.Name << ", " << way;
+        }
 }
 
 } // namespace

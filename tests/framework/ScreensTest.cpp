@@ -1,3 +1,4 @@
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -190,6 +191,8 @@ TEST(CityMap, PlacesEveryRestaurantOfTheCityAlongTheRoute)
     }
     const Vector3 end = route->Evaluate01(1.0f).Position;
     EXPECT_NEAR(map.Plane->AnchoredPosition().y, end.y, 1e-3);
+    EXPECT_EQ(map.NextCityLabel->Value().rfind("Next: ", 0), 0u) << "the marker names the next city";
+    EXPECT_GT(map.NextCityLabel->Value().size(), std::string("Next: ").size());
 
     screens.Tap(kit::PopupCloseButton(map.Object().GetInParent<PopupViewOld>()->Object()));
     screens.App.RunFor(0.5);

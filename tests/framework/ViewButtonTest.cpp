@@ -41,6 +41,7 @@ protected:
         world.Frame();
         DownClip = GameAssets::Of(engine).Clip(engine, AssetRef<AudioClip>("sounds/button-down.wav"));
         UpClip = GameAssets::Of(engine).Clip(engine, AssetRef<AudioClip>("sounds/button-up.wav"));
+        DeniedClip = GameAssets::Of(engine).Clip(engine, AssetRef<AudioClip>("sounds/button-denied.wav"));
     }
 
     Vector2 Middle() const { return Button->Object().Require<RectTransform>().WorldRect().Center(); }
@@ -58,7 +59,10 @@ protected:
     {
         std::vector<std::string> heard;
         for (const auto& clip : Sounds)
-            heard.push_back(clip == DownClip ? "down" : clip == UpClip ? "up" : "other");
+            heard.push_back(clip == DownClip     ? "down"
+                            : clip == UpClip     ? "up"
+                            : clip == DeniedClip ? "denied"
+                                                 : "other");
         Sounds.clear();
         return heard;
     }
@@ -68,7 +72,7 @@ protected:
     BeveledViewButton* Button = nullptr;
     int Clicks = 0;
     std::vector<std::shared_ptr<AudioClip>> Sounds;
-    std::shared_ptr<AudioClip> DownClip, UpClip;
+    std::shared_ptr<AudioClip> DownClip, UpClip, DeniedClip;
 };
 
 TEST_F(ViewButtons, APressSinksAndSoundsAndTheReleaseClicks)
@@ -111,8 +115,9 @@ TEST_F(ViewButtons, OnlyThePrimaryButtonOfAnInteractableButtonClicks)
     EXPECT_FALSE(Button->IsPressed());
     Up(Middle());
     EXPECT_EQ(Clicks, 0);
-    EXPECT_TRUE(Heard().empty());
+    EXPECT_EQ(Heard(), std::vector<std::string>{"denied"});
     Button->FakeClick();
+    EXPECT_TRUE(Heard().empty()) << "only a finger is told no";
     EXPECT_EQ(Clicks, 0);
     // The fake click still swallows the next click, once it may click again.
     Button->SetInteractable(true);
@@ -122,6 +127,25 @@ TEST_F(ViewButtons, OnlyThePrimaryButtonOfAnInteractableButtonClicks)
     Down();
     Up(Middle());
     EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(ViewButtons, APressOnAButtonThatCannotBeUsedWobblesWithADullBumpAndSettlesWhereItWas)
+{
+    Button->SetInteractable(false);
+    RectTransform& face = Button->Object().Find("Face")->Require<RectTransform>();
+    const Vector2 resting = face.AnchoredPosition();
+    Down();
+    world.RunFor(0.1f);
+    EXPECT_GT(std::abs(glm::eulerAngles(Button->Object().LocalRotation()).z), 0.001f) << "the button answers";
+    EXPECT_EQ(face.AnchoredPosition(), resting) << "it does not sink";
+    Up(Middle());
+    // A second tap in the middle of the wobble starts it afresh from the rest, not from wherever it had got to.
+    Down();
+    Up(Middle());
+    world.RunFor(1.0f);
+    EXPECT_NEAR(glm::eulerAngles(Button->Object().LocalRotation()).z, 0.0f, 1e-5f);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"denied", "denied"}));
+    EXPECT_EQ(Clicks, 0);
 }
 
 TEST_F(ViewButtons, HoldingRepeatsClicksEverSoonerAndTheReleaseAddsNone)

@@ -88,6 +88,7 @@ AuthoredAudioConfig::AuthoredAudioConfig(ConfigReader& reader)
       _saleSfx(reader.Asset<AudioClip>("SaleSfx")),
       _buttonDownSfx(reader.Asset<AudioClip>("ButtonDownSfx")),
       _buttonUpSfx(reader.Asset<AudioClip>("ButtonUpSfx")),
+      _buttonDeniedSfx(reader.Asset<AudioClip>("ButtonDeniedSfx")),
       _stationPopupSfx(reader.Asset<AudioClip>("StationPopupSfx")),
       _stationTierSfx(reader.Asset<AudioClip>("StationTierSfx")),
       _perfectItemSfx(reader.Asset<AudioClip>("PerfectItemSfx")),

@@ -202,6 +202,7 @@ public:
     const AssetRef<AudioClip>& SaleSfx() const override { return _saleSfx; }
     const AssetRef<AudioClip>& ButtonDownSfx() const override { return _buttonDownSfx; }
     const AssetRef<AudioClip>& ButtonUpSfx() const override { return _buttonUpSfx; }
+    const AssetRef<AudioClip>& ButtonDeniedSfx() const override { return _buttonDeniedSfx; }
     const AssetRef<AudioClip>& StationPopupSfx() const override { return _stationPopupSfx; }
     const AssetRef<AudioClip>& StationTierSfx() const override { return _stationTierSfx; }
     const AssetRef<AudioClip>& PerfectItemSfx() const override { return _perfectItemSfx; }
@@ -227,6 +228,7 @@ private:
     AssetRef<AudioClip> _saleSfx;
     AssetRef<AudioClip> _buttonDownSfx;
     AssetRef<AudioClip> _buttonUpSfx;
+    AssetRef<AudioClip> _buttonDeniedSfx;
     AssetRef<AudioClip> _stationPopupSfx;
     AssetRef<AudioClip> _stationTierSfx;
     AssetRef<AudioClip> _perfectItemSfx;

@@ -255,7 +255,12 @@ std::vector<SkippableSequence> EquipmentChestOpenCardsAnimationView::GetCardSequ
     }
     Sequence grid = GetEndSequence();
     grid.Pause();
-    steps.push_back({grid, [this] { Engine().Console().Log("All Card Final State"); }, false, true});
+    steps.push_back({grid,
+                     [this] {
+                         Engine().Console().Log("All Card Final State");
+                         ShowTapToContinue(true);
+                     },
+                     false, true});
     return steps;
 }
 
@@ -299,8 +304,8 @@ Sequence EquipmentChestOpenCardsAnimationView::GetEndSequence()
         grid.Insert(at, tweens.Fade(*card->FadeGroup, 1.0f, 0.2f));
         grid.Insert(at, tweens.Scale(card->Object(), One, 0.2f).SetEase(Ease::OutBack));
     }
-    // Lasts its full length even with no card to show.
-    grid.InsertCallback(0.3f + 0.2f * float(_currentActiveCardViews.size()), [] {});
+    // Lasts its full length even with no card to show, and then says how to go on.
+    grid.InsertCallback(0.3f + 0.2f * float(_currentActiveCardViews.size()), [this] { ShowTapToContinue(true); });
     return grid;
 }
 
@@ -324,8 +329,15 @@ SceneObject& EquipmentChestOpenCardsAnimationView::GridRow(int index, int count)
     return grid.Child(row);
 }
 
+void EquipmentChestOpenCardsAnimationView::ShowTapToContinue(bool show)
+{
+    if (SceneObject* label = TapToContinueLabel.Get())
+        label->SetActive(show);
+}
+
 void EquipmentChestOpenCardsAnimationView::ReturnCards()
 {
+    ShowTapToContinue(false);
     for (auto& handle : _currentActiveCardViews)
         if (EquipmentCardAnimationView* card = handle.Get())
             _cardAnimationPool->Push(*card);
@@ -623,6 +635,10 @@ void BuildEquipmentOpenChestView(SceneObject& root)
     layout.ControlChildHeight = true;
     cards.CardGridParent = Weak<SceneObject>(&grid);
     cards.CardAnimationTemplate = Template{"EquipmentCardAnimationView", BuildEquipmentCardAnimationView};
+    SceneObject& next = Placed(root, "TapToContinue", 0.5f, 0.0f, 800, 90, 0, 220);
+    Label(next, "Tap to continue", kit::Size::Heading, kit::Palette::White);
+    cards.TapToContinueLabel = Weak<SceneObject>(&next);
+    next.SetActive(false);
     root.SetActive(false);
 }
 

@@ -109,14 +109,17 @@ public:
     Weak<RectTransform> CardRest;
     Weak<EquipmentChestAnimationView> Chest;
     Weak<SceneObject> CardGridParent;
+    // What to do once every card lies in the grid; hidden until then.
+    Weak<SceneObject> TapToContinueLabel;
     Template CardAnimationTemplate;
 
     std::vector<SkippableSequence> GetCardSequences(const std::vector<EquipmentChestContent>& contents);
     brindle::Sequence GetEndSequence();
     void SetCardToEndPos(EquipmentCardAnimationView& card);
-    // Every card of the chest back into the pool.
+    // Every card of the chest back into the pool, and the hint away.
     void Cleanup() override;
     void ReturnCards();
+    void ShowTapToContinue(bool show);
     const std::vector<Weak<EquipmentCardAnimationView>>& ActiveCards() const { return _currentActiveCardViews; }
 
 protected:

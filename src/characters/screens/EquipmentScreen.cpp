@@ -105,6 +105,8 @@ SceneObject& CardGrid(SceneObject& parent, std::string_view name, float height, 
     auto& rect = content.Add<RectTransform>();
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});
+    // Exactly as wide as the window it scrolls in.
+    rect.SetSizeDelta({0, rect.SizeDelta().y});
     auto& grid = content.Add<GridLayout>();
     // Four cards of 216 across the list's 960: three gaps of 24 between them and 12 at each side.
     grid.Padding = {kit::Size::Step, kit::Size::Step, kit::Size::Step * 2, kit::Size::Step * 2};

@@ -705,21 +705,23 @@ void BuildCharacterInviteViewEntry(SceneObject& root)
     root.Add<LayoutElement>().PreferredHeight = EntryHeight;
     Plate(root, kit::Palette::Panel, kit::Size::ButtonCorner);
     auto& view = root.Add<CharacterInviteEntryUiView>();
-    view.Icon = PortraitFrame(root, "Picture", 0.0f, 0.5f, 180, 48 + 90, 0);
-    SceneObject& name = Placed(root, "Name", 0.0f, 1.0f, 300, 72, 252 + 150, -50);
+    // Portrait, name and items from the left, the button from the right, with room between them on the narrowest
+    // list.
+    view.Icon = PortraitFrame(root, "Picture", 0.0f, 0.5f, 160, 36 + 80, 0);
+    SceneObject& name = Placed(root, "Name", 0.0f, 1.0f, 300, 72, 216 + 150, -50);
     view.Name = Label(name, "", kit::Size::Heading, kit::Palette::Ink);
     view.Name->SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
-    SceneObject& items = Placed(root, "Items", 0.0f, 0.0f, 300, 96, 252 + 150, 62);
+    SceneObject& items = Placed(root, "Items", 0.0f, 0.0f, 300, 96, 216 + 150, 62);
     auto& row = items.Add<RowLayout>();
     row.Spacing = kit::Size::Step;
     row.ChildAlignment = {0.0f, 0.5f};
     for (AttachmentCategory category : {AttachmentCategory::Head, AttachmentCategory::Body, AttachmentCategory::Hand})
     {
         UiImage* picture = nullptr;
-        EquippedItemIconBehaviour& frame = ItemFrame(items, category, 88, picture);
+        EquippedItemIconBehaviour& frame = ItemFrame(items, category, 80, picture);
         view.ItemSlots.push_back({category, Weak<EquippedItemIconBehaviour>(&frame)});
     }
-    SceneObject& slot = Placed(root, "Meet", 1.0f, 0.5f, 200, kit::Size::ButtonHeight, -48 - 100, 0);
+    SceneObject& slot = Placed(root, "Meet", 1.0f, 0.5f, 180, kit::Size::ButtonHeight, -36 - 90, 0);
     BeveledViewButton& meet = kit::Button(slot, "Meet", kit::Tone::Info);
     meet.Object().Require<RectTransform>().FillParent();
     view.Button = meet;

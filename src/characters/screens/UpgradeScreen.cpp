@@ -23,6 +23,7 @@
 #include "framework/views/EntityViewProxy.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
+#include "model/config/EquipmentItemConfig.h"
 #include "model/config/IEquipmentConfig.h"
 #include "model/config/equipment/EquipmentItemLevelXpData.h"
 
@@ -130,6 +131,12 @@ void EquipmentItemUpgradeUiView::UpdateLevelTexts()
     if (l < p)
         level = fmt::format("{} <color=#{}>+{}{}</color>", level, digits, p - l, Entity().isMax() ? " (MAX)" : "");
     LevelText->SetText(level);
+    // The starting cap never earns, at any level: the details say so, and so does its upgrade.
+    if (item->characterEquipmentItemId().Value == EquipmentProxyConfig::DefaultPlayerEquipment)
+    {
+        BoostText->SetText("This item does nothing for your income.");
+        return;
+    }
     const auto& factors = EquipmentConfigExtensions::Get(game).EquipmentItemProfitBoostLevelData();
     const double f = factors.GetIncreaseFactor(l, rarity);
     std::string boost = WithAmount(StatTypeExtensions::GetGameName(StatType::WorkerItemProfit, false),
@@ -372,6 +379,8 @@ void BuildEquipmentItemUpgradeUiView(SceneObject& root)
     auto& contentRect = content.Add<RectTransform>();
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});
+    // Exactly as wide as the window it scrolls in.
+    contentRect.SetSizeDelta({0, contentRect.SizeDelta().y});
     auto& grid = content.Add<GridLayout>();
     grid.Padding = {kit::Size::Step, kit::Size::Step, kit::Size::Step, kit::Size::Step};
     // Four across inside the inset's 816: 4 × 180 + 3 × 24 between them + 2 × 12 at the sides.

@@ -68,8 +68,7 @@ void PriceButtonView::Update()
         label->SetText(Prefix + CoinExtension::FormatCost(entity->price().Value, true, entity->currencyType().Value));
     kit::SetTextColour(*label, affordable || max ? kit::Palette::White : kit::Palette::Warning);
     button->SetInteractable(affordable);
-    if (SceneObject* face = button->Object().Find("Face"))
-        face->Require<UiImage>().SetTint(affordable ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
+    kit::SetButtonColour(button->Object(), affordable ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
 }
 
 void PriceButtonView::OnPrice(GameEntity&, double)

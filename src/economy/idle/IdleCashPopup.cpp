@@ -202,6 +202,8 @@ void BuildIdleCashPopup(SceneObject& root)
     root.Add<UiEntityViewProxy>();
     auto& view = root.Add<IdleCashPopup>();
     auto& body = kit::Popup(root, "Welcome back!");
+    // The earnings are taken with one of the two buttons: a cross that did nothing, or let them go, would be worse.
+    kit::PopupCloseButton(root).Object().SetActive(false);
     kit::Paragraph(body, "Your cooks kept the kitchen busy while you were away.");
     view.IdleCashLabel = kit::Figure(body, "0", kit::Palette::Ink);
     view.DurationProgressBar = kit::Bar(body, kit::Tone::Cash);

@@ -30,7 +30,7 @@ void FeatureOpenButton::Setup(Contexts& contexts)
     Cleanup();
     _contexts = &contexts;
     GameEntity* feature = FeatureEntity(contexts);
-    _feature.Watch(feature, [this] { _feature.Show(&Object(), Badge.Get()); });
+    _feature.Watch(feature, [this] { Show(); });
     if (feature)
         Listen(*feature);
     Button->RemoveAllListeners();
@@ -38,7 +38,13 @@ void FeatureOpenButton::Setup(Contexts& contexts)
         if (_contexts)
             Open(*_contexts);
     });
+    Show();
+}
+
+void FeatureOpenButton::Show()
+{
     _feature.Show(&Object(), Badge.Get());
+    Shown(_feature.HasNews());
 }
 
 void FeatureOpenButton::Cleanup()
@@ -62,6 +68,12 @@ void RestaurantBuyOpenView::Listen(GameEntity& feature)
 {
     if (TutorialView* hint = TutorialHint.Get())
         hint->Init(feature);
+}
+
+// The feature has news exactly while the restaurant is at its best and the price is in hand.
+void RestaurantBuyOpenView::Shown(bool buyable)
+{
+    kit::SetButtonColour(Object(), buyable ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
 }
 
 void RestaurantBuyOpenView::Unlisten(GameEntity&)

@@ -35,14 +35,19 @@ protected:
     // Called with the feature entity once it is heard, and again as the button lets it go.
     virtual void Listen(GameEntity&) {}
     virtual void Unlisten(GameEntity&) {}
+    // Called whenever the button has been shown or hidden, with whether its feature has news.
+    virtual void Shown(bool) {}
     Contexts* LinkedContexts() const { return _contexts; }
 
 private:
+    void Show();
+
     Contexts* _contexts = nullptr;
     FeatureWatcher _feature;
 };
 
-// Opens the next restaurant's panel. While the first restaurant teaches buying the next one, a pointer bobs over it.
+// Opens the next restaurant's panel: green once the next restaurant can be bought, grey until then. While the first
+// restaurant teaches buying the next one, a pointer bobs over it.
 class RestaurantBuyOpenView final : public FeatureOpenButton
 {
 public:
@@ -53,6 +58,7 @@ protected:
     void Open(Contexts& contexts) override;
     void Listen(GameEntity& feature) override;
     void Unlisten(GameEntity& feature) override;
+    void Shown(bool buyable) override;
 };
 
 // Opens the upgrades list. While the first purchase is being taught, the tutorial's spotlight shines on it.

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/audio/AudioHelper.h"
+#include "framework/buttons/SimpleButton.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/helpers/UiRectExtensions.h"
 #include "framework/kit/Kit.h"
@@ -144,10 +145,7 @@ void RestaurantBuyUiView::Setup()
     Object().SetActive(false);
     GameContext& game = LinkedContexts().game;
     Entity().AddGameOpenListener(Weak<IGameOpenListener>(this));
-    CloseButton->AddClickListener([this] {
-        Entity().isOpen(false);
-        Object().SetActive(false);
-    });
+    CloseButton->AddClickListener([this] { Close(); });
     // The overlay's cue; the price button then asks for the purchase itself.
     BuyNextRestaurantButton->AddClickListener([this] {
         GameContext& live = LinkedContexts().game;
@@ -173,6 +171,14 @@ void RestaurantBuyUiView::Setup()
     }
     if (Entity().isOpen())
         OnOpen(Entity());
+}
+
+void RestaurantBuyUiView::Close()
+{
+    if (!IsBound())
+        return;
+    Entity().isOpen(false);
+    Object().SetActive(false);
 }
 
 void RestaurantBuyUiView::OnOpen(GameEntity&)
@@ -346,6 +352,8 @@ void BuildRestaurantBuyUiView(SceneObject& root)
     view.Price = price;
     auto& close = kit::Row(body);
     view.CloseButton = kit::Button(close, "Not yet", kit::Tone::Plain);
+    kit::PopupCloseButton(root).AddClickListener([&view] { view.Close(); });
+    kit::PopupBackground(root).AddClickListener([&view] { view.Close(); });
 }
 
 void BuildRestaurantOpenUiView(SceneObject& root)

@@ -74,6 +74,8 @@ public:
     Weak<ViewButton> CloseButton;
 
     void OnOpen(GameEntity& entity) override;
+    // "Not yet", the header's cross and the dim around the panel all close it.
+    void Close();
     void OnPrice(GameEntity& entity, double value) override;
     void OnAffordable(GameEntity& entity) override;
     void OnAffordableRemoved(GameEntity& entity) override;

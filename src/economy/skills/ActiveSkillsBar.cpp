@@ -109,12 +109,12 @@ void ActiveSkillSlotView::Redraw()
         kit::SetTextColour(*Label, data->TextColor);
     if (SkillIcon)
         SetSprite(*SkillIcon, Engine(), running ? data->ActiveBackgroundIcon : data->DisabledBackgroundIcon);
-    // A chosen dish shows its picture; a slot still waiting for its dish shows the effect faded, so that no slot
-    // stands empty.
+    // A chosen dish shows its picture; a slot still waiting for its dish shows the effect greyed, so that no slot
+    // stands empty. Greyed, not faded: the floor would show through.
     if (Icon)
     {
         Icon->SetSprite(ActiveSkillsPopupExtensions::GetActiveSkillIcon(*_contexts, Engine(), *skill));
-        Icon->SetTint(kit::Palette::White.WithAlpha(skill->hasIndex() ? 1.0f : 0.5f));
+        Icon->SetTint(skill->hasIndex() ? kit::Palette::White : kit::Palette::Disabled);
     }
 }
 
@@ -178,6 +178,17 @@ void ActiveSkillsSlotsView::AddSlot(GameEntity& skill, ActiveSkillType type)
     auto& element = slot.Add<LayoutElement>();
     element.PreferredWidth = element.PreferredHeight = SlotSize;
     auto& view = slot.Add<ActiveSkillSlotView>();
+
+    // A dark rim under the slot, as under a button, so that it stands above the floor rather than on it.
+    SceneObject& lip = slot.CreateChild("Lip");
+    auto& lipRect = lip.Add<RectTransform>();
+    lipRect.FillParent();
+    lipRect.SetOffsetMin({0, -kit::Size::ButtonLip});
+    lipRect.SetOffsetMax({0, -kit::Size::ButtonLip});
+    auto& lipImage = lip.Add<UiImage>();
+    lipImage.SetRounded(SlotSize * 0.5f);
+    lipImage.SetTint(kit::Palette::Ink);
+    lipImage.SetRaycastTarget(false);
 
     SceneObject& background = slot.CreateChild("Background");
     background.Add<RectTransform>().FillParent();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/audio/AudioHelper.h"
+#include "framework/buttons/SimpleButton.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
@@ -270,10 +271,16 @@ void RestaurantUpgradesView::Setup()
 {
     Object().SetActive(false);
     Entity().AddGameOpenListener(Weak<IGameOpenListener>(this));
-    CloseButton->AddClickListener([this] {
+    // The Close button, the header's cross and the dim around the panel all close it.
+    const auto close = [this] {
+        if (!IsBound())
+            return;
         Entity().isOpen(false);
         Object().SetActive(false);
-    });
+    };
+    CloseButton->AddClickListener(close);
+    kit::PopupCloseButton(Object()).AddClickListener(close);
+    kit::PopupBackground(Object()).AddClickListener(close);
     if (GameEntity* feature = LinkedContexts().game.restaurantUpgradeFeatureEntity())
     {
         feature->AddCompleteListener(Weak<ICompleteListener>(this));
@@ -444,6 +451,8 @@ void BuildRestaurantUpgradesView(SceneObject& root)
     auto& rect = content.Add<RectTransform>();
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});
+    // As wide as the viewport, not wider: the rows' edges would be cut off.
+    rect.SetSizeDelta({0, 0});
     auto& column = content.Add<ColumnLayout>();
     column.Spacing = kit::Size::Step * 2;
     column.ControlChildWidth = column.ControlChildHeight = column.ExpandChildWidth = true;

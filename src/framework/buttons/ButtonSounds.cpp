@@ -39,4 +39,9 @@ void ButtonSounds::PlayUp(Engine& engine)
     Play(engine, &IAudioConfig::ButtonUpSfx);
 }
 
+void ButtonSounds::PlayDenied(Engine& engine)
+{
+    Play(engine, &IAudioConfig::ButtonDeniedSfx);
+}
+
 } // namespace brindle

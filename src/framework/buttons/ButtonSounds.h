@@ -11,6 +11,8 @@ namespace ButtonSounds
 {
 void PlayDown(Engine& engine);
 void PlayUp(Engine& engine);
+// A tap on a button that cannot be used now.
+void PlayDenied(Engine& engine);
 } // namespace ButtonSounds
 
 } // namespace brindle

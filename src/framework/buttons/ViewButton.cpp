@@ -32,6 +32,8 @@ void ViewButton::OnPointerDown(const PointerEvent&)
 {
     if (_isInteractable)
         OnPressed();
+    else
+        OnDenied();
 }
 
 void ViewButton::OnPointerUp(const PointerEvent&)
@@ -120,6 +122,21 @@ void BeveledViewButton::OnPointerExitClick()
 {
     _isPressed = false;
     SetPressed(false);
+}
+
+// A short sideways wobble about the button's middle, which ends where it began; a second tap starts it afresh.
+void BeveledViewButton::OnDenied()
+{
+    auto& engine = Engine();
+    if (_denied.IsActive())
+    {
+        _denied.Kill();
+        Object().SetLocalRotation(_restRotation);
+    }
+    else
+        _restRotation = Object().LocalRotation();
+    _denied = engine.Tweens().PunchRotation(Object(), Vector3{0, 0, 5}, 0.3f, 8, 0.6f);
+    ButtonSounds::PlayDenied(engine);
 }
 
 void FlatButton::OnCreated()

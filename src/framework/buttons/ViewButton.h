@@ -19,9 +19,9 @@ class Sprite;
 class UiImage;
 
 // A button with a pressed state. A press shows it pressed, a release shows it released again, and a click (a release
-// over the button with the primary button) calls the handlers; all three only while it is interactable. Leaving it
-// while pressed lets it go without a click. FakeClick clicks from code, as a held button does; the click that the
-// release of such a hold brings is swallowed.
+// over the button with the primary button) calls the handlers; all three only while it is interactable. A press while
+// it is not is answered by OnDenied instead. Leaving it while pressed lets it go without a click. FakeClick clicks from
+// code, as a held button does; the click that the release of such a hold brings is swallowed.
 class ViewButton : public Behaviour,
                    public IButton,
                    public IPointerDownHandler,
@@ -52,6 +52,8 @@ public:
 protected:
     virtual void OnPressed() { _isPressed = true; }
     virtual void OnPointerExitClick() { _isPressed = false; }
+    // A press on the button while it cannot be used.
+    virtual void OnDenied() {}
 
     void CallHandlers();
 
@@ -65,7 +67,8 @@ private:
 };
 
 // The game's button: its face sinks by PressOffset and shows the pressed picture while held, with a soft sound on
-// press and on release. Without pictures the face keeps its look and only sinks.
+// press and on release. Without pictures the face keeps its look and only sinks. Pressed while it cannot be used, it
+// wobbles with a dull bump instead.
 class BeveledViewButton final : public ViewButton
 {
 public:
@@ -81,12 +84,15 @@ protected:
     void OnCreated() override;
     void OnPressed() override;
     void OnPointerExitClick() override;
+    void OnDenied() override;
 
 private:
     void SetPressed(bool pressed);
 
     Vector2 _anchoredPos{0.0f};
     bool _restKnown = false;
+    Tween _denied;
+    Quaternion _restRotation = NoRotation;
 };
 
 // A button without a face of its own: a highlight behind it brightens while it is held.

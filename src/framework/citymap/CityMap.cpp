@@ -33,6 +33,9 @@ namespace
 
 constexpr float EntrySpread = 0.9f;
 constexpr float EntrySize = 144.0f;
+constexpr float MarkerSize = 96.0f;
+// From the marker's middle to the start of the next city's name.
+constexpr float NextCityGap = MarkerSize * 0.5f + kit::Size::Step;
 
 const CityConfig& CurrentCity(GameContext& game)
 {
@@ -164,6 +167,15 @@ void MapView::UpdateActive()
     const EvalPoint end = route->Evaluate01(1.0f);
     Plane->SetAnchoredPosition({end.Position.x, end.Position.y});
     Plane->Object().SetRotation(end.Rotation);
+    if (Text* next = NextCityLabel.Get())
+    {
+        const auto& cities = game.worldConfig().Value->Cities();
+        const std::size_t nextCity = std::size_t(IdHelper::GetCityIdx(id) + 1);
+        next->SetText(nextCity < cities.size()
+                          ? fmt::format("Next: {}", ConfigAssets::Shared().Get(cities[nextCity]).Name)
+                          : std::string());
+        next->Object().Require<RectTransform>().SetAnchoredPosition({end.Position.x + NextCityGap, end.Position.y});
+    }
 }
 
 void BuildMapEntry(SceneObject& root)
@@ -269,9 +281,9 @@ void BuildMapView(SceneObject& root)
 
     // The marker at the end of the route: where the next city lies.
     SceneObject& plane = Part(ground, "Plane");
-    plane.Require<RectTransform>().SetSizeDelta({96, 96});
+    plane.Require<RectTransform>().SetSizeDelta({MarkerSize, MarkerSize});
     auto& pin = plane.Add<UiImage>();
-    pin.SetRounded(48);
+    pin.SetRounded(MarkerSize * 0.5f);
     pin.SetTint(kit::Palette::Header);
     pin.SetRaycastTarget(false);
     SceneObject& dot = Part(plane, "Dot");
@@ -281,6 +293,18 @@ void BuildMapView(SceneObject& root)
     hole.SetTint(kit::Palette::White);
     hole.SetRaycastTarget(false);
     map.Plane = plane.Require<RectTransform>();
+
+    // Not a child of the marker, which turns with the route.
+    SceneObject& next = Part(ground, "NextCity");
+    auto& nextRect = next.Require<RectTransform>();
+    nextRect.SetPivot({0, 0.5f});
+    nextRect.SetSizeDelta({EntrySize * 2.1f, kit::Size::Text * 1.4f});
+    auto& nextLabel = next.Add<Text>();
+    nextLabel.SetAutoSize(kit::Size::SmallestText, kit::Size::Text);
+    nextLabel.SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
+    nextLabel.SetWrap(false);
+    kit::SetTextColour(nextLabel, kit::Palette::Header);
+    map.NextCityLabel = nextLabel;
 }
 
 } // namespace brindle

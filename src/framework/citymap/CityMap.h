@@ -54,7 +54,8 @@ public:
 };
 
 // The restaurants of the current city along a winding route, those reached so far in their bright look, the city's
-// number and name above, and a marker at the route's end. Filled anew each time the map opens.
+// number and name above, and a marker at the route's end with the next city's name. Filled anew each time the map
+// opens.
 class MapView final : public EntityChildView, public IGameOpenListener
 {
 public:
@@ -64,6 +65,8 @@ public:
     Weak<brindle::Text> CityLabel;
     Weak<UiSpline> Spline;
     Weak<RectTransform> Plane;
+    // Beside the marker; empty in the last city.
+    Weak<brindle::Text> NextCityLabel;
 
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OnOpen(GameEntity& entity) override;

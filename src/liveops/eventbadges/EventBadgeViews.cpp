@@ -86,6 +86,8 @@ void BadgeOverview::Fill()
 
     GameContext& game = LinkedContexts().game;
     const auto& record = game.gameSavegame().Value->EventCompletionSavegame;
+    if (EmptyNote)
+        EmptyNote->Object().SetActive(true);
     if (!record)
         return;
     std::vector<EventCompletionData> records;
@@ -114,6 +116,8 @@ void BadgeOverview::Fill()
         else
             row.SetEmpty(game.isActiveEvent() && current == completion.EventId);
     }
+    if (EmptyNote)
+        EmptyNote->Object().SetActive(_rows.empty());
 }
 
 void EventBadgeRewardView::Setup(Contexts& contexts, GameEntity& entity)
@@ -211,8 +215,10 @@ void BuildBadgeOverviewPanel(SceneObject& root)
     SceneObject& body = kit::UiPopup(root, "Badges");
     auto& view = root.Add<BadgeOverview>();
     kit::Paragraph(body, "A badge for every weekly event you cooked your way through.");
-    view._badgeParent = Weak<SceneObject>(&kit::List(body, 900));
+    SceneObject& list = kit::List(body, 900);
+    view._badgeParent = Weak<SceneObject>(&list);
     view._badgeTemplate = Template("BadgeElement", BuildBadgeElement);
+    view.EmptyNote = kit::Paragraph(list, "No badges yet: reach a weekly event's goals to earn your first.");
 }
 
 } // namespace

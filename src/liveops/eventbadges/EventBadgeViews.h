@@ -49,6 +49,8 @@ public:
 
     Weak<SceneObject> _badgeParent;
     Template _badgeTemplate;
+    // Shown in the list while it has no badge to show.
+    Weak<Text> EmptyNote;
 
 protected:
     void Setup() override;

@@ -156,8 +156,7 @@ void RewardedGiftPopupView::UpdateButton()
         ButtonLabel->SetText(tickets ? "Use a ticket" : "Watch an ad");
     Button->SetInteractable(tickets || ready);
     // Grey while no ad is ready and no ticket is held.
-    if (SceneObject* face = Button->Object().Find("Face"))
-        face->Require<UiImage>().SetTint(tickets || ready ? kit::FaceColor(kit::Tone::Info) : kit::Palette::Disabled);
+    kit::SetButtonColour(Button->Object(), tickets || ready ? kit::FaceColor(kit::Tone::Info) : kit::Palette::Disabled);
 }
 
 void RewardedGiftPopupView::StartVideo()

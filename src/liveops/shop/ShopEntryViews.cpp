@@ -455,11 +455,14 @@ void BuildBoostEntry(SceneObject& root)
 
 void BuildChestShopEntry(SceneObject& root)
 {
+    // Three lines of text: the card grows by a line's worth so that they keep clear of its edges.
+    constexpr float height = ShopCards::RowHeight + kit::Size::Step * 4;
     root.Add<RectTransform>();
-    root.Add<LayoutElement>().PreferredHeight = ShopCards::RowHeight;
+    root.Add<LayoutElement>().PreferredHeight = height;
     auto& view = root.Add<ChestPackageViewOld>();
     SceneObject& card = ShopCards::Row(root, "Card", kit::Palette::Panel);
     card.Require<RectTransform>().FillParent();
+    card.Require<LayoutElement>().PreferredHeight = height;
     SceneObject& iconSlot = card.CreateChild("ChestIcon");
     iconSlot.Add<RectTransform>();
     auto& iconSize = iconSlot.Add<LayoutElement>();
@@ -467,6 +470,7 @@ void BuildChestShopEntry(SceneObject& root)
     view.Icon = ShopCards::Picture(iconSlot, ShopCards::IconSize);
     view.Icon->Object().Require<RectTransform>().FillParent();
     SceneObject& texts = ShopCards::Texts(card);
+    texts.Require<LayoutElement>().PreferredHeight = height - kit::Size::Step * 4;
     view.Name =
         ShopCards::Line(texts, "", kit::Size::ButtonText, kit::Palette::Ink, kit::Size::ButtonText + kit::Size::Step);
     view.ContentLabel =

@@ -174,8 +174,7 @@ void IapButtonView::UpdateLook()
     const GameEntity* product = Product();
     BuyButton->SetInteractable(product && !_waiting);
     const bool possible = product && product->isIapPurchasePossible() && !_waiting;
-    if (SceneObject* face = BuyButton->Object().Find("Face"))
-        face->Require<UiImage>().SetTint(possible ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
+    kit::SetButtonColour(BuyButton->Object(), possible ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
 }
 
 void IapButtonView::Cleanup()
@@ -234,8 +233,7 @@ void GemButtonView::UpdateLook()
     if (item->hasPrice())
         PriceLabel->SetText(CoinExtension::FormatCost(item->price().Value, false, CurrencyType::Gems));
     kit::SetTextColour(*PriceLabel, affordable ? kit::Palette::White : kit::Palette::Ink);
-    if (SceneObject* face = Button->Object().Find("Face"))
-        face->Require<UiImage>().SetTint(affordable ? kit::FaceColor(kit::Tone::Gems) : kit::Palette::Disabled);
+    kit::SetButtonColour(Button->Object(), affordable ? kit::FaceColor(kit::Tone::Gems) : kit::Palette::Disabled);
 }
 
 void GemButtonView::Cleanup()

@@ -31,6 +31,8 @@ public:
     // Ui
     virtual const AssetRef<AudioClip>& ButtonDownSfx() const = 0;
     virtual const AssetRef<AudioClip>& ButtonUpSfx() const = 0;
+    // A tap on a button that cannot be used now.
+    virtual const AssetRef<AudioClip>& ButtonDeniedSfx() const = 0;
 
     // Stations
     virtual const AssetRef<AudioClip>& StationPopupSfx() const = 0;

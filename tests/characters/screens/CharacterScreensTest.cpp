@@ -2,6 +2,7 @@
 #include "characters/equipment/EquipmentExtensions.h"
 #include "characters/rig/CharacterPreviewRotationView.h"
 #include "characters/screens/EquipmentScreen.h"
+#include "characters/screens/UpgradeScreen.h"
 #include "characters/upgrades/ItemUpgradesFeature.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "engine/input/Input.h"
@@ -158,9 +159,11 @@ TEST_F(Screens, TheFirstChestDropsRevealsItsCardsAndReentryNeitherReopensLosesNo
         app.Tap(Must("Dim", chestView));
         app.RunFor(1.0);
         EXPECT_EQ(bool(Shown("Count", chestView)), tap < 3) << "cards left after card " << tap;
+        EXPECT_FALSE(Shown("TapToContinue", chestView)) << "card " << tap;
     }
     app.Tap(Must("Dim", chestView));
     app.RunFor(1.2);
+    EXPECT_TRUE(Shown("TapToContinue", chestView)) << "the grid says how to go on";
     SceneObject& grid = Must("Grid", chestView);
     std::vector<std::string> names;
     for (SceneObject* row : grid.Children())
@@ -423,6 +426,27 @@ TEST_F(Screens, AnItemAtItsTopLevelShowsMaxAndCannotBeUpgradedWhateverIsChosen)
     app.RunFor(0.5);
     EXPECT_EQ(hat.level().Value, level);
     EXPECT_TRUE(Owned(StartingCap)) << "nothing is salvaged into an item at its top level";
+}
+
+// The starting cap earns nothing at any level; its upgrade screen must not promise otherwise.
+TEST_F(Screens, TheStartingCapsUpgradeScreenPromisesNoIncomeAndAnEarningHatsShowsItsOwn)
+{
+    OpenFirstChestByTaps();
+    Tap("Outfit");
+    app.RunFor(0.5);
+    const auto boostLine = [&](GameEntity& item) {
+        TapInDetails(item, "Button Upgrade");
+        SceneObject& view = *Ui().equipmentItemUpgradeViewTagEntity()->viewObjectLink().Value;
+        const std::string line = view.Require<EquipmentItemUpgradeUiView>().BoostText->PlainText();
+        Tap("Close", &view);
+        app.RunFor(0.5);
+        if (SceneObject* details = View(EquipmentItemDetailsView))
+            Tap("Close", details);
+        app.RunFor(0.5);
+        return line;
+    };
+    EXPECT_EQ(boostLine(*Owned(StartingCap)), "This item does nothing for your income.");
+    EXPECT_NE(boostLine(*Owned(TutorialItem)).find('%'), std::string::npos);
 }
 
 TEST_F(Screens, TheLongestNameFitsEveryScreenItShowsOn)

@@ -31,12 +31,12 @@ struct Effect
 };
 const Effect Effects[] = {{"restaurant-open", 1.0}, {"restaurant-balloons", 1.0}, {"restaurant-applause", 1.0},
                           {"order", 0.5},           {"coins-fly", 1.0},           {"sale", 0.3},
-                          {"button-down", 1.0},     {"button-up", 1.0},           {"station-popup", 1.0},
-                          {"station-tier", 1.0},    {"item-perfect", 0.3},        {"item-instant", 0.7},
-                          {"upgrade-buy", 1.0},     {"gift-open", 0.6},           {"chest-spawn", 1.0},
-                          {"chest-drop", 1.0},      {"chest-tap", 1.0},           {"chest-open", 1.0},
-                          {"card-flip", 1.0},       {"card-reveal", 1.0},         {"skill", 0.9},
-                          {"gift-arrive", 0.3}};
+                          {"button-down", 1.0},     {"button-up", 1.0},           {"button-denied", 1.0},
+                          {"station-popup", 1.0},   {"station-tier", 1.0},        {"item-perfect", 0.3},
+                          {"item-instant", 0.7},    {"upgrade-buy", 1.0},         {"gift-open", 0.6},
+                          {"chest-spawn", 1.0},     {"chest-drop", 1.0},          {"chest-tap", 1.0},
+                          {"chest-open", 1.0},      {"card-flip", 1.0},           {"card-reveal", 1.0},
+                          {"skill", 0.9},           {"gift-arrive", 0.3}};
 const char* const EventTunes[] = {"music/moon", "music/mine", "music/past"};
 
 double VolumeOf(std::string_view name)

@@ -339,8 +339,7 @@ void StationUpgradePopupView::Show(const Shown& shown)
         const bool possible = !shown.Max && shown.Affordable;
         buy->SetInteractable(possible);
         // A price that cannot be paid yet reads as such, as on every other list of prices.
-        if (SceneObject* face = buy->Object().Find("Face"))
-            face->Require<UiImage>().SetTint(possible ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
+        kit::SetButtonColour(buy->Object(), possible ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
     }
     _shown = shown;
 }
