@@ -1,4 +1,3 @@
-#include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
