@@ -405,10 +405,12 @@ void PlanReader::Build(SceneObject& root)
             FailAt(tile, std::string("the floor map has no mark '") + f + "'");
         areaCount = std::max(areaCount, AreaOf(tile) + 1);
     }
+    // Areas are numbered by their places, so a missing one is shown at the first tile of an area above it.
     for (int area = 0; area < areaCount; ++area)
         if (std::none_of(tiles.begin(), tiles.end(), [&](Vector2Int t) { return AreaOf(t) == area; }))
-            Fail(_floor.FirstLine, "there is no floor of area " + std::to_string(area) + ", but areas up to " +
-                                       std::to_string(areaCount - 1) + " have some");
+            FailAt(*std::find_if(tiles.begin(), tiles.end(), [&](Vector2Int t) { return AreaOf(t) > area; }),
+                   "there is no floor of area " + std::to_string(area) + ", but areas up to " +
+                       std::to_string(areaCount - 1) + " have some");
     if (areaCount == 0)
         Fail(_floor.FirstLine, "the floor map has no floor");
 
