@@ -669,8 +669,13 @@ void PlanReader::Build(SceneObject& root)
         SceneObject& object = place(*areas[std::size_t(area)], "Lane", {});
         auto& lane = object.Add<EditorCarPath>();
         PointsUnder(object, "Point", Points(*laneKey), lane.CarPath);
+        lane.CarPath.front()->Add<EditorCarPathNode>().IsSpawn = true;
+        EditorCarPathNode* leave = lane.CarPath.back()->Get<EditorCarPathNode>();
+        (leave ? *leave : lane.CarPath.back()->Add<EditorCarPathNode>()).IsDespawn = true;
         lane.CustomerOrder = &place(object, "Order", Vector3(Point(require("lane order")), 0.0f));
+        lane.CustomerOrder->Add<EditorCarPathNode>().IsOrder = true;
         lane.CustomerDeliver = &place(object, "Deliver", Vector3(Point(require("lane deliver")), 0.0f));
+        lane.CustomerDeliver->Add<EditorCarPathNode>().IsDeliver = true;
         lane.WorkerOrderPos = orderPos;
         lane.WorkerOrderDir = orderDir;
         lane.WorkerDeliverPos = deliverPos;
