@@ -66,7 +66,7 @@ void AreaUnlockView::OnDestroyed(GameEntity& entity)
 
 void BuildAreaView(Engine& engine, SceneObject& root)
 {
-    root.Add<AreaView>();
+    root.Add<AreaViewOld>();
     root.CreateChild("WalkableTiles").Add<WalkableTilesDebugView>();
     SceneObject& unlock = root.CreateChild("Unlock");
     SceneObject& button = unlock.CreateChild("UnlockButton");
