@@ -16,7 +16,6 @@
 #include "model/paths/PathChain.h"
 #include "model/views/GameViews.h"
 #include "world/grid/PathGrid.h"
-#include "world/layout/LayoutAssets.h"
 #include "world/pathfinding/GridPathfinder.h"
 
 #include <cmath>
@@ -102,7 +101,7 @@ private:
 
     void Execute(std::span<GameEntity* const>) override
     {
-        const RestaurantLayoutConfig& layout = LayoutAssets::CurrentLayout(_game);
+        const RestaurantLayoutConfig& layout = RestaurantConfigExtensions::GetLayoutConfig(_game);
         GameEntity& request = RestaurantExtensions::CreateRestaurantEntity(_game);
         request.isSpawnRequest(true);
         if (!layout.PedestrianPathData.IsEmpty())
@@ -140,7 +139,8 @@ private:
     {
         // Guests who come only by road or by transport have no way in on foot: one sent on foot (by a table or an
         // upgrade) would stand nowhere and stop the frame when a seat came free, so it is not sent.
-        if (_game.hasRestaurantConfig() && LayoutAssets::CurrentLayout(_game).PedestrianPathData.IsEmpty())
+        if (_game.hasRestaurantConfig() &&
+            RestaurantConfigExtensions::GetLayoutConfig(_game).PedestrianPathData.IsEmpty())
         {
             for (GameEntity* request : requests)
                 request->isDestroyed(true);
@@ -200,12 +200,13 @@ public:
 private:
     bool Filter(const GameEntity& e) const override
     {
-        return e.hasRestaurantConfig() && !LayoutAssets::CurrentLayout(_game).PedestrianPathData.IsEmpty();
+        return e.hasRestaurantConfig() &&
+               !RestaurantConfigExtensions::GetLayoutConfig(_game).PedestrianPathData.IsEmpty();
     }
 
     void Execute(std::span<GameEntity* const>) override
     {
-        const PedestrianPathData& paths = LayoutAssets::CurrentLayout(_game).PedestrianPathData;
+        const PedestrianPathData& paths = RestaurantConfigExtensions::GetLayoutConfig(_game).PedestrianPathData;
         RestaurantExtensions::CreateRestaurantEntity(_game).AddCustomerWalkInPath(
             std::make_shared<LinearPath2D>(paths.EntryPath));
         RestaurantExtensions::CreateRestaurantEntity(_game).AddCustomerWalkOutPath(
