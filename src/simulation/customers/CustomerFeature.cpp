@@ -376,7 +376,7 @@ private:
 
     void Execute(GameEntity& walker) override
     {
-        PathGrid& grid = *walker.assignedArea().Value.Get().grid().Value;
+        Pathfinder::Grid& grid = *walker.assignedArea().Value.Get().grid().Value;
         std::vector<std::shared_ptr<const IPath>> paths;
         Vector2Int start{};
         if (walker.hasGridPosition() && grid.Contains(walker.gridPosition().Value))
@@ -397,7 +397,7 @@ private:
         const Vector2Int access = walker.pathingTargetPosition().Value;
         const Vector2Int from = grid.GetClosestPos(start);
         const Vector2Int to = grid.GetClosestPos(access);
-        std::optional<std::vector<Vector2Int>> route = GridPathfinder::FindPath(from, to, grid, _console);
+        std::optional<std::vector<Vector2Int>> route = Pathfinder::GridPathfinder::FindPath(from, to, grid, _console);
         // Without a route over the floor the walker takes a straight step.
         if (!route)
             route = std::vector<Vector2Int>{start, access};
@@ -434,7 +434,7 @@ private:
 
     void Execute(GameEntity& walker) override
     {
-        PathGrid& grid = *walker.assignedArea().Value.Get().grid().Value;
+        Pathfinder::Grid& grid = *walker.assignedArea().Value.Get().grid().Value;
         const Vector2Int pos = walker.gridPosition().Value;
         const std::shared_ptr<const IPath> out = _game.customerWalkOutPath().Value;
         const Vector2Int end = Vector2IntExtensions::ToVector2Int(out->Evaluate01(0).Position);
@@ -442,7 +442,7 @@ private:
 
         std::vector<Vector2Int> tiles{pos};
         const std::optional<std::vector<Vector2Int>> route =
-            GridPathfinder::FindPath(grid.GetClosestPos(start), grid.GetClosestPos(end), grid, _console);
+            Pathfinder::GridPathfinder::FindPath(grid.GetClosestPos(start), grid.GetClosestPos(end), grid, _console);
         if (route && !route->empty())
             tiles.insert(tiles.end(), route->begin(), route->end());
         else

@@ -424,7 +424,7 @@ private:
 
     void Execute(GameEntity& passenger) override
     {
-        PathGrid& grid = *passenger.assignedArea().Value.Get().grid().Value;
+        Pathfinder::Grid& grid = *passenger.assignedArea().Value.Get().grid().Value;
         const Vector2Int pos = passenger.gridPosition().Value;
         const GameEntity& point = passenger.assignedEmbarkSlot().Value.Get();
         const Vector2Int end = point.gridPosition().Value;
@@ -433,7 +433,8 @@ private:
             passenger.hasAccessPosition() ? passenger.accessPosition().Value : grid.GetClosestPos(pos);
 
         std::vector<Vector2> points{{float(pos.x), float(pos.y)}};
-        const auto route = GridPathfinder::FindPath(grid.GetClosestPos(start), grid.GetClosestPos(end), grid, _console);
+        const auto route =
+            Pathfinder::GridPathfinder::FindPath(grid.GetClosestPos(start), grid.GetClosestPos(end), grid, _console);
         // Without a route over the floor the passenger takes a straight step.
         const std::vector<Vector2Int> tiles = route && !route->empty() ? *route : std::vector<Vector2Int>{start, end};
         for (const Vector2Int tile : tiles)

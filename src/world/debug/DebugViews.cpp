@@ -122,8 +122,9 @@ void PathFindTest::OnUpdate()
     const Vector2Int to = Vector2IntExtensions::ToVector2Int(end->Position());
     if (!tiles.Contains(from) || !tiles.Contains(to))
         return;
-    PathGrid grid(tiles);
-    const std::optional<std::vector<Vector2Int>> route = GridPathfinder::FindPath(from, to, grid, engine.Console());
+    Pathfinder::Grid grid(tiles);
+    const std::optional<std::vector<Vector2Int>> route =
+        Pathfinder::GridPathfinder::FindPath(from, to, grid, engine.Console());
     if (!route)
         return;
     for (std::size_t i = 0; i < route->size(); ++i)

@@ -69,9 +69,9 @@ private:
     {
         const TileSet& tiles = e.walkableTiles().Value;
         if (e.hasAreaIdx() && e.hasSubAreas())
-            e.ReplaceGrid(std::make_shared<PathGrid>(tiles));
+            e.ReplaceGrid(std::make_shared<Pathfinder::Grid>(tiles));
         else
-            e.ReplaceGrid(std::make_shared<PathGrid>(PathGridExtensions::LargestConnectedPart(tiles)));
+            e.ReplaceGrid(std::make_shared<Pathfinder::Grid>(PathGridExtensions::LargestConnectedPart(tiles)));
     }
 };
 

@@ -41,7 +41,7 @@ protected:
     }
 
     GameEntity& Area(int idx) { return *ContextsExtensions::GetEntityWithAreaIdx(game(), idx); }
-    const PathGrid& Grid(GameEntity& e) { return *e.grid().Value; }
+    const Pathfinder::Grid& Grid(GameEntity& e) { return *e.grid().Value; }
 };
 
 TEST_F(WalkableTilesFeatureTest, ACounterTakesItsTileFromEveryAreaUntilItGoes)
@@ -77,7 +77,7 @@ TEST_F(WalkableTilesFeatureTest, RoutesGoRoundASlotOpenedOnTheWayWhileAWalkerUnd
     Enter({floor});
     Step();
     const auto route = [&] {
-        return GridPathfinder::FindPath({0, 1}, {4, 1}, *Area(0).grid().Value, engine.Console()).value();
+        return Pathfinder::GridPathfinder::FindPath({0, 1}, {4, 1}, *Area(0).grid().Value, engine.Console()).value();
     };
     const std::vector<Vector2Int> straight = route();
     EXPECT_THAT(straight, ::testing::Contains(Vector2Int(2, 1)));
