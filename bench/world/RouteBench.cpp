@@ -68,13 +68,13 @@ const Hall& TheHall()
 void RouteAcrossTheHall(benchmark::State& state)
 {
     const Hall& hall = TheHall();
-    PathGrid grid(hall.Floor);
+    Pathfinder::Grid grid(hall.Floor);
     Console console;
     console.SetEcho(false);
     std::size_t tiles = 0;
     for (auto _ : state)
     {
-        const auto route = GridPathfinder::FindPath(hall.From, hall.To, grid, console);
+        const auto route = Pathfinder::GridPathfinder::FindPath(hall.From, hall.To, grid, console);
         tiles = route ? route->size() : 0;
         benchmark::DoNotOptimize(route);
     }
@@ -90,7 +90,7 @@ void RebuildTheHallsGrid(benchmark::State& state)
     const Hall& hall = TheHall();
     for (auto _ : state)
     {
-        PathGrid grid(PathGridExtensions::LargestConnectedPart(hall.Floor));
+        Pathfinder::Grid grid(PathGridExtensions::LargestConnectedPart(hall.Floor));
         benchmark::DoNotOptimize(grid.Nodes().data());
     }
 }

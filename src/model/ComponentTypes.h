@@ -81,8 +81,11 @@ class IInternetConnectionService; // the internet check
 class IPushNotificationService;   // local notifications
 class ITracker;                   // analytics and attribution events
 class IEventTimeProvider;         // the schedule of weekly events (model/IEventTimeProvider.h)
-class PathGrid;                   // the path-finding grid over an area's walkable tiles
-class DirectedGraph;              // a directed graph over integer vertices, for routes between sub-areas
+namespace Pathfinder
+{
+class Grid; // the path-finding grid over an area's walkable tiles
+}
+class DirectedGraph; // a directed graph over integer vertices, for routes between sub-areas
 
 // Savegame records, shared with the savegame and changed in place (model/savegame/).
 struct Savegame;              // the root record of the savegame file

@@ -4,6 +4,7 @@
 #include "generated/UiContext.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 
 namespace brindle
 {
@@ -25,6 +26,11 @@ UiEntity& RestaurantExtensions::CreateRestaurantEntity(UiContext& context)
 const ItemConfig& RestaurantConfigExtensions::GetItemConfig(GameContext& context, int itemType)
 {
     return ConfigAssets::Shared().Get(context.restaurantConfig().Value->Items.at(std::size_t(itemType)));
+}
+
+const RestaurantLayoutConfig& RestaurantConfigExtensions::GetLayoutConfig(GameContext& context)
+{
+    return ConfigAssets::Shared().Get(context.restaurantConfig().Value->Layout);
 }
 
 } // namespace brindle

@@ -9,6 +9,7 @@ class UiContext;
 class UiEntity;
 struct ItemConfig;
 struct RestaurantConfig;
+class RestaurantLayoutConfig;
 
 // Restaurant ids: city index × 1000 + the restaurant's index in its city; in an event, the event type.
 namespace IdHelper
@@ -36,6 +37,8 @@ namespace RestaurantConfigExtensions
 // The live restaurant's dish of this type, loaded on first use. Throws std::out_of_range for an item type that the
 // restaurant does not have.
 const ItemConfig& GetItemConfig(GameContext& context, int itemType);
+// The live restaurant's floor plan, loaded on first use.
+const RestaurantLayoutConfig& GetLayoutConfig(GameContext& context);
 } // namespace RestaurantConfigExtensions
 
 } // namespace brindle

@@ -35,7 +35,7 @@ protected:
     {
         GameEntity& subArea = game().CreateEntity();
         subArea.AddSubAreaId(id);
-        subArea.AddGrid(std::make_shared<PathGrid>(TileSet(tiles)));
+        subArea.AddGrid(std::make_shared<Pathfinder::Grid>(TileSet(tiles)));
         return subArea;
     }
 

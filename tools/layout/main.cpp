@@ -7,14 +7,19 @@
 
 #include "economy/restaurant/RestaurantConfigReader.h"
 #include "engine/Engine.h"
+#include "model/config/ConfigAssets.h"
+#include "model/config/RestaurantUpgradeConfig.h"
+#include "model/config/UpgradeTables.h"
 #include "world/authoring/FloorPlan.h"
 #include "world/authoring/LayoutBaker.h"
 #include "world/authoring/LayoutCheck.h"
 #include "world/authoring/LayoutPicture.h"
 #include "world/layout/LayoutFile.h"
+#include "world/views/WorldTemplates.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -67,31 +72,53 @@ int Report(const std::string& where, const std::vector<LayoutProblem>& problems)
     return int(problems.size());
 }
 
+// What the restaurant asks of its plan: a station per dish, plants only for harvested dishes and a table per table
+// upgrade. The seats are not counted against the guests: those beyond the seats wait at the door until one is free,
+// and every restaurant of the chain sends two more guests than it seats.
+RestaurantFacts FactsOf(ConfigAssets& assets, const RestaurantConfig& restaurant)
+{
+    RestaurantFacts facts;
+    for (const LazyRef<ItemConfig>& item : restaurant.Items)
+    {
+        const ItemConfig& dish = assets.Get(item);
+        facts.Harvested.push_back(dish.IsHarvestable);
+        facts.PlantMachine.push_back(IsPlantMachine(dish.MachineTemplate.Name));
+    }
+    if (const auto tables = UpgradeTablesOf(assets, restaurant))
+        facts.TableUpgrades = int(tables->TableCountUpgradeData.size());
+    return facts;
+}
+
 // Every restaurant under the assets whose layout is this plan, with what it asks of the plan.
-int CheckRestaurants(const fs::path& assets, const std::string& planName, const RestaurantLayoutConfig& layout,
+int CheckRestaurants(const fs::path& assetFolder, const std::string& planName, const RestaurantLayoutConfig& layout,
                      const std::string& where)
 {
     int problems = 0;
-    if (!fs::is_directory(assets / "restaurants"))
+    if (!fs::is_directory(assetFolder / "restaurants"))
         return 0;
+    ConfigAssets assets([assetFolder](const std::string& name) -> std::optional<std::string> {
+        const fs::path file = assetFolder / name;
+        if (!fs::is_regular_file(file))
+            return std::nullopt;
+        return Read(file);
+    });
+    RestaurantConfigReader::Register(assets);
+    // Restaurants that give their pacing derive their tables from this very plan.
+    assets.Keep(planName, std::make_shared<const RestaurantLayoutConfig>(layout));
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(assets / "restaurants"))
+    for (const auto& entry : fs::directory_iterator(assetFolder / "restaurants"))
         if (entry.path().extension() == ".json")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files)
     {
-        const std::string name = fs::relative(file, assets).generic_string();
-        const auto restaurant = RestaurantConfigReader::ReadRestaurant(Read(file), name);
-        if (restaurant->Layout.Name != planName)
+        const std::string name = fs::relative(file, assetFolder).generic_string();
+        const std::string text = Read(file);
+        // Read plainly first: deriving the tables of a restaurant on another plan would need that plan.
+        if (RestaurantConfigReader::ReadRestaurant(text, name)->Layout.Name != planName)
             continue;
-        RestaurantFacts facts;
-        for (const LazyRef<ItemConfig>& item : restaurant->Items)
-        {
-            const fs::path itemFile = assets / (item.Name + ".json");
-            facts.Harvested.push_back(RestaurantConfigReader::ReadItem(Read(itemFile), item.Name)->IsHarvestable);
-        }
-        problems += Report(where + " for " + name, LayoutCheck::CheckFor(layout, facts));
+        const auto restaurant = RestaurantConfigReader::ReadRestaurant(text, name, &assets);
+        problems += Report(where + " for " + name, LayoutCheck::CheckFor(layout, FactsOf(assets, *restaurant)));
     }
     return problems;
 }

@@ -29,8 +29,8 @@
 #include "model/config/RestaurantConfig.h"
 #include "model/config/TransportConfig.h"
 #include "model/config/WorkerConfig.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 #include "model/views/ModelIcons.h"
-#include "world/layout/LayoutAssets.h"
 
 #include <algorithm>
 #include <climits>
@@ -70,7 +70,7 @@ std::string DescribeDock(GameContext& game, const GameEntity& upgrade)
 {
     int fewest = INT_MAX;
     int most = 0;
-    const auto& available = LayoutAssets::CurrentLayout(game).AvailableTransports;
+    const auto& available = RestaurantConfigExtensions::GetLayoutConfig(game).AvailableTransports;
     if (const auto kinds = available.find(DockedTransportOf(game, upgrade)); kinds != available.end())
         for (const auto& ref : kinds->second)
         {

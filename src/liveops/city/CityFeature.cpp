@@ -16,9 +16,9 @@
 #include "model/config/ConfigAssets.h"
 #include "model/config/IWorldConfig.h"
 #include "model/config/RestaurantRewardsData.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/savegame/RestaurantSavegame.h"
-#include "world/layout/LayoutAssets.h"
 
 namespace brindle
 {
@@ -201,7 +201,7 @@ private:
         if (decoration.IsEmpty() || !engine || !engine->Templates().Contains(decoration.Name))
             return;
         GameEntity& entity = RestaurantExtensions::CreateRestaurantEntity(game);
-        entity.AddGridPosition(LayoutAssets::CurrentLayout(game).DecorationData.CityAnchor);
+        entity.AddGridPosition(RestaurantConfigExtensions::GetLayoutConfig(game).DecorationData.CityAnchor);
         entity.AddAssetRef(decoration);
     }
 

@@ -14,7 +14,6 @@
 #include "model/config/IRewardedGiftConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "services/ads/AdPlacements.h"
-#include "world/layout/LayoutAssets.h"
 
 #include <algorithm>
 
@@ -203,7 +202,7 @@ private:
             Total(game, StatType::InvestorGemChanceMultiplier) + double(RewardedGiftExtensions::GemSpawnBaseChance);
         const bool gems = chance > 1.0 && chance - 1.0 >= double(engine.Random().Value());
         visitor.AddCurrencyType(gems ? CurrencyType::Gems : CurrencyType::Cash);
-        const auto spot = LayoutAssets::CurrentLayout(game).RewardedGiftSpawnPoint.Value();
+        const auto spot = RestaurantConfigExtensions::GetLayoutConfig(game).RewardedGiftSpawnPoint.Value();
         if (!spot)
             engine.Console().LogError("Setup spawn position for Rewarded Gift Guy please");
         visitor.AddGridPosition(spot.value_or(Vector2Int{4, 4}));

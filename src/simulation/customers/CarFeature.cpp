@@ -10,7 +10,6 @@
 #include "model/paths/LinearPath.h"
 #include "model/paths/PathChain.h"
 #include "model/views/GameViews.h"
-#include "world/layout/LayoutAssets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,13 +36,13 @@ private:
     {
         if (!e.hasRestaurantConfig())
             return false;
-        const auto& areas = LayoutAssets::CurrentLayout(_game).AreaData;
+        const auto& areas = RestaurantConfigExtensions::GetLayoutConfig(_game).AreaData;
         return std::any_of(areas.begin(), areas.end(), [](const AreaData& a) { return !a.CarPathData.IsEmpty(); });
     }
 
     void Execute(std::span<GameEntity* const>) override
     {
-        for (const AreaData& area : LayoutAssets::CurrentLayout(_game).AreaData)
+        for (const AreaData& area : RestaurantConfigExtensions::GetLayoutConfig(_game).AreaData)
             if (!area.CarPathData.IsEmpty())
                 CreateRoad(area);
     }

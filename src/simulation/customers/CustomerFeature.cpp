@@ -16,7 +16,6 @@
 #include "model/paths/PathChain.h"
 #include "model/views/GameViews.h"
 #include "world/grid/PathGrid.h"
-#include "world/layout/LayoutAssets.h"
 #include "world/pathfinding/GridPathfinder.h"
 
 #include <cmath>
@@ -102,7 +101,7 @@ private:
 
     void Execute(std::span<GameEntity* const>) override
     {
-        const RestaurantLayoutConfig& layout = LayoutAssets::CurrentLayout(_game);
+        const RestaurantLayoutConfig& layout = RestaurantConfigExtensions::GetLayoutConfig(_game);
         GameEntity& request = RestaurantExtensions::CreateRestaurantEntity(_game);
         request.isSpawnRequest(true);
         if (!layout.PedestrianPathData.IsEmpty())
@@ -140,7 +139,8 @@ private:
     {
         // Guests who come only by road or by transport have no way in on foot: one sent on foot (by a table or an
         // upgrade) would stand nowhere and stop the frame when a seat came free, so it is not sent.
-        if (_game.hasRestaurantConfig() && LayoutAssets::CurrentLayout(_game).PedestrianPathData.IsEmpty())
+        if (_game.hasRestaurantConfig() &&
+            RestaurantConfigExtensions::GetLayoutConfig(_game).PedestrianPathData.IsEmpty())
         {
             for (GameEntity* request : requests)
                 request->isDestroyed(true);
@@ -200,12 +200,13 @@ public:
 private:
     bool Filter(const GameEntity& e) const override
     {
-        return e.hasRestaurantConfig() && !LayoutAssets::CurrentLayout(_game).PedestrianPathData.IsEmpty();
+        return e.hasRestaurantConfig() &&
+               !RestaurantConfigExtensions::GetLayoutConfig(_game).PedestrianPathData.IsEmpty();
     }
 
     void Execute(std::span<GameEntity* const>) override
     {
-        const PedestrianPathData& paths = LayoutAssets::CurrentLayout(_game).PedestrianPathData;
+        const PedestrianPathData& paths = RestaurantConfigExtensions::GetLayoutConfig(_game).PedestrianPathData;
         RestaurantExtensions::CreateRestaurantEntity(_game).AddCustomerWalkInPath(
             std::make_shared<LinearPath2D>(paths.EntryPath));
         RestaurantExtensions::CreateRestaurantEntity(_game).AddCustomerWalkOutPath(
@@ -375,7 +376,7 @@ private:
 
     void Execute(GameEntity& walker) override
     {
-        PathGrid& grid = *walker.assignedArea().Value.Get().grid().Value;
+        Pathfinder::Grid& grid = *walker.assignedArea().Value.Get().grid().Value;
         std::vector<std::shared_ptr<const IPath>> paths;
         Vector2Int start{};
         if (walker.hasGridPosition() && grid.Contains(walker.gridPosition().Value))
@@ -396,7 +397,7 @@ private:
         const Vector2Int access = walker.pathingTargetPosition().Value;
         const Vector2Int from = grid.GetClosestPos(start);
         const Vector2Int to = grid.GetClosestPos(access);
-        std::optional<std::vector<Vector2Int>> route = GridPathfinder::FindPath(from, to, grid, _console);
+        std::optional<std::vector<Vector2Int>> route = Pathfinder::GridPathfinder::FindPath(from, to, grid, _console);
         // Without a route over the floor the walker takes a straight step.
         if (!route)
             route = std::vector<Vector2Int>{start, access};
@@ -433,7 +434,7 @@ private:
 
     void Execute(GameEntity& walker) override
     {
-        PathGrid& grid = *walker.assignedArea().Value.Get().grid().Value;
+        Pathfinder::Grid& grid = *walker.assignedArea().Value.Get().grid().Value;
         const Vector2Int pos = walker.gridPosition().Value;
         const std::shared_ptr<const IPath> out = _game.customerWalkOutPath().Value;
         const Vector2Int end = Vector2IntExtensions::ToVector2Int(out->Evaluate01(0).Position);
@@ -441,7 +442,7 @@ private:
 
         std::vector<Vector2Int> tiles{pos};
         const std::optional<std::vector<Vector2Int>> route =
-            GridPathfinder::FindPath(grid.GetClosestPos(start), grid.GetClosestPos(end), grid, _console);
+            Pathfinder::GridPathfinder::FindPath(grid.GetClosestPos(start), grid.GetClosestPos(end), grid, _console);
         if (route && !route->empty())
             tiles.insert(tiles.end(), route->begin(), route->end());
         else

@@ -54,7 +54,7 @@ private:
             {
                 const TileSet& floor = area->walkableTiles().Value;
                 bool found = false;
-                for (const Vector2Int step : Directions::Cross)
+                for (const Vector2Int step : Pathfinder::Directions::Cross)
                     if (floor.Contains(tile + step))
                     {
                         slot->AddAccessPosition(tile + step);
@@ -66,7 +66,7 @@ private:
                     continue;
             }
             for (GameEntity* other : _with.GetEntities(_withBuffer))
-                for (const Vector2Int step : Directions::Cross)
+                for (const Vector2Int step : Pathfinder::Directions::Cross)
                     if (other->gridPosition().Value == tile + step)
                     {
                         slot->AddAccessPosition(other->accessPosition().Value);

@@ -76,9 +76,9 @@ private:
 };
 
 // A route between two tiles of a grid; where the search finds none, a straight step, so that a move always ends.
-std::vector<Vector2Int> Route(Vector2Int start, Vector2Int end, PathGrid& grid, Console& console)
+std::vector<Vector2Int> Route(Vector2Int start, Vector2Int end, Pathfinder::Grid& grid, Console& console)
 {
-    if (auto tiles = GridPathfinder::FindPath(start, end, grid, console))
+    if (auto tiles = Pathfinder::GridPathfinder::FindPath(start, end, grid, console))
         return std::move(*tiles);
     return {start, end};
 }
@@ -242,7 +242,7 @@ private:
             SimpleMove(worker, task, *area.grid().Value);
     }
 
-    void SimpleMove(GameEntity& worker, const GameEntity& task, PathGrid& grid)
+    void SimpleMove(GameEntity& worker, const GameEntity& task, Pathfinder::Grid& grid)
     {
         Vector2Int start = worker.gridPosition().Value;
         Vector2Int target = task.movementTargetPosition().Value;
@@ -274,7 +274,7 @@ private:
             GameEntity* subArea = ref.Entity();
             if (!subArea || !subArea->hasGrid())
                 continue;
-            const PathGrid& grid = *subArea->grid().Value;
+            const Pathfinder::Grid& grid = *subArea->grid().Value;
             if (grid.Contains(tile))
                 return {subArea, tile};
             const Vector2Int closest = grid.GetClosestPos(tile);
@@ -310,12 +310,12 @@ private:
         for (const DirectedGraph::Edge& edge : *route)
         {
             GameEntity& rail = *ContextsExtensions::GetEntityWithEdgeId(_game, EdgeTools::GetId(edge));
-            PathGrid& grid = *ContextsExtensions::GetEntityWithSubAreaId(_game, edge.Source)->grid().Value;
+            Pathfinder::Grid& grid = *ContextsExtensions::GetEntityWithSubAreaId(_game, edge.Source)->grid().Value;
             Walk(worker, at, rail.edgePositions().Start, grid, std::nullopt);
             TaskExtensions::ScheduleRailRideTask(_game, worker, rail);
             at = rail.edgePositions().End;
         }
-        PathGrid& last = *ContextsExtensions::GetEntityWithSubAreaId(_game, route->back().Target)->grid().Value;
+        Pathfinder::Grid& last = *ContextsExtensions::GetEntityWithSubAreaId(_game, route->back().Target)->grid().Value;
         const std::optional<Vector2Int> facing =
             task.hasGridDirection() ? std::optional(task.gridDirection().Value) : std::nullopt;
         Walk(worker, at, to.Tile, last, facing);
@@ -327,7 +327,8 @@ private:
     }
 
     // A leg that starts where it ends is left out, unless it has to turn the worker at its end.
-    void Walk(GameEntity& worker, Vector2Int from, Vector2Int to, PathGrid& grid, std::optional<Vector2Int> facing)
+    void Walk(GameEntity& worker, Vector2Int from, Vector2Int to, Pathfinder::Grid& grid,
+              std::optional<Vector2Int> facing)
     {
         if (from == to)
         {

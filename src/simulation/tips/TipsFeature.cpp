@@ -7,7 +7,6 @@
 #include "model/RestaurantExtensions.h"
 #include "model/Runtime.h"
 #include "model/layout/RestaurantLayoutConfig.h"
-#include "world/layout/LayoutAssets.h"
 
 namespace brindle
 {
@@ -91,7 +90,7 @@ private:
 
     void Execute(std::span<GameEntity* const>) override
     {
-        for (const AreaData& area : LayoutAssets::CurrentLayout(_game).AreaData)
+        for (const AreaData& area : RestaurantConfigExtensions::GetLayoutConfig(_game).AreaData)
             for (const TipSlotData& data : area.TipSlots)
             {
                 GameEntity& slot = RestaurantExtensions::CreateRestaurantEntity(_game);

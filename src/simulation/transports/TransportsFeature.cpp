@@ -16,7 +16,6 @@
 #include "model/views/GameViews.h"
 #include "model/views/TransportView.h"
 #include "world/grid/PathGrid.h"
-#include "world/layout/LayoutAssets.h"
 #include "world/pathfinding/GridPathfinder.h"
 
 #include <fmt/format.h>
@@ -85,12 +84,12 @@ private:
     bool Filter(const GameEntity& e) const override
     {
         return e.hasEnterRestaurant() && _game.hasRestaurantConfig() &&
-               !LayoutAssets::CurrentLayout(_game).TransportSlots.empty();
+               !RestaurantConfigExtensions::GetLayoutConfig(_game).TransportSlots.empty();
     }
 
     void Execute(std::span<GameEntity* const>) override
     {
-        const RestaurantLayoutConfig& layout = LayoutAssets::CurrentLayout(_game);
+        const RestaurantLayoutConfig& layout = RestaurantConfigExtensions::GetLayoutConfig(_game);
         HashMap<Vector2Int, GameEntity*> tiles;
         for (GameEntity* area : _areas.GetEntities(_buffer))
             for (const Vector2Int tile : area->walkableTiles().Value)
@@ -207,7 +206,7 @@ private:
     void Spawn(GameEntity& slot)
     {
         const std::string& type = slot.transportType().Value;
-        const auto& available = LayoutAssets::CurrentLayout(_game).AvailableTransports;
+        const auto& available = RestaurantConfigExtensions::GetLayoutConfig(_game).AvailableTransports;
         const auto kinds = available.find(type);
         if (kinds == available.end() || kinds->second.empty())
             throw std::runtime_error("The floor plan names no transport of the type " + type);
@@ -425,7 +424,7 @@ private:
 
     void Execute(GameEntity& passenger) override
     {
-        PathGrid& grid = *passenger.assignedArea().Value.Get().grid().Value;
+        Pathfinder::Grid& grid = *passenger.assignedArea().Value.Get().grid().Value;
         const Vector2Int pos = passenger.gridPosition().Value;
         const GameEntity& point = passenger.assignedEmbarkSlot().Value.Get();
         const Vector2Int end = point.gridPosition().Value;
@@ -434,7 +433,8 @@ private:
             passenger.hasAccessPosition() ? passenger.accessPosition().Value : grid.GetClosestPos(pos);
 
         std::vector<Vector2> points{{float(pos.x), float(pos.y)}};
-        const auto route = GridPathfinder::FindPath(grid.GetClosestPos(start), grid.GetClosestPos(end), grid, _console);
+        const auto route =
+            Pathfinder::GridPathfinder::FindPath(grid.GetClosestPos(start), grid.GetClosestPos(end), grid, _console);
         // Without a route over the floor the passenger takes a straight step.
         const std::vector<Vector2Int> tiles = route && !route->empty() ? *route : std::vector<Vector2Int>{start, end};
         for (const Vector2Int tile : tiles)

@@ -11,7 +11,6 @@
 #include "model/paths/GeometryUtils.h"
 #include "model/savegame/RestaurantSavegame.h"
 #include "model/views/GameViews.h"
-#include "world/layout/LayoutAssets.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -46,7 +45,7 @@ private:
 
     void Execute(std::span<GameEntity* const> areas) override
     {
-        const RestaurantLayoutConfig& layout = LayoutAssets::CurrentLayout(_game);
+        const RestaurantLayoutConfig& layout = RestaurantConfigExtensions::GetLayoutConfig(_game);
         int next = 0;
         for (GameEntity* area : areas)
         {

@@ -405,10 +405,12 @@ void PlanReader::Build(SceneObject& root)
             FailAt(tile, std::string("the floor map has no mark '") + f + "'");
         areaCount = std::max(areaCount, AreaOf(tile) + 1);
     }
+    // Areas are numbered by their places, so a missing one is shown at the first tile of an area above it.
     for (int area = 0; area < areaCount; ++area)
         if (std::none_of(tiles.begin(), tiles.end(), [&](Vector2Int t) { return AreaOf(t) == area; }))
-            Fail(_floor.FirstLine, "there is no floor of area " + std::to_string(area) + ", but areas up to " +
-                                       std::to_string(areaCount - 1) + " have some");
+            FailAt(*std::find_if(tiles.begin(), tiles.end(), [&](Vector2Int t) { return AreaOf(t) > area; }),
+                   "there is no floor of area " + std::to_string(area) + ", but areas up to " +
+                       std::to_string(areaCount - 1) + " have some");
     if (areaCount == 0)
         Fail(_floor.FirstLine, "the floor map has no floor");
 
@@ -667,8 +669,13 @@ void PlanReader::Build(SceneObject& root)
         SceneObject& object = place(*areas[std::size_t(area)], "Lane", {});
         auto& lane = object.Add<EditorCarPath>();
         PointsUnder(object, "Point", Points(*laneKey), lane.CarPath);
+        lane.CarPath.front()->Add<EditorCarPathNode>().IsSpawn = true;
+        EditorCarPathNode* leave = lane.CarPath.back()->Get<EditorCarPathNode>();
+        (leave ? *leave : lane.CarPath.back()->Add<EditorCarPathNode>()).IsDespawn = true;
         lane.CustomerOrder = &place(object, "Order", Vector3(Point(require("lane order")), 0.0f));
+        lane.CustomerOrder->Add<EditorCarPathNode>().IsOrder = true;
         lane.CustomerDeliver = &place(object, "Deliver", Vector3(Point(require("lane deliver")), 0.0f));
+        lane.CustomerDeliver->Add<EditorCarPathNode>().IsDeliver = true;
         lane.WorkerOrderPos = orderPos;
         lane.WorkerOrderDir = orderDir;
         lane.WorkerDeliverPos = deliverPos;

@@ -46,7 +46,7 @@ std::vector<TileSet> Parts(const TileSet& tiles)
             const Vector2Int tile = open.back();
             open.pop_back();
             part.Insert(tile);
-            for (const Vector2Int step : Directions::Cross)
+            for (const Vector2Int step : Pathfinder::Directions::Cross)
                 if (left.erase(tile + step))
                     open.push_back(tile + step);
         }
@@ -254,14 +254,14 @@ private:
                                         " stands off the floor of area " + std::to_string(i));
             }
         for (Seat& seat : seats)
-            for (const Vector2Int step : Directions::Cross)
+            for (const Vector2Int step : Pathfinder::Directions::Cross)
                 if (!seat.Access && _walk[std::size_t(seat.Area)].Contains(seat.Tile + step))
                     seat.Access = seat.Tile + step;
         for (bool copied = true; copied;)
         {
             copied = false;
             for (Seat& seat : seats)
-                for (const Vector2Int step : Directions::Cross)
+                for (const Vector2Int step : Pathfinder::Directions::Cross)
                     for (const Seat& other : seats)
                         if (!seat.Access && other.Access && other.Tile == seat.Tile + step)
                         {

@@ -2,6 +2,7 @@
 
 #include "engine/render/DebugLines.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/MainCameraView.h"
 #include "model/Tiles.h"
 #include "model/paths/GeometryUtils.h"
 #include "model/paths/PathPose.h"
@@ -237,13 +238,11 @@ void EditorBounds::DrawGizmos(DebugLines& lines) const
         return;
     const Vector2Int min = Min();
     const Vector2Int max = Max();
-    // The box the camera fits to the floor: at least nine wide, centred half a tile to the left.
-    const Vector2 d = Vector2(max - min);
-    const float width = std::max(d.x + 1.0f, 9.0f);
-    const float centerX = float(min.x) + d.x / 2.0f - 0.5f;
+    // The camera's first view: as wide as the box the camera fits to the floor, CamYCoverage high.
+    const Bounds box = BoundsHelper::GetBounds(Vector2(min), Vector2(max));
     const float start = std::clamp(CamStartPos, 0.0f, 1.0f);
-    const Vector3 view{centerX + 0.5f, float(min.y) + start * float(max.y + 11 - min.y), 0.0f};
-    lines.Box(view, {width, CamYCoverage, 0.0f}, Yellow);
+    const Vector3 view{box.Center.x + 0.5f, float(min.y) + start * float(max.y + 11 - min.y), 0.0f};
+    lines.Box(view, {box.Extents.x * 2.0f, CamYCoverage, 0.0f}, Yellow);
     const Vector3 a = At(min), b{float(max.x), float(min.y), 0.0f}, c = At(max), e{float(min.x), float(max.y), 0.0f};
     lines.Path({a, b, c, e, a}, Yellow);
 }

@@ -149,6 +149,17 @@ public:
     void DrawGizmos(DebugLines& lines) const override;
 };
 
+// What a point of a lane is for the author: where cars appear, stop to order or for their dishes, or leave. The layout
+// does not keep it.
+class EditorCarPathNode final : public LayoutMarker
+{
+public:
+    bool IsSpawn = false;
+    bool IsOrder = false;
+    bool IsDeliver = false;
+    bool IsDespawn = false;
+};
+
 // A part of an area's floor; its tiles are the walkable tiles among its children.
 class EditorSubArea final : public LayoutMarker
 {

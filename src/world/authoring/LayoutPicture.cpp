@@ -5,6 +5,7 @@
 #include "model/Tiles.h"
 #include "model/paths/GeometryUtils.h"
 #include "world/authoring/LayoutMarkers.h"
+#include "world/meshes/MeshTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,38 @@ void DrawGizmos(const SceneObject& root, const RestaurantLayoutConfig& layout, D
 {
     for (const LayoutMarker* marker : root.GetAllInChildren<LayoutMarker>(true))
         marker->DrawGizmos(lines);
+
+    // Each area's floor as the region mesh of its tiles would be cut: its outlines with their corners rounded as the
+    // shape test rounds them, and the holes in it.
+    MeshTools::CornerConfig corners;
+    corners.Radius = 0.3f;
+    corners.VertexCount = 6;
+    for (const EditorArea* area : root.GetAllInChildren<EditorArea>(true))
+    {
+        std::vector<Vector2Int> floor;
+        for (const SceneObject* child : area->Object().Children())
+            if (child->Has<EditorWalkableTile>() || child->Has<EditorFloorTile>())
+                floor.push_back(Vector2IntExtensions::ToVector2Int(child->Position()));
+        if (floor.empty())
+            continue;
+        for (const MeshTools::Shape& shape : MeshTools::ShapeBuilder::GetShapes(floor))
+        {
+            std::vector<const MeshTools::Border*> borders{&shape.Outline};
+            for (const MeshTools::Border& hole : shape.Holes)
+                borders.push_back(&hole);
+            for (const MeshTools::Border* border : borders)
+            {
+                std::vector<Vector3> outline;
+                for (const Vector2 p :
+                     MeshTools::MeshGenerator::GetWithRoundedCorners(border->Points(), {-0.5f, -0.5f}, corners))
+                    outline.push_back({p.x, p.y, 0.0f});
+                if (outline.empty())
+                    continue;
+                outline.push_back(outline.front());
+                lines.Path(outline, White, 2.0f);
+            }
+        }
+    }
 
     // What the restaurant's own views draw: the walkable tiles of each area, once the tiles of everything not
     // walkable are out; each sub-area's tiles; each rail as the game rounds it.

@@ -43,24 +43,25 @@ void PathDebugView::OnUpdate()
     std::vector<Vector3> points;
     for (int i = 0; i < PathPointCount; ++i)
         points.push_back(_path->Evaluate01(PathPointCount > 1 ? float(i) / float(PathPointCount - 1) : 0.0f).Position);
-    auto& engine = Engine();
+    auto& lines = Graphics::Of(Engine()).Lines();
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
-        DebugDraw::DrawLine(engine, points[i], points[i + 1], float(LineThickness));
+        lines.Line(points[i], points[i + 1], Color{0, 1, 1, 1}, float(std::max(LineThickness, 1)));
 }
 
-void WalkableTilesDebugView::Setup()
+void WalkableTilesDebugView::Setup(Contexts& contexts, GameEntity& entity)
 {
-    Entity().AddWalkableTilesListener(Weak<IWalkableTilesListener>(this));
-    if (Entity().hasWalkableTiles())
-        OnWalkableTiles(Entity(), Entity().walkableTiles().Value);
+    EntityChildView::Setup(contexts, entity);
+    entity.AddWalkableTilesListener(Weak<IWalkableTilesListener>(this));
+    if (entity.hasWalkableTiles())
+        OnWalkableTiles(entity, entity.walkableTiles().Value);
 }
 
-void WalkableTilesDebugView::Cleanup()
+void WalkableTilesDebugView::OnDestroyed(GameEntity& entity)
 {
-    if (Entity().IsEnabled())
-        Entity().RemoveWalkableTilesListener(*this);
+    if (entity.IsEnabled())
+        entity.RemoveWalkableTilesListener(*this);
     _tiles.clear();
-    GameEntityView::Cleanup();
+    EntityChildView::OnDestroyed(entity);
 }
 
 void WalkableTilesDebugView::OnWalkableTiles(GameEntity&, const TileSet& value)
@@ -70,7 +71,7 @@ void WalkableTilesDebugView::OnWalkableTiles(GameEntity&, const TileSet& value)
 
 void WalkableTilesDebugView::OnUpdate()
 {
-    if (_tiles.empty() || !IsBound() || !IsDevelopmentBuild(LinkedContexts()))
+    if (_tiles.empty() || !_contexts || !_parentEntity.Get() || !IsDevelopmentBuild(*_contexts))
         return;
     auto& lines = Graphics::Of(Engine()).Lines();
     for (const Vector2Int tile : _tiles)
@@ -121,8 +122,9 @@ void PathFindTest::OnUpdate()
     const Vector2Int to = Vector2IntExtensions::ToVector2Int(end->Position());
     if (!tiles.Contains(from) || !tiles.Contains(to))
         return;
-    PathGrid grid(tiles);
-    const std::optional<std::vector<Vector2Int>> route = GridPathfinder::FindPath(from, to, grid, engine.Console());
+    Pathfinder::Grid grid(tiles);
+    const std::optional<std::vector<Vector2Int>> route =
+        Pathfinder::GridPathfinder::FindPath(from, to, grid, engine.Console());
     if (!route)
         return;
     for (std::size_t i = 0; i < route->size(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/views/EntityView.h"
+#include "framework/views/EntityViewOld.h"
 #include "generated/GameListeners.h"
 #include "world/meshes/MeshTools.h"
 
@@ -31,12 +32,15 @@ private:
     std::shared_ptr<const IPath> _path;
 };
 
-// An area's walkable tiles, a green ball on each, kept up with every recount.
-class WalkableTilesDebugView final : public GameEntityView, public IWalkableTilesListener
+// An area's walkable tiles, a green ball on each, kept up with every recount; a part of the area's view.
+class WalkableTilesDebugView final : public EntityChildView, public IWalkableTilesListener
 {
+public:
+    void Setup(Contexts& contexts, GameEntity& entity) override;
+    void OnDestroyed(GameEntity& entity) override;
+    const std::vector<Vector2Int>& Tiles() const { return _tiles; }
+
 private:
-    void Setup() override;
-    void Cleanup() override;
     void OnWalkableTiles(GameEntity&, const TileSet& value) override;
     void OnUpdate() override;
 

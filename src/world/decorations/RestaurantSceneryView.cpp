@@ -7,6 +7,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
 #include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
 #include "model/Runtime.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
@@ -14,7 +15,6 @@
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "model/views/ModelLibrary.h"
 #include "world/decorations/SceneryLife.h"
-#include "world/layout/LayoutAssets.h"
 #include "world/meshes/MeshTools.h"
 
 #include <fmt/format.h>
@@ -176,7 +176,7 @@ void RestaurantSceneryView::Setup()
     GameContext& game = LinkedContexts().game;
     if (!game.hasRestaurantConfig())
         return;
-    const RestaurantLayoutConfig& layout = LayoutAssets::CurrentLayout(game);
+    const RestaurantLayoutConfig& layout = RestaurantConfigExtensions::GetLayoutConfig(game);
     if (DecorationView* decoration = Object().Get<DecorationView>())
         decoration->CityAnchor = layout.DecorationData.CityAnchor;
     const RestaurantConfig* config = game.restaurantConfig().Value.get();
@@ -190,7 +190,7 @@ void RestaurantSceneryView::Redress(const SceneryConfig& scenery)
 {
     for (SceneObject* child : Object().Children())
         child->Destroy();
-    Build(LayoutAssets::CurrentLayout(LinkedContexts().game), &scenery);
+    Build(RestaurantConfigExtensions::GetLayoutConfig(LinkedContexts().game), &scenery);
 }
 
 void RestaurantSceneryView::Cleanup()

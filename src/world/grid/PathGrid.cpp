@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace brindle
+namespace brindle::Pathfinder
 {
 
 void GridNode::Reset()
@@ -61,7 +61,7 @@ std::span<const Vector2Int> GetDirectionSet(int idx)
 
 } // namespace Directions
 
-PathGrid::PathGrid(const TileSet& tiles)
+Grid::Grid(const TileSet& tiles)
 {
     _nodes.reserve(tiles.Size());
     for (const Vector2Int tile : tiles)
@@ -71,7 +71,7 @@ PathGrid::PathGrid(const TileSet& tiles)
     }
 }
 
-GridNode& PathGrid::operator[](Vector2Int pos)
+GridNode& Grid::operator[](Vector2Int pos)
 {
     const auto found = _index.find(pos);
     if (found == _index.end())
@@ -80,12 +80,12 @@ GridNode& PathGrid::operator[](Vector2Int pos)
     return _nodes[found->second];
 }
 
-const GridNode& PathGrid::operator[](Vector2Int pos) const
+const GridNode& Grid::operator[](Vector2Int pos) const
 {
-    return const_cast<PathGrid&>(*this)[pos];
+    return const_cast<Grid&>(*this)[pos];
 }
 
-PathGrid::Neighbours PathGrid::GetNeighbours(const GridNode& node)
+Grid::Neighbours Grid::GetNeighbours(const GridNode& node)
 {
     Neighbours neighbours;
     for (const Vector2Int step : Directions::GetDirectionSet(node.Idx))
@@ -97,13 +97,13 @@ PathGrid::Neighbours PathGrid::GetNeighbours(const GridNode& node)
     return neighbours;
 }
 
-void PathGrid::Reset()
+void Grid::Reset()
 {
     for (GridNode& node : _nodes)
         node.Reset();
 }
 
-Vector2Int PathGrid::GetClosestPos(Vector2Int pos, std::optional<Vector2Int> preferredPos) const
+Vector2Int Grid::GetClosestPos(Vector2Int pos, std::optional<Vector2Int> preferredPos) const
 {
     if (Contains(pos))
         return pos;
@@ -129,7 +129,9 @@ Vector2Int PathGrid::GetClosestPos(Vector2Int pos, std::optional<Vector2Int> pre
     return best;
 }
 
-namespace PathGridExtensions
+} // namespace brindle::Pathfinder
+
+namespace brindle::PathGridExtensions
 {
 
 namespace
@@ -152,12 +154,12 @@ void FloodFill(Vector2Int start, HashSet<Vector2Int>& unvisited, TileSet& part)
     while (!stack.empty())
     {
         Frame& top = stack.back();
-        if (top.Next == int(Directions::Cross.size()))
+        if (top.Next == int(Pathfinder::Directions::Cross.size()))
         {
             stack.pop_back();
             continue;
         }
-        const Vector2Int neighbour = top.Tile + Directions::Cross[std::size_t(top.Next++)];
+        const Vector2Int neighbour = top.Tile + Pathfinder::Directions::Cross[std::size_t(top.Next++)];
         if (unvisited.erase(neighbour) == 0)
             continue;
         part.Insert(neighbour);
@@ -187,6 +189,4 @@ TileSet LargestConnectedPart(const TileSet& tiles)
     return largest ? *largest : TileSet{};
 }
 
-} // namespace PathGridExtensions
-
-} // namespace brindle
+} // namespace brindle::PathGridExtensions

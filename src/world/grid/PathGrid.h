@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace brindle
+namespace brindle::Pathfinder
 {
 
 // One tile of a grid and the state that the current route search keeps on it.
@@ -54,13 +54,13 @@ std::span<const Vector2Int> GetDirectionSet(int idx);
 
 // The tiles that a route search runs over: an area's or a sub-area's floor. The nodes keep the search state, so a grid
 // serves one search at a time; each search resets them instead of rebuilding the grid.
-class PathGrid
+class Grid
 {
 public:
     // The nodes follow the set's order.
-    explicit PathGrid(const TileSet& tiles);
-    PathGrid(const PathGrid&) = delete;
-    PathGrid& operator=(const PathGrid&) = delete;
+    explicit Grid(const TileSet& tiles);
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
 
     bool Contains(Vector2Int pos) const { return _index.contains(pos); }
     // Throws std::out_of_range for a tile off the grid: callers snap with GetClosestPos first.
@@ -95,11 +95,11 @@ private:
     mutable std::unordered_map<Vector2Int, Vector2Int, Hash<Vector2Int>> _closeTilesMap;
 };
 
-namespace PathGridExtensions
+} // namespace brindle::Pathfinder
+
+namespace brindle::PathGridExtensions
 {
 // The largest part of the tiles that orthogonal steps connect; the earlier part wins a tie. Parts are found from the
 // first tile not yet visited, in set order, and only the first 1002 parts count.
 TileSet LargestConnectedPart(const TileSet& tiles);
-} // namespace PathGridExtensions
-
-} // namespace brindle
+} // namespace brindle::PathGridExtensions

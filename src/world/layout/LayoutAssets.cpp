@@ -27,9 +27,4 @@ void Register(ConfigAssets& assets, Scene& scene)
         [&scene](const std::string& text, const std::string& path) { return Read(text, path, scene); });
 }
 
-const RestaurantLayoutConfig& CurrentLayout(GameContext& game)
-{
-    return ConfigAssets::Shared().Get(game.restaurantConfig().Value->Layout);
-}
-
 } // namespace brindle::LayoutAssets

@@ -9,7 +9,6 @@ namespace brindle
 {
 
 class ConfigAssets;
-class GameContext;
 class Scene;
 
 // Floor plans as the game loads them: read from their text, turned into markers and baked, as the layout tool does.
@@ -22,9 +21,6 @@ std::shared_ptr<const RestaurantLayoutConfig> Read(const std::string& text, cons
 
 // Lets the assets read floor plans, building their markers in the scene.
 void Register(ConfigAssets& assets, Scene& scene);
-
-// The live restaurant's layout, loaded on first use.
-const RestaurantLayoutConfig& CurrentLayout(GameContext& game);
 
 } // namespace LayoutAssets
 

@@ -7,9 +7,9 @@
 #include "model/RestaurantExtensions.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 #include "model/views/GameViews.h"
 #include "model/views/ItemParentBehaviour.h"
-#include "world/layout/LayoutAssets.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ private:
     void Execute(std::span<GameEntity* const>) override
     {
         const RestaurantConfig& config = *_game.restaurantConfig().Value;
-        const RestaurantLayoutConfig& layout = LayoutAssets::CurrentLayout(_game);
+        const RestaurantLayoutConfig& layout = RestaurantConfigExtensions::GetLayoutConfig(_game);
         int next = 0;
         std::vector<GameEntity*> areas;
         for (const AreaData& data : layout.AreaData)

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace brindle::GridPathfinder
+namespace brindle::Pathfinder::GridPathfinder
 {
 
 namespace
@@ -71,7 +71,7 @@ int Heuristic(const GridNode& a, const GridNode& b)
     return 14 * std::min(dx, dy) + 10 * std::abs(dx - dy);
 }
 
-std::optional<std::vector<Vector2Int>> FindPath(Vector2Int pS, Vector2Int pE, PathGrid& grid, Console& console)
+std::optional<std::vector<Vector2Int>> FindPath(Vector2Int pS, Vector2Int pE, Grid& grid, Console& console)
 {
     if (pS == pE)
         return std::vector<Vector2Int>{};
@@ -137,4 +137,4 @@ std::vector<Vector2Int> ReconstructPath(const GridNode& endNode, Console& consol
     return tiles;
 }
 
-} // namespace brindle::GridPathfinder
+} // namespace brindle::Pathfinder::GridPathfinder

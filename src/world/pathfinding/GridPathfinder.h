@@ -7,8 +7,11 @@
 
 namespace brindle
 {
-
 class Console;
+}
+
+namespace brindle::Pathfinder
+{
 
 // Finds a walker's route between two tiles of a grid: best first with an octile estimate, at most 1002 nodes a search.
 namespace GridPathfinder
@@ -42,11 +45,11 @@ int Heuristic(const GridNode& a, const GridNode& b);
 
 // Both tiles must be on the grid. No value: there is no route, or the search gave up (logged as an error). An empty
 // route: start and end are the same tile, and the grid is left as it was. Otherwise the tiles from start to end.
-std::optional<std::vector<Vector2Int>> FindPath(Vector2Int pS, Vector2Int pE, PathGrid& grid, Console& console);
+std::optional<std::vector<Vector2Int>> FindPath(Vector2Int pS, Vector2Int pE, Grid& grid, Console& console);
 
 // The tiles from the search's start to the node, following predecessors.
 std::vector<Vector2Int> ReconstructPath(const GridNode& endNode, Console& console);
 
 } // namespace GridPathfinder
 
-} // namespace brindle
+} // namespace brindle::Pathfinder

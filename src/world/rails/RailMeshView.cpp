@@ -68,7 +68,8 @@ std::shared_ptr<Mesh> RailMeshView::BuildMesh(const IPath& path)
         }
     }
     const float length = path.Length();
-    const int count = std::isinf(length) ? 0 : 2 * int(std::trunc(length));
+    // No sleepers along a path of no finite length.
+    const int count = std::isfinite(length) ? 2 * int(std::trunc(length)) : 0;
     for (int i = 0; i < count; ++i)
     {
         const float t = count > 1 ? float(i) / float(count - 1) : 0.0f;

@@ -11,7 +11,8 @@ namespace brindle
 class IPath;
 class RailMeshView;
 
-// A rail between two sub-areas: its track shows once the rail is unlocked, dropping into place from above.
+// A rail between two sub-areas: its track shows once the rail is unlocked, coming up from deep below the floor,
+// past it by a tile and back.
 class RailView final : public GameEntityView, public ILockedListener, public ILockedRemovedListener
 {
 public:
@@ -32,6 +33,10 @@ private:
 // The cart that carries a worker along a rail.
 class MineCartView final : public GameEntityView, public IEvalPointListener
 {
+public:
+    // Where the rider sits.
+    Weak<SceneObject> CharacterParent;
+
 private:
     void Setup() override;
     void Cleanup() override;

@@ -15,7 +15,6 @@
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "model/views/GameViews.h"
 #include "model/views/GiftContent.h"
-#include "world/layout/LayoutAssets.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +46,7 @@ private:
         const auto upgradeTables = UpgradeTablesOf(ConfigAssets::Of(_contexts), config);
         const bool hasUpgrades = upgradeTables != nullptr;
         const std::size_t upgrades = hasUpgrades ? upgradeTables->TableCountUpgradeData.size() : 0;
-        const std::vector<TableData>& tables = LayoutAssets::CurrentLayout(_game).Tables;
+        const std::vector<TableData>& tables = RestaurantConfigExtensions::GetLayoutConfig(_game).Tables;
         if (tables.empty() && upgrades > 0)
             throw std::runtime_error("Tables Template doesn't exist but your upgrade config has entries for tables");
         if (tables.empty())

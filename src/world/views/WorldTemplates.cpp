@@ -12,6 +12,7 @@
 #include "world/slots/SlotView.h"
 #include "world/tables/TablesFeature.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,9 @@ namespace brindle
 
 namespace
 {
+
+constexpr std::string_view Sapling = "Sapling";
+constexpr std::string_view FruitingPlants[] = {"FruitTree", "BerryBush"};
 
 // Where a growing machine's bar floats, over the top of the plant.
 constexpr Vector3 BarAt{0.0f, -0.1f, -1.35f};
@@ -43,26 +47,33 @@ void RegisterMachines(Engine& engine)
         ModelLibrary::Of(engine).Place(root, "machines/OreRock");
         root.Add<SimpleOreMachine>();
     });
-    Register(engine, "Sapling", [&engine](SceneObject& root) {
+    Register(engine, std::string(Sapling), [&engine](SceneObject& root) {
         SceneObject& model = ModelLibrary::Of(engine).Place(root, "machines/Sapling");
         auto& machine = root.Add<SimplePlantMachine>();
         machine.Plant = model.Find("plant");
         machine.ProgressBar = WorldProgressBar::Build(root, BarAt, BarWidth);
     });
     // Fruits are parts inside the plant ("part fruit0 in plant"), so that they grow with it.
-    for (const char* fruiting : {"FruitTree", "BerryBush"})
-        Register(engine, fruiting, [&engine, model = std::string("machines/") + fruiting](SceneObject& root) {
-            SceneObject& placed = ModelLibrary::Of(engine).Place(root, model);
-            auto& machine = root.Add<PlantWithFruitsMachine>();
-            SceneObject* plant = placed.Find("plant");
-            machine.Plant = plant;
-            for (int i = 0; plant && plant->Find("fruit" + std::to_string(i)); ++i)
-                machine.Fruits.emplace_back(plant->Find("fruit" + std::to_string(i)));
-            machine.ProgressBar = WorldProgressBar::Build(root, BarAt + Vector3{0, 0, -0.2f}, BarWidth);
-        });
+    for (const std::string_view fruiting : FruitingPlants)
+        Register(engine, std::string(fruiting),
+                 [&engine, model = "machines/" + std::string(fruiting)](SceneObject& root) {
+                     SceneObject& placed = ModelLibrary::Of(engine).Place(root, model);
+                     auto& machine = root.Add<PlantWithFruitsMachine>();
+                     SceneObject* plant = placed.Find("plant");
+                     machine.Plant = plant;
+                     for (int i = 0; plant && plant->Find("fruit" + std::to_string(i)); ++i)
+                         machine.Fruits.emplace_back(plant->Find("fruit" + std::to_string(i)));
+                     machine.ProgressBar = WorldProgressBar::Build(root, BarAt + Vector3{0, 0, -0.2f}, BarWidth);
+                 });
 }
 
 } // namespace
+
+bool IsPlantMachine(std::string_view machineTemplate)
+{
+    return machineTemplate == Sapling ||
+           std::find(std::begin(FruitingPlants), std::end(FruitingPlants), machineTemplate) != std::end(FruitingPlants);
+}
 
 void RegisterWorldTemplates(Engine& engine)
 {
@@ -78,8 +89,9 @@ void RegisterWorldTemplates(Engine& engine)
     Register(engine, "MineCartView", [&engine](SceneObject& root) {
         root.Add<GameEntityViewProxy>();
         ModelLibrary::Of(engine).Place(root, "machines/MineCart");
-        root.CreateChild("CharacterParent").SetLocalPosition({0.0f, 0.0f, -0.3f});
-        root.Add<MineCartView>();
+        SceneObject& seat = root.CreateChild("CharacterParent");
+        seat.SetLocalPosition({0.0f, 0.0f, -0.3f});
+        root.Add<MineCartView>().CharacterParent = seat;
     });
     // A table set's tables: the table and its stools, shown once the table is unlocked.
     Register(engine, "TableForTwo", [&engine](SceneObject& root) {

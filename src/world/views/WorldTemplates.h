@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 namespace brindle
 {
 
 class Engine;
+
+// Whether the machine of that name is a plant, which only a harvested dish may grow on.
+bool IsPlantMachine(std::string_view machineTemplate);
 
 // The templates of the restaurant's floor: machines (named after their models: the cookers "Griddle", "Stove",
 // "CoffeeMachine", "Fryer", "Oven", "Steamer", "TeaUrn", "Wok", "Blender", "Freezer", "Barbecue" and the events'

@@ -2,9 +2,9 @@
 
 #include "ecs/ReactiveSystem.h"
 #include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "world/grid/PathGrid.h"
-#include "world/layout/LayoutAssets.h"
 
 #include <stdexcept>
 #include <string>
@@ -37,7 +37,7 @@ private:
         for (const GameEntity& blocker : _blockers)
             blocked.insert(blocker.gridPosition().Value);
 
-        const RestaurantLayoutConfig& layout = LayoutAssets::CurrentLayout(_game);
+        const RestaurantLayoutConfig& layout = RestaurantConfigExtensions::GetLayoutConfig(_game);
         for (std::size_t i = 0; i < layout.AreaData.size(); ++i)
         {
             TileSet tiles;
@@ -69,9 +69,9 @@ private:
     {
         const TileSet& tiles = e.walkableTiles().Value;
         if (e.hasAreaIdx() && e.hasSubAreas())
-            e.ReplaceGrid(std::make_shared<PathGrid>(tiles));
+            e.ReplaceGrid(std::make_shared<Pathfinder::Grid>(tiles));
         else
-            e.ReplaceGrid(std::make_shared<PathGrid>(PathGridExtensions::LargestConnectedPart(tiles)));
+            e.ReplaceGrid(std::make_shared<Pathfinder::Grid>(PathGridExtensions::LargestConnectedPart(tiles)));
     }
 };
 

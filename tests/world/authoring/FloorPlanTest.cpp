@@ -151,7 +151,7 @@ TEST_F(FloorPlanTest, NamesTheLineAndTheTileOfWhatItCannotRead)
              Case{"floor:\n  0.\nthings:\n  .A\n", "Test.plan:4: tile (1, 0): 'A' stands off the floor"},
              Case{"floor:\n  0\nthings:\n  1\n", "Test.plan:4: tile (0, 0): table 1 comes before table 0 is laid"},
              Case{"floor:\n  0\nthings:\n  0\n", "Test.plan:4: tile (0, 0): table 0 has no view: add a tables: key"},
-             Case{"floor:\n  2\nthings:\n  .\n", "Test.plan:2: there is no floor of area 0"},
+             Case{"floor:\n  2\nthings:\n  .\n", "Test.plan:4: tile (0, 0): there is no floor of area 0"},
              Case{"floor:\n  a\nthings:\n  .\n", "tile (0, 0): floor a is a sub-area that no subarea a: key describes"},
              Case{"floor:\n  00\nthings:\n  ..\n  ..\n",
                   "Test.plan:4: the floor and things maps must have the same rows"},

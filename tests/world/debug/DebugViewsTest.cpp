@@ -1,8 +1,12 @@
 #include "support/LooksFixture.h"
 
+#include "engine/host/Device.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/views/EntityViewProxy.h"
+#include "model/paths/LinearPath.h"
 #include "world/debug/DebugViews.h"
+#include "world/views/WorldTemplates.h"
 
 namespace brindle::testing
 {
@@ -20,6 +24,47 @@ protected:
         return red;
     }
 };
+
+// What a development build draws over an area and a walker: a green ball on each walkable tile, following every
+// recount, and the walker's path in cyan.
+TEST_F(DebugViewsTest, AreasShowTheirWalkableTilesAndWalkersTheirPath)
+{
+    engine.Install(std::make_unique<Device>()).IsDevelopmentBuild = true;
+    RegisterWorldTemplates(engine);
+    const auto count = [&](Color tint) {
+        int segments = 0;
+        for (const DebugLines::Segment& s : Graphics::Of(engine).Lines().Segments())
+            segments += s.Tint.R == tint.R && s.Tint.G == tint.G && s.Tint.B == tint.B;
+        return segments;
+    };
+    const Color green{0, 1, 0, 1}, cyan{0, 1, 1, 1};
+
+    GameEntity& area = game().CreateEntity();
+    area.isArea(true);
+    area.AddWalkableTiles(TileSet{{0, 0}, {1, 0}});
+    SceneObject& areaView = engine.Scene().Instantiate(Template("AreaView"));
+    WalkableTilesDebugView* tiles = areaView.GetInChildren<WalkableTilesDebugView>(true);
+    ASSERT_NE(tiles, nullptr) << "a part of the area's view";
+    tiles->Setup(*contexts, area);
+    Step();
+    const int two = count(green);
+    EXPECT_GT(two, 0);
+    // A counter takes a tile: its ball goes.
+    area.ReplaceWalkableTiles(TileSet{{0, 0}});
+    Step();
+    EXPECT_EQ(tiles->Tiles(), (std::vector<Vector2Int>{{0, 0}}));
+    EXPECT_EQ(count(green) * 2, two);
+
+    engine.Templates().Register("Walker", [](SceneObject& root) {
+        root.Add<GameEntityViewProxy>();
+        root.Add<PathDebugView>();
+    });
+    GameEntity& walker = game().CreateEntity();
+    walker.AddPath(std::make_shared<LinearPath>(std::vector<Vector3>{{0, 0, 0}, {4, 0, 0}}));
+    View("Walker", walker);
+    Step();
+    EXPECT_GT(count(cyan), 0);
+}
 
 TEST_F(DebugViewsTest, TheGraphTestLogsItsShortestWay)
 {

@@ -26,58 +26,59 @@ TileSet Tiles(std::initializer_list<const char*> rows)
     return tiles;
 }
 
-std::vector<Vector2Int> Steps(PathGrid& grid, Vector2Int from)
+std::vector<Vector2Int> Steps(Pathfinder::Grid& grid, Vector2Int from)
 {
     std::vector<Vector2Int> steps;
-    for (const GridNode* node : grid.GetNeighbours(grid[from]))
+    for (const Pathfinder::GridNode* node : grid.GetNeighbours(grid[from]))
         steps.push_back(node->Position() - from);
     return steps;
 }
 
 TEST(PathGrid, StepsDiagonallyOnlyPastTwoOpenSides)
 {
-    PathGrid open(Tiles({"###", "###", "###"}));
+    Pathfinder::Grid open(Tiles({"###", "###", "###"}));
     EXPECT_THAT(Steps(open, {1, 1}),
                 ElementsAre(Vector2Int(0, 1), Vector2Int(1, 1), Vector2Int(1, 0), Vector2Int(1, -1), Vector2Int(0, -1),
                             Vector2Int(-1, -1), Vector2Int(-1, 0), Vector2Int(-1, 1)));
     EXPECT_THAT(Steps(open, {0, 0}), ElementsAre(Vector2Int(0, 1), Vector2Int(1, 1), Vector2Int(1, 0)));
 
     // The corner tile (1, 1) is there, but the way past (0, 1) is not.
-    PathGrid corner(Tiles({".#", "##"}));
+    Pathfinder::Grid corner(Tiles({".#", "##"}));
     EXPECT_THAT(Steps(corner, {0, 0}), ElementsAre(Vector2Int(1, 0)));
     // Open above and to the right, but nothing diagonal to step onto.
-    PathGrid hollow(Tiles({"#.", "##"}));
+    Pathfinder::Grid hollow(Tiles({"#.", "##"}));
     EXPECT_THAT(Steps(hollow, {0, 0}), ElementsAre(Vector2Int(0, 1), Vector2Int(1, 0)));
 }
 
 TEST(PathGrid, TheDirectionSetsWalkRoundTheOpenSide)
 {
-    EXPECT_THAT(Directions::GetDirectionSet(13), ElementsAre(Vector2Int(0, -1), Vector2Int(-1, -1), Vector2Int(-1, 0),
-                                                             Vector2Int(-1, 1), Vector2Int(0, 1)));
-    EXPECT_THAT(Directions::GetDirectionSet(10), ElementsAre(Vector2Int(-1, 0), Vector2Int(1, 0)));
-    EXPECT_TRUE(Directions::GetDirectionSet(0).empty());
-    EXPECT_EQ(Directions::GetIdx({1, 1}, Tiles({".#.", "#..", "..."})), 1 + 8);
+    EXPECT_THAT(
+        Pathfinder::Directions::GetDirectionSet(13),
+        ElementsAre(Vector2Int(0, -1), Vector2Int(-1, -1), Vector2Int(-1, 0), Vector2Int(-1, 1), Vector2Int(0, 1)));
+    EXPECT_THAT(Pathfinder::Directions::GetDirectionSet(10), ElementsAre(Vector2Int(-1, 0), Vector2Int(1, 0)));
+    EXPECT_TRUE(Pathfinder::Directions::GetDirectionSet(0).empty());
+    EXPECT_EQ(Pathfinder::Directions::GetIdx({1, 1}, Tiles({".#.", "#..", "..."})), 1 + 8);
 }
 
 TEST(PathGrid, TheClosestTileKeepsItsFirstAnswer)
 {
     const TileSet tiles{{1, 0}, {0, 1}};
-    const PathGrid grid(tiles);
+    const Pathfinder::Grid grid(tiles);
     EXPECT_EQ(grid.GetClosestPos({0, 0}), Vector2Int(1, 0));
     EXPECT_EQ(grid.GetClosestPos({0, 0}, Vector2Int{0, 1}), Vector2Int(1, 0));
 
-    const PathGrid fresh(tiles);
+    const Pathfinder::Grid fresh(tiles);
     EXPECT_EQ(fresh.GetClosestPos({0, 0}, Vector2Int{0, 1}), Vector2Int(0, 1));
     EXPECT_EQ(fresh.GetClosestPos({1, 0}, Vector2Int{0, 1}), Vector2Int(1, 0));
     EXPECT_EQ(fresh.GetClosestPos({5, 5}), Vector2Int(1, 0));
 
-    const PathGrid empty(TileSet{});
+    const Pathfinder::Grid empty(TileSet{});
     EXPECT_EQ(empty.GetClosestPos({3, 4}), Vector2Int(3, 4));
 }
 
 TEST(PathGrid, ATileOffTheGridHasNoNode)
 {
-    PathGrid grid(TileSet{{0, 0}});
+    Pathfinder::Grid grid(TileSet{{0, 0}});
     EXPECT_TRUE(grid.Contains({0, 0}));
     EXPECT_FALSE(grid.Contains({0, 1}));
     EXPECT_THROW(grid[Vector2Int(0, 1)], std::out_of_range);

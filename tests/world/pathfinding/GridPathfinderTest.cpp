@@ -28,8 +28,8 @@ protected:
 
     std::optional<Route> Find(const TileSet& tiles, Vector2Int from, Vector2Int to)
     {
-        PathGrid grid(tiles);
-        return GridPathfinder::FindPath(from, to, grid, console);
+        Pathfinder::Grid grid(tiles);
+        return Pathfinder::GridPathfinder::FindPath(from, to, grid, console);
     }
 
     Console console;
@@ -65,10 +65,10 @@ TEST_F(GridPathfinderTest, BreaksTiesTheWayTheOpenSetOrdersThem)
 TEST_F(GridPathfinderTest, ReusesTheMostRecentlyFreedPlaceOfTheOpenSet)
 {
     // A list that only appends would pick the last of equal nodes from a different order.
-    std::vector<GridNode> nodes{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
-    for (GridNode& node : nodes)
+    std::vector<Pathfinder::GridNode> nodes{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    for (Pathfinder::GridNode& node : nodes)
         node.GCost = 5;
-    GridPathfinder::OpenSet open(nodes.size());
+    Pathfinder::GridPathfinder::OpenSet open(nodes.size());
     open.Add(0);
     open.Add(1);
     open.Add(2);
@@ -85,11 +85,11 @@ TEST_F(GridPathfinderTest, ReusesTheMostRecentlyFreedPlaceOfTheOpenSet)
 TEST_F(GridPathfinderTest, TellsNoRouteFromAnEmptyOne)
 {
     const TileSet tiles = Rectangle(3, 1);
-    PathGrid grid(tiles);
-    ASSERT_TRUE(GridPathfinder::FindPath({0, 0}, {2, 0}, grid, console));
+    Pathfinder::Grid grid(tiles);
+    ASSERT_TRUE(Pathfinder::GridPathfinder::FindPath({0, 0}, {2, 0}, grid, console));
     const int costAfterSearch = grid[Vector2Int{2, 0}].GCost;
 
-    const auto same = GridPathfinder::FindPath({1, 0}, {1, 0}, grid, console);
+    const auto same = Pathfinder::GridPathfinder::FindPath({1, 0}, {1, 0}, grid, console);
     ASSERT_TRUE(same);
     EXPECT_TRUE(same->empty());
     // The grid was not touched.
@@ -112,10 +112,10 @@ TEST_F(GridPathfinderTest, GivesUpAfterItsWorkCapWithAnError)
 
 TEST_F(GridPathfinderTest, ADiagonalStepCostsFourteen)
 {
-    PathGrid grid(Rectangle(3, 3));
-    ASSERT_TRUE(GridPathfinder::FindPath({0, 0}, {2, 2}, grid, console));
+    Pathfinder::Grid grid(Rectangle(3, 3));
+    ASSERT_TRUE(Pathfinder::GridPathfinder::FindPath({0, 0}, {2, 2}, grid, console));
     EXPECT_EQ((grid[Vector2Int{2, 2}].GCost), 28);
-    EXPECT_EQ((GridPathfinder::Heuristic(grid[Vector2Int{0, 0}], grid[Vector2Int{2, 1}])), 24);
+    EXPECT_EQ((Pathfinder::GridPathfinder::Heuristic(grid[Vector2Int{0, 0}], grid[Vector2Int{2, 1}])), 24);
 }
 
 TEST_F(GridPathfinderTest, ATileOffTheGridIsAnError)

@@ -1,9 +1,11 @@
 #include "world/walkable/WalkableTilesFeature.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
+#include "model/paths/LinearPath.h"
 #include "support/Printers.h"
 #include "world/WorldFixture.h"
 #include "world/grid/PathGrid.h"
+#include "world/pathfinding/GridPathfinder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,7 +41,7 @@ protected:
     }
 
     GameEntity& Area(int idx) { return *ContextsExtensions::GetEntityWithAreaIdx(game(), idx); }
-    const PathGrid& Grid(GameEntity& e) { return *e.grid().Value; }
+    const Pathfinder::Grid& Grid(GameEntity& e) { return *e.grid().Value; }
 };
 
 TEST_F(WalkableTilesFeatureTest, ACounterTakesItsTileFromEveryAreaUntilItGoes)
@@ -64,6 +66,36 @@ TEST_F(WalkableTilesFeatureTest, ACounterTakesItsTileFromEveryAreaUntilItGoes)
     EXPECT_THAT(Area(0).walkableTiles().Value.Tiles(),
                 ElementsAre(Vector2Int(0, 0), Vector2Int(1, 0), Vector2Int(2, 0)));
     EXPECT_TRUE(Grid(Area(1)).Contains({2, 0}));
+}
+
+TEST_F(WalkableTilesFeatureTest, RoutesGoRoundASlotOpenedOnTheWayWhileAWalkerUnderWayKeepsItsPath)
+{
+    std::vector<Vector2Int> floor;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            floor.push_back({x, y});
+    Enter({floor});
+    Step();
+    const auto route = [&] {
+        return Pathfinder::GridPathfinder::FindPath({0, 1}, {4, 1}, *Area(0).grid().Value, engine.Console()).value();
+    };
+    const std::vector<Vector2Int> straight = route();
+    EXPECT_THAT(straight, ::testing::Contains(Vector2Int(2, 1)));
+    GameEntity& walker = game().CreateEntity();
+    walker.AddPath(std::make_shared<LinearIntPath>(straight));
+    const auto walking = walker.path().Value;
+
+    // A station's new slot takes the middle tile.
+    GameEntity& slot = game().CreateEntity();
+    slot.AddGridPosition({2, 1});
+    slot.isNotWalkable(true);
+    slot.isStationSlot(true);
+    Step();
+    const std::vector<Vector2Int> around = route();
+    EXPECT_THAT(around, ::testing::Not(::testing::Contains(Vector2Int(2, 1))));
+    EXPECT_EQ(around.front(), Vector2Int(0, 1));
+    EXPECT_EQ(around.back(), Vector2Int(4, 1));
+    EXPECT_EQ(walker.path().Value, walking) << "the walker goes on along the path it was given";
 }
 
 TEST_F(WalkableTilesFeatureTest, AnAreaWalksOnItsLargestIslandUnlessItHasSubAreas)

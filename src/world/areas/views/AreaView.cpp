@@ -12,6 +12,7 @@
 #include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/views/ModelLibrary.h"
+#include "world/debug/DebugViews.h"
 
 namespace brindle
 {
@@ -65,7 +66,8 @@ void AreaUnlockView::OnDestroyed(GameEntity& entity)
 
 void BuildAreaView(Engine& engine, SceneObject& root)
 {
-    root.Add<AreaView>();
+    root.Add<AreaViewOld>();
+    root.CreateChild("WalkableTiles").Add<WalkableTilesDebugView>();
     SceneObject& unlock = root.CreateChild("Unlock");
     SceneObject& button = unlock.CreateChild("UnlockButton");
     // The sign leans back to face the camera.

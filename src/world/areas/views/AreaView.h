@@ -11,7 +11,7 @@ class Engine;
 class SceneObject;
 
 // An area of the restaurant. It draws nothing of its own: its parts are child views.
-class AreaView final : public EntityViewOld
+class AreaViewOld final : public EntityViewOld
 {};
 
 // The sign that opens a locked area once it may be opened: it stands at the area's lock position with an "Open area"
