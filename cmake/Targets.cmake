@@ -34,4 +34,11 @@ function(brindle_precompiled name)
     add_library(brindle_precompiled_${name} OBJECT ${empty})
     target_link_libraries(brindle_precompiled_${name} PRIVATE brindle_base ${arg_LINKS})
     target_precompile_headers(brindle_precompiled_${name} PRIVATE ${arg_HEADERS})
+    # A precompiled header remembers the absolute paths of the headers in it. Made in another checkout and handed
+    # back by the compiler cache, it makes every header it holds count as a second file, defined twice; so it is
+    # cached only for the folder it was made in.
+    if(CCACHE)
+        set_target_properties(brindle_precompiled_${name} PROPERTIES CXX_COMPILER_LAUNCHER
+                              "env;CCACHE_HASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE}")
+    endif()
 endfunction()
