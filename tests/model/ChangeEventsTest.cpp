@@ -93,6 +93,31 @@ TEST(ChangeEvents, ListenersChangedDuringADeliveryAreHeardFromTheNextOne)
     EXPECT_EQ(late.Heard.size(), 1u);
 }
 
+TEST(ChangeEvents, ACallbackIsAnsweredByLaterEventsInTheSameRunAndByItsOwnEventInTheNext)
+{
+    Events events;
+    Ear ear;
+    events.Game.CreateEntity().AddAnyAmountListener(ear);
+    GameEntity& panel = events.Game.CreateEntity();
+    panel.isOpen(true);
+    panel.AddGameOpenRemovedListener(ear);
+    GameEntity& cash = events.Game.CreateEntity();
+    bool first = true;
+    ear.React = [&] {
+        if (!std::exchange(first, false))
+            return;
+        panel.isOpen(false);
+        cash.ReplaceAmount(2);
+    };
+    cash.AddAmount(1);
+    events.Run();
+    EXPECT_EQ(ear.Heard, (std::vector<std::string>{"amount 1 of 2", "closed"}));
+    events.Run();
+    EXPECT_EQ(ear.Heard, (std::vector<std::string>{"amount 1 of 2", "closed", "amount 2 of 2"}));
+    events.Run();
+    EXPECT_EQ(ear.Heard.size(), 3u);
+}
+
 TEST(ChangeEvents, ADeadListenerIsSkippedAndDropped)
 {
     Events events;
