@@ -1,37 +1,8 @@
 #include "ecs/ReactiveSystem.h"
+#include "support/Allocations.h"
 #include "support/FreshContexts.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
-
-// Every allocation of the process is counted, so that a warm entity life can be shown to make none.
-// g++ 12 takes the replaced operators below for a mismatch of new and free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace
-{
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace brindle
 {
@@ -92,14 +63,14 @@ void EntityLife(benchmark::State& state)
     for (int i = 0; i < 10 * alive; ++i)
         live();
 
-    const long before = allocations.load();
+    const long before = bench::Allocations();
     long lives = 0;
     for (auto _ : state)
     {
         TimedLife(live);
         ++lives;
     }
-    state.counters["allocations per life"] = double(allocations.load() - before) / double(std::max(lives, 1L));
+    state.counters["allocations per life"] = double(bench::Allocations() - before) / double(std::max(lives, 1L));
     benchmark::DoNotOptimize(byAmount.Sum + byPrice.Sum);
 }
 BENCHMARK(EntityLife)->Arg(1000)->Arg(10);

@@ -39,6 +39,7 @@ std::shared_ptr<SpriteSheet> InlineSpriteSheet(GameAssets& assets)
         {InlineSprites::NormalCoin, "icons/currency/cash.svg"},
         {InlineSprites::EventCoin, "icons/currency/event-coin.svg"},
         {InlineSprites::Gem, "icons/currency/gem.svg"},
+        {InlineSprites::AdWatch, "icons/currency/ad-watch.svg"},
         {InlineSprites::AdTicket, "icons/currency/ad-ticket.svg"},
         {InlineSprites::SmallChest, "characters/chests/SmallChest.svg"},
         {InlineSprites::BigChest, "characters/chests/BigChest.svg"},

@@ -6,6 +6,7 @@
 #include "economy/idle/IdleCashPopup.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "economy/skills/ActiveSkillsViews.h"
+#include "economy/stats/StatTypeDebugView.h"
 #include "economy/upgrades/RestaurantUpgradesViews.h"
 #include "framework/authoring/VideoFingerView.h"
 #include "framework/citymap/CityMap.h"
@@ -27,6 +28,8 @@ void RegisterGameTemplates(Engine& engine)
     RegisterTemplate(engine, IdleCashPopup::TemplateName, BuildIdleCashPopup);
     RegisterTemplate(engine, RestaurantUpgradesView::TemplateName, BuildRestaurantUpgradesView);
     RegisterTemplate(engine, RestaurantBuyOverlayView::TemplateName, BuildRestaurantBuyOverlayView);
+    RegisterTemplate(engine, UnlockParticlesView::TemplateName, BuildUnlockParticlesView);
+    RegisterTemplate(engine, StatTypeDebugView::TemplateName, BuildStatTypeDebugView);
     RegisterTemplate(engine, RestaurantBuyUiView::TemplateName, BuildRestaurantBuyUiView);
     RegisterTemplate(engine, RestaurantOpenUiView::TemplateName, BuildRestaurantOpenUiView);
     RegisterTemplate(engine, ActiveSkillsPopupView::TemplateName, BuildActiveSkillsView);

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/core/ScratchList.h"
+
 #include <algorithm>
 
 namespace brindle
@@ -58,10 +60,11 @@ void Engine::Guard(const char* source, Step&& step)
 
 void Engine::ForEachService(const char* source, void (IEngineService::*hook)())
 {
-    std::vector<Weak<IEngineService>> services;
+    // A copy, as a hook may install or remove a service.
+    ScratchList<Weak<IEngineService>> services;
     for (const auto& [type, service] : _services)
-        services.emplace_back(service.get());
-    for (const auto& service : services)
+        services->emplace_back(service.get());
+    for (const auto& service : *services)
         if (IEngineService* s = service.Get())
             Guard(source, [&] { (s->*hook)(); });
 }
@@ -80,7 +83,9 @@ void Engine::Frame(double unscaledSeconds)
     Guard("tweens", [&] { _tweens.Update(_time.DeltaTime(), _time.UnscaledDeltaTime()); });
     Guard("destruction", [&] { _scene.DestroyMarked(); });
     std::erase_if(_layoutPasses, [](const auto& pass) { return !pass; });
-    for (const auto& pass : std::vector(_layoutPasses))
+    ScratchList<Weak<ILayoutPass>> passes;
+    passes->assign(_layoutPasses.begin(), _layoutPasses.end());
+    for (const auto& pass : *passes)
         if (ILayoutPass* p = pass.Get())
             Guard("layout", [&] { p->Layout(); });
     if (IRenderer* renderer = _renderer.Get())
@@ -97,10 +102,11 @@ void Engine::Pause()
     _input.LoseFocus();
     if (IRoot* root = _root.Get())
         Guard("the root object's pause", [&] { root->OnPause(true); });
-    std::vector<Weak<IEngineService>> services;
+    // A copy, as a hook may install or remove a service.
+    ScratchList<Weak<IEngineService>> services;
     for (const auto& [type, service] : _services)
-        services.emplace_back(service.get());
-    for (const auto& service : services)
+        services->emplace_back(service.get());
+    for (const auto& service : *services)
         if (IEngineService* s = service.Get())
             Guard("a service's pause", [&] { s->OnPause(true); });
 }
@@ -112,10 +118,11 @@ void Engine::Resume()
     _paused = false;
     if (IRoot* root = _root.Get())
         Guard("the root object's resume", [&] { root->OnPause(false); });
-    std::vector<Weak<IEngineService>> services;
+    // A copy, as a hook may install or remove a service.
+    ScratchList<Weak<IEngineService>> services;
     for (const auto& [type, service] : _services)
-        services.emplace_back(service.get());
-    for (const auto& service : services)
+        services->emplace_back(service.get());
+    for (const auto& service : *services)
         if (IEngineService* s = service.Get())
             Guard("a service's resume", [&] { s->OnPause(false); });
 }

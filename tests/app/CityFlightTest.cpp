@@ -1,4 +1,5 @@
 #include "app/ChainScreens.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "framework/buttons/ViewButton.h"
 #include "liveops/city/CityViews.h"
 #include "model/savegame/BrindlecourtSavegame.h"
@@ -95,6 +96,18 @@ TEST_F(CityFlight, TheLastRestaurantFliesToTheNextCityOnceEveryStationIsAtItsTop
     ASSERT_TRUE(greeting);
     EXPECT_EQ(greeting->Require<CityOpenUiView>().CityName->PlainText(), "Welcome to\nFernwick");
     Shoot(app, "city-greeting");
+    // The restaurant's own opening waits behind the greeting and follows it.
+    EXPECT_FALSE(Shown(app, "RestaurantOpenUiView")) << "one popup at a time";
+    app.Tap(greeting->Require<CityOpenUiView>().OpenButton->Object());
+    app.RunFor(0.5);
+    EXPECT_FALSE(Shown(app, "CityOpenUiView"));
+    SceneObject* opening = Shown(app, "RestaurantOpenUiView");
+    ASSERT_TRUE(opening) << "the grand opening follows the greeting";
+    // Its close button opens the restaurant as its open button does, since there is no other way on.
+    app.Tap(opening->Require<RestaurantOpenUiView>().CloseButton->Object());
+    app.RunFor(0.3);
+    EXPECT_FALSE(game.restaurantIdEntity()->isLocked());
+    EXPECT_FALSE(Shown(app, "RestaurantOpenUiView"));
     EXPECT_FALSE(Shown(app, "RestaurantUiView/Sides/CityButtonParent/FlyToNextCity"));
     EXPECT_FALSE(game.cityUpgradeOverlayViewEntity());
     ExpectNoExceptions(app);

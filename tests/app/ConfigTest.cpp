@@ -1,7 +1,10 @@
 #include "app/config/AuthoredConfigs.h"
 #include "app/config/ConfigLoading.h"
 #include "app/config/ConfigReader.h"
+#include "economy/currency/CoinExtension.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/ui/Text.h"
+#include "framework/kit/TextSprites.h"
 #include "generated/Contexts.h"
 #include "model/config/IMainCanvasConfig.h"
 #include "model/config/IServiceConfig.h"
@@ -41,7 +44,7 @@ TEST(Config, AllTwentyShippedAssetsLoadInTheirOrder)
     }
     EXPECT_EQ(game.mainCanvasConfig().Value->ReferenceResolution(), Vector2(1080, 1920));
     EXPECT_EQ(game.serviceConfig().Value->BannerPosition(), BannerPosition::Bottom);
-    EXPECT_EQ(game.stationConfig().Value->TierColors().at(1), Color::Hex(0x3DBE6B));
+    EXPECT_EQ(game.stationConfig().Value->TierColors().at(0), Color::Hex(0x3DBE6B));
 }
 
 TEST(Config, AMissingAssetStopsTheStartWithItsNameAndTouchesNoSavedFile)
@@ -138,6 +141,22 @@ TEST(Config, ValuesAreCheckedAsTheyAreRead)
     EXPECT_EQ(icon.Path, "icons/cash.svg");
     EXPECT_EQ(icon.NamedBy, "T: Icon") << "so that a missing file says who named it";
     EXPECT_NO_THROW(good.Finish());
+}
+
+// Every picture that the game's texts show inline is there: a missing one leaves a blank gap in a button's text.
+TEST(Config, EveryInlinePictureOfTheTextsIsInTheSheet)
+{
+    TestApp app(TestApp::ShippedAssets());
+    app.StartApplication();
+    const std::shared_ptr<SpriteSheet> sheet = kit::TextSprites::Of(app.Engine());
+    ASSERT_TRUE(sheet);
+    for (const int picture :
+         {InlineSprites::NormalCoin, InlineSprites::EventCoin, InlineSprites::Gem, InlineSprites::SmallChest,
+          InlineSprites::BigChest, InlineSprites::AdWatch, InlineSprites::AdTicket})
+    {
+        ASSERT_LT(std::size_t(picture), sheet->Sprites.size()) << picture;
+        EXPECT_TRUE(sheet->Sprites[std::size_t(picture)]) << picture;
+    }
 }
 
 } // namespace

@@ -1,13 +1,22 @@
 #include "app/debug/DebugPages.h"
 #include "app/debug/ScreenCapture.h"
+#include "economy/currency/CoinExtension.h"
+#include "economy/currency/CurrencyCheatContainer.h"
+#include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "economy/stats/StatTreeExtensions.h"
+#include "economy/stats/StatTypeDebugView.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/io/Clipboard.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/buttons/ViewButton.h"
 #include "framework/debug/DebugOptions.h"
 #include "framework/debug/DebugPanel.h"
+#include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/time/DateTimeProvider.h"
 #include "platform/LocalProviders.h"
@@ -201,6 +210,64 @@ TEST(AppPage, CopiesTheDeviceDataInFiveLabelledLines)
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
     EXPECT_NE(text.find(" \nOperating System: "), std::string::npos) << text;
     EXPECT_NE(text.find("\nSystem Language: "), std::string::npos) << text;
+}
+
+TEST(CurrencyPage, SetsAndReadsTheLiveWalletsAndSaysSo)
+{
+    DebugGame game;
+    ASSERT_TRUE(game.App.RunUntil([&] { return game.App.Contexts().game.hasRestaurantId(); }));
+    auto& page = game.Open<CurrencyCheatContainer>("Currency");
+    std::vector<std::string> changed;
+    page.AddPropertyChanged([&changed](auto&, std::string_view name) { changed.emplace_back(name); });
+    GameContext& live = game.App.Contexts().game;
+    game.Run("GiveLotsOfMoney");
+    EXPECT_EQ(CoinExtension::GetCurrencyAmount(live, CurrencyType::Cash), 1e50);
+    game.Run("GiveLotsOfGems");
+    EXPECT_EQ(CoinExtension::GetCurrencyAmount(live, CurrencyType::Gems), 1e5);
+    page.Find("Money")->SetNumber(250.0f);
+    EXPECT_EQ(CoinExtension::GetCurrencyAmount(live, CurrencyType::Cash), 250.0);
+    EXPECT_FLOAT_EQ(page.Find("Money")->GetNumber(), 250.0f);
+    game.Run("ZeroGems");
+    EXPECT_EQ(CoinExtension::GetCurrencyAmount(live, CurrencyType::Gems), 0.0);
+    EXPECT_EQ(changed, (std::vector<std::string>{"Money", "Gems", "Money", "Gems"}));
+}
+
+TEST(StatsPage, ListsEveryNodeOfEveryTreeIndentedByItsLayerAndGoesWhenClosed)
+{
+    DebugGame game;
+    ASSERT_TRUE(game.App.RunUntil([&] { return game.App.Contexts().game.hasRestaurantId(); }));
+    game.App.Frame();
+    // The grand opening's panel is tapped away first, so that it does not cover the view.
+    for (SceneObject* top : game.App.Engine().Scene().TopLevel())
+        if (auto* opening = top->GetInChildren<RestaurantOpenUiView>())
+            game.App.Tap(opening->OpenButton->Object());
+    game.Open<StatCheatContainer>("StatCheats");
+    game.Run("OpenStatPanel");
+    game.App.RunFor(0.2);
+    GameContext& live = game.App.Contexts().game;
+    SceneObject* panel = game.App.Contexts().ui.safeAreaParent().Value->Find("StatTypeDebugView");
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    auto& view = panel->Require<StatTypeDebugView>();
+    std::vector<float> indents;
+    const float window = view.Parent->Parent()->Require<RectTransform>().WorldRect().Width;
+    for (const StatTypeEntryView* row : view.Parent->GetAllInChildren<StatTypeEntryView>())
+    {
+        indents.push_back(row->Content->Padding.Left);
+        EXPECT_LE(row->Object().Require<RectTransform>().WorldRect().Width, window) << "no row wider than the list";
+    }
+    EXPECT_EQ(int(indents.size()), live.GetGroup(GameMatcher::StatNode()).Count());
+    EXPECT_EQ(std::count(indents.begin(), indents.end(), 0.0f), int(StatTreeExtensions::StatTypes().size()))
+        << "a root for every type";
+    EXPECT_GT(std::count(indents.begin(), indents.end(), 140.0f), 0) << "a station's nodes";
+
+    const Weak<StatTypeDebugView> alive(&view);
+    view.CloseButton->FakeClick();
+    game.App.RunFor(0.2);
+    SceneObject* closed = game.App.Contexts().ui.safeAreaParent().Value->Find("StatTypeDebugView");
+    EXPECT_FALSE(closed && closed->ActiveInHierarchy());
+    EXPECT_FALSE(alive && alive->IsBound()) << "its entity is gone";
+
+    EXPECT_EQ(game.App.Engine().Console().ExceptionCount(), 0);
 }
 
 TEST(TimePage, MovesTheGameClockAndLetsEndDatedTimersCatchUp)

@@ -21,11 +21,19 @@ using testing::TestApp;
 class IdleCashPopupLook : public testing::ScreenLookTest
 {
 protected:
-    // An hour in the background with one station earning.
-    static SceneObject& Away(TestApp& app)
+    // An hour in the background with one station earning, the restaurant's idle stats at multiplier.
+    static SceneObject& Away(TestApp& app, double multiplier = 1.0)
     {
         app.StartAndWaitForGame();
         GameContext& game = app.Contexts().game;
+        if (multiplier != 1.0)
+            for (const StatType type : {StatType::IdleValueMultiplier, StatType::IdleDurationMultiplier})
+            {
+                GameEntity& modifier = game.CreateEntity();
+                modifier.AddStatId(StatId{type, StatLayerType::Restaurant, 0});
+                modifier.AddMultiplier(multiplier);
+                modifier.isApply(true);
+            }
         // The floor plan's first station, bought and raised.
         GameEntity* station = ContextsExtensions::GetEntityWithStationIdx(game, 0);
         if (!station)
@@ -52,6 +60,25 @@ TEST_F(IdleCashPopupLook, ShowsTheEarningsOfTheHourAwayOnEverySize)
         ASSERT_TRUE(popup.ActiveInHierarchy());
         ExpectTextsFit(popup);
         Shoot(app, "idle-cash-popup");
+    }
+}
+
+TEST_F(IdleCashPopupLook, ShowsTheStatsMultipliersOnlyWhenTheyRaiseThePay)
+{
+    for (const double multiplier : {1.0, 2.0})
+    {
+        TestApp app;
+        SceneObject& popup = Away(app, multiplier);
+        auto& view = popup.Require<IdleCashPopup>();
+        EXPECT_EQ(view.ValueMultiplierParent->ActiveInHierarchy(), multiplier > 1) << multiplier;
+        EXPECT_EQ(view.DurationMultiplierParent->ActiveInHierarchy(), multiplier > 1) << multiplier;
+        if (multiplier > 1)
+        {
+            EXPECT_EQ(view.ValueMultiplierLabel->Value(), "x2");
+            EXPECT_EQ(view.DurationMultiplierLabel->Value(), "x2");
+            ExpectTextsFit(popup);
+            Shoot(app, "idle-cash-popup-multipliers");
+        }
     }
 }
 

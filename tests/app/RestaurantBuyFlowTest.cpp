@@ -1,6 +1,7 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/io/FileStore.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/buttons/ViewButton.h"
@@ -53,6 +54,13 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
         app.Frame();
         EXPECT_FALSE(game.restaurantIdEntity()->isLocked());
+        // The opening throws its confetti over the floor.
+        int confetti = 0;
+        for (const SceneObject* top : app.Engine().Scene().TopLevel())
+            for (const ParticleSystem* pieces : top->GetAllInChildren<ParticleSystem>())
+                if (pieces->Object().Name() == "Confetti")
+                    confetti += pieces->Count();
+        EXPECT_GE(confetti, UnlockParticlesView::Pieces - 3);
 
         // Every station at its top, and the price in the till.
         GameEntity& offer = *game.restaurantBuyFeatureEntity();
@@ -97,6 +105,8 @@ TEST_F(RestaurantBuyFlow, TheNextRestaurantIsBoughtBehindTheOverlayAndOpenedByTh
         SceneObject* boost = Shown(app, "RestaurantUiView/Actions/Row/Button Boost");
         ASSERT_TRUE(boost);
         EXPECT_NE(boost->Find("Face/Label")->Require<Text>().PlainText().find("Boost x2"), std::string::npos);
+        EXPECT_EQ(boost->Find("Extra/Label")->Require<Text>().PlainText(), "+30 min") << "what one more boost adds";
+        EXPECT_EQ(app.Engine().Console().ErrorCount(), 0);
         Shoot(app, "restaurant-actions-second");
         EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
     }

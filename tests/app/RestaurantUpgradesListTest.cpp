@@ -2,7 +2,10 @@
 #include "economy/upgrades/RestaurantUpgradesViews.h"
 #include "engine/io/FileStore.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
 #include "support/InterfaceShot.h"
@@ -55,6 +58,19 @@ TEST_F(UpgradesList, ShowsTheShippedUpgradesOnEverySize)
         app.Frame();
         RestaurantUpgradesView& view = Open(app);
         EXPECT_EQ(view.ShownNumbers().size(), 16u);
+        // Every row pictures what it improves; a dish's rows also say how, in the picture's corner.
+        int pictured = 0, dishes = 0;
+        for (SceneObject* row : view.Content->Object().Children())
+        {
+            if (!row->ActiveSelf())
+                continue;
+            const UiImage* icon = row->Find("Upgrade/Head/Pictures/Icon")->Get<UiImage>();
+            const UiImage* corner = row->Find("Upgrade/Head/Pictures/SecondaryIcon")->Get<UiImage>();
+            pictured += icon->Object().ActiveSelf() && icon->Sprite();
+            dishes += corner->Object().ActiveSelf() && corner->Sprite();
+        }
+        EXPECT_EQ(pictured, 16);
+        EXPECT_GT(dishes, 0);
         ExpectTextsFit(view.Object());
         Shoot(app, "restaurant-upgrades");
     }
@@ -77,6 +93,16 @@ TEST_F(UpgradesList, ShowsTheNextFiftyAndReplacesABoughtRowWithTheNextAtTheEnd)
     expected.erase(expected.begin() + 3);
     expected.push_back(50);
     EXPECT_EQ(view.ShownNumbers(), expected);
+
+    // The first upgrade's lesson holds the list still while it runs.
+    const ScrollView& scroll = view.Content->Object().Parent()->Require<ScrollView>();
+    GameEntity& feature = *game.restaurantUpgradeFeatureEntity();
+    feature.isTutorial(true);
+    app.Frame();
+    EXPECT_FALSE(scroll.Enabled());
+    feature.isTutorial(false);
+    app.Frame();
+    EXPECT_TRUE(scroll.Enabled());
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 

@@ -91,5 +91,38 @@ TEST_F(StationPopupLook, StandsOverItsStationOnTheScreenAndTakesTapsWhereItIsDra
     }
 }
 
+// With the floor scrolled to either end, the panel stands where the whole of it, its buy button too, is on the
+// screen.
+TEST_F(StationPopupLook, ThePanelAndItsButtonStayOnTheScreenWhereverTheFloorIsScrolled)
+{
+    const Vector2Int screen{540, 960};
+    TestApp app(TestApp::ShippedAssets(), screen);
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    GameEntity* station = ContextsExtensions::GetEntityWithStationIdx(game, 0);
+    ASSERT_NE(station, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return !station->isHidden(); }, 30.0));
+    SceneObject& dolly = *game.mainCamera().Value.Get()->Object().Parent();
+    for (const float end : {game.cameraScrollLimits().Min, game.cameraScrollLimits().Max})
+    {
+        SCOPED_TRACE(end);
+        Vector3 position = dolly.Position();
+        position.y = end;
+        dolly.SetPosition(position);
+        app.RunFor(0.2);
+
+        StationUpgradePopupView* view = Open(app, *station);
+        ASSERT_NE(view, nullptr);
+        const Rect panel = view->PopupParent->WorldRect();
+        EXPECT_GE(panel.Min().y, 0.0f);
+        EXPECT_LE(panel.Max().y, float(screen.y));
+        const Rect buy = view->BuyButton->Object().Require<RectTransform>().WorldRect();
+        EXPECT_GE(buy.Min().y, 0.0f);
+        EXPECT_LE(buy.Max().y, float(screen.y));
+        app.Tap(view->CloseButton->Object());
+        app.RunFor(0.5);
+    }
+}
+
 } // namespace
 } // namespace brindle

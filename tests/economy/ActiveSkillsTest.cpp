@@ -113,6 +113,9 @@ TEST(ActiveSkills, ComeBackFromTheRecordRunningCoolingOrReady)
         record->IsActive = c.Active;
         record->Parameter = 2;
         savegame->RestaurantSavegame->ActiveSkills->Skills.push_back(record);
+        for (int station = 0; station < 3; ++station)
+            savegame->RestaurantSavegame->StationSavegames.push_back(
+                std::make_shared<StationSavegame>(StationSavegame{station, 0}));
         ProgressionGame game(savegame, std::make_shared<testing::TestWorld>(std::vector<int>{5}, 3, 3));
         game.Begin();
         GameEntity& speed = Skill(game, ActiveSkillType::StationSuperSpeed);
@@ -130,6 +133,33 @@ TEST(ActiveSkills, ComeBackFromTheRecordRunningCoolingOrReady)
     }
 }
 
+TEST(ActiveSkills, ARunSavedOnADishThatIsNotOpenIsReportedAndComesBackReady)
+{
+    // Station 1 of three is still for sale; 5 is no dish here; -1 is no dish at all.
+    for (const int dish : {1, 5, -1})
+    {
+        auto savegame = ProgressionGame::Savegame(3);
+        for (const int station : {0, 2})
+            savegame->RestaurantSavegame->StationSavegames.push_back(
+                std::make_shared<StationSavegame>(StationSavegame{station, 4}));
+        auto record = std::make_shared<ActiveSkillSavegame>();
+        record->Id = int(ActiveSkillType::StationOrderBoost);
+        record->EndDateUtc = Dates::AddSeconds(ProgressionGame::Start(), 60);
+        record->IsActive = true;
+        record->Parameter = dish;
+        savegame->RestaurantSavegame->ActiveSkills->Skills.push_back(record);
+        ProgressionGame game(savegame, std::make_shared<testing::TestWorld>(std::vector<int>{5}, 3, 3));
+        game.Begin();
+        game.Step();
+        const GameEntity& boost = Skill(game, ActiveSkillType::StationOrderBoost);
+        EXPECT_FALSE(boost.isApply()) << dish;
+        EXPECT_FALSE(boost.isDisabled()) << dish;
+        EXPECT_FALSE(boost.hasIndex()) << dish;
+        EXPECT_EQ(game.console().ExceptionCount(), 0) << dish;
+        EXPECT_TRUE(game.console().Contains("was saved running on dish " + std::to_string(dish))) << dish;
+    }
+}
+
 TEST(ActiveSkills, ARestoredRunWhoseEndPassesBeforeItsTimerStartsStillEndsAndCoolsDown)
 {
     auto savegame = ProgressionGame::Savegame(3);
@@ -139,6 +169,7 @@ TEST(ActiveSkills, ARestoredRunWhoseEndPassesBeforeItsTimerStartsStillEndsAndCoo
     record->IsActive = true;
     record->Parameter = 0;
     savegame->RestaurantSavegame->ActiveSkills->Skills.push_back(record);
+    savegame->RestaurantSavegame->StationSavegames.push_back(std::make_shared<StationSavegame>(StationSavegame{0, 0}));
     ProgressionGame game(savegame, std::make_shared<testing::TestWorld>(std::vector<int>{5}, 3, 3));
     game.Begin();
     GameEntity& boost = Skill(game, ActiveSkillType::StationOrderBoost);

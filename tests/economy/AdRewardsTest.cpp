@@ -41,7 +41,8 @@ TEST(AdTickets, EachRequestOfAFrameCostsItsOwnTicketAndOneWithoutATicketAsksForA
         std::vector<bool> Granted;
         int Left;
     };
-    for (const Case& c : {Case{2, {true, true}, 0}, Case{3, {true, true}, 1}, Case{1, {true, false}, 0}})
+    for (const Case& c :
+         {Case{2, {true, true}, 0}, Case{3, {true, true}, 1}, Case{1, {true, false}, 0}, Case{0, {false, false}, 0}})
     {
         auto savegame = ProgressionGame::Savegame(0);
         savegame->AdTicketSavegame->Amount = c.Tickets;
@@ -56,8 +57,12 @@ TEST(AdTickets, EachRequestOfAFrameCostsItsOwnTicketAndOneWithoutATicketAsksForA
         EXPECT_EQ(claims.Granted, c.Granted) << c.Tickets << " tickets";
         EXPECT_EQ(game.game().hasAdTickets() ? game.game().adTickets().Value : 0, c.Left);
         EXPECT_EQ(game.savegame().AdTicketSavegame->Amount, c.Left);
-        EXPECT_EQ(second.isRewardedVideoPlaying(), !c.Granted[1]);
-        EXPECT_EQ(second.isTryGetReward(), !c.Granted[1]) << "a video request waits for its result";
+        // One video at a time: with no ticket at all the second request is turned away.
+        const bool waits = !c.Granted[1] && c.Granted[0];
+        EXPECT_EQ(second.isRewardedVideoPlaying(), waits);
+        EXPECT_EQ(second.isTryGetReward(), waits) << "a video request waits for its result";
+        EXPECT_EQ(first.isRewardedVideoPlaying(), !c.Granted[0]);
+        EXPECT_EQ(game.console().ExceptionCount(), 0);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "ProgressionGame.h"
 #include "economy/currency/CoinExtension.h"
+#include "economy/upgrades/RestaurantUpgradesViews.h"
 #include "generated/Contexts.h"
 #include "model/IBalancing.h"
+#include "model/config/ConfigAssets.h"
+#include "model/layout/RestaurantLayoutConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,40 @@ TEST(UpgradeTables, ListMoreStationsThanTheyHaveRowsForAsAnErrorAndOfferNoneOfTh
     ASSERT_EQ(catalogue.size(), 1u);
     EXPECT_EQ(catalogue.begin()->second->multiplier().Value, 1.25);
     EXPECT_TRUE(game.console().Contains("More stations than station upgrades!"));
+}
+
+TEST(UpgradeDescriptions, ADockSaysHowManyGuestsItsTransportsBring)
+{
+    auto world = UpgradeWorld();
+    const std::string timing = R"("TimeToArriveAfterSpawn": 2, "TimeToDepartureAfterFull": 3)";
+    world->Files["transports/RaftSmall.json"] = "{" + timing + R"(, "MaxPassengerCount": 2})";
+    world->Files["transports/RaftBig.json"] = "{" + timing + R"(, "MaxPassengerCount": 6})";
+    world->Files["transports/Canoe.json"] = "{" + timing + R"(, "MaxPassengerCount": 1})";
+    ProgressionGame game(ProgressionGame::Savegame(1), world);
+    auto layout = std::make_shared<RestaurantLayoutConfig>();
+    layout->Tables.resize(1, TableData{.Template = "BareTable"});
+    layout->AvailableTransports["Raft"] = {{"transports/RaftSmall", ""}, {"transports/RaftBig", ""}};
+    layout->AvailableTransports["Canoe"] = {{"transports/Canoe", ""}};
+    ConfigAssets::Shared().Keep<RestaurantLayoutConfig>("layouts/City0-1", layout);
+    game.Begin();
+
+    // A raft docks at place 1, a canoe at place 2.
+    GameContext& live = game.game();
+    for (const auto& [index, type] : {std::pair{1, "Raft"}, std::pair{2, "Canoe"}})
+    {
+        GameEntity& dock = live.CreateEntity();
+        dock.isTransportSlot(true);
+        dock.AddIndex(index);
+        dock.AddTransportType(type);
+    }
+    const auto describe = [&](int index) {
+        GameEntity& upgrade = live.CreateEntity();
+        upgrade.isTransportSlotUnlock(true);
+        upgrade.AddIndex(index);
+        return RestaurantUpgradesExtensions::Describe(game.contexts(), upgrade);
+    };
+    EXPECT_EQ(describe(1), "+2-6 customers");
+    EXPECT_EQ(describe(2), "+1 customer");
 }
 
 } // namespace

@@ -73,8 +73,9 @@ TEST(CityDecorationAnchor, EveryPlanAnchorsTheTownOnItsPavementWhateverTheFloors
         ++plans;
         const std::string text = app.Assets().Read(name).value_or("");
         const auto layout = LayoutAssets::Read(text, name, app.Engine().Scene());
-        ASSERT_FALSE(layout->PedestrianPathData.EntryPath.empty());
-        const float pavement = layout->PedestrianPathData.EntryPath.front().y;
+        // Guests who come only by transport walk no pavement, but the street in front lies where it does for others.
+        const auto& entry = layout->PedestrianPathData.EntryPath;
+        const float pavement = entry.empty() ? -3.0f : entry.front().y;
         const float walk = float(layout->DecorationData.CityAnchor.y) + pavementFromAnchor;
         EXPECT_NEAR(walk, pavement, 0.5f);
     }

@@ -1,3 +1,4 @@
+#include "economy/ads/AdTicketsFeature.h"
 #include "economy/currency/CoinExtension.h"
 #include "liveops/rewards/RewardFeature.h"
 #include "model/CurrencySources.h"
@@ -12,14 +13,15 @@ namespace
 
 using testing::EconomyGame;
 
-// A restaurant entered a frame ago, with the reward feature behind the economy and a chest maker that makes
-// bare locked chests.
+// A restaurant entered a frame ago, with the ad tickets and the reward feature behind the economy, as in the game, and
+// a chest maker that makes bare locked chests.
 class Rewards : public ::testing::Test
 {
 protected:
     Rewards()
     {
         _game.AddEconomy();
+        _game.AddFeature<AdTicketsFeature>();
         _game.AddFeature<RewardFeature>([](GameContext& game, int type) -> GameEntity& {
             GameEntity& chest = game.CreateEntity();
             chest.isEquipmentChest(true);
@@ -93,6 +95,19 @@ TEST_F(Rewards, AnOffersPurchaseGrantsEveryKindInTheFrameOfItsResultAndAFailureN
     EXPECT_EQ(_game.Gems(), gems + 200);
     EXPECT_EQ(Tickets(), 10);
     EXPECT_EQ(Chests().size(), 4u);
+}
+
+// A kill right after the purchase's own write must not leave the gems without the tickets.
+TEST_F(Rewards, APurchaseWrittenInTheFrameOfItsResultHoldsEveryKindItGranted)
+{
+    GameEntity& offer = Offer();
+    const double gems = _game.Gems();
+
+    offer.AddIapPurchaseResult(true);
+    const BrindlecourtSavegame written = _game.StepAndWrite();
+    EXPECT_EQ(written.CurrencySavegame->GemAmount, gems + 100);
+    ASSERT_TRUE(written.AdTicketSavegame);
+    EXPECT_EQ(written.AdTicketSavegame->Amount, 5);
 }
 
 TEST_F(Rewards, AnOffersRewardsAreListedByTheirSortingOrder)

@@ -173,5 +173,22 @@ TEST_F(StationPopup, AWrappedMachineInReachOpensRatherThanANearerStationAndOnlyI
     EXPECT_TRUE(OpenPopups().empty());
 }
 
+TEST_F(StationPopup, ALessonThatLightsUpAButtonClosesItAndAHiddenSpotlightDoesNot)
+{
+    GameEntity& station = Station(0, {0, 0});
+    GameEntity& spotlight = game().CreateEntity();
+    spotlight.isSpotLight(true);
+    spotlight.isInvisible(true);
+    Tap({0, 0});
+    spotlight.isActive(true);
+    Step();
+    ASSERT_EQ(OpenPopups().size(), 1u);
+
+    spotlight.isInvisible(false);
+    Step();
+    EXPECT_TRUE(OpenPopups().empty());
+    EXPECT_FALSE(station.isSelected());
+}
+
 } // namespace
 } // namespace brindle

@@ -269,6 +269,8 @@ BrindlecourtSavegame EconomyGame::StepAndWrite()
     BrindlecourtSavegame written = *_savegame;
     written.RestaurantSavegame = std::make_shared<RestaurantSavegame>(*_savegame->RestaurantSavegame);
     written.CurrencySavegame = std::make_shared<CurrencySavegame>(*_savegame->CurrencySavegame);
+    if (_savegame->AdTicketSavegame)
+        written.AdTicketSavegame = std::make_shared<AdTicketSavegame>(*_savegame->AdTicketSavegame);
     return written;
 }
 

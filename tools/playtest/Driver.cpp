@@ -43,6 +43,10 @@ constexpr double StartLimit = 30.0;
 constexpr int DragFrames = 12;
 // Taps the bot spends on a gift or a sign before it takes it for one that does not open.
 constexpr int UnwrapTries = 12;
+// Taps the bot spends on one point of the floor since its last purchase before it scrolls instead.
+constexpr int FloorTries = 8;
+// Taps the bot spends on starting a skill, its dish included, before it takes it for one that does not start.
+constexpr int SkillTries = 6;
 
 bool IsBlank(char c)
 {
@@ -134,19 +138,22 @@ Driver::Driver(const Options& options, const Game& game) : _options(options)
 
     // Drawing is set up before the game starts, so that what it renders at start (icons) has pixels. Frames do not
     // draw: a shot draws the frame that is there, which keeps the run as fast as the game's own work.
-    try
-    {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        _gl = GlContext::Offscreen();
-        KeepGraphicsDriversLoaded();
-        _target = std::make_unique<RenderTarget>(_options.Size);
-    }
-    catch (const std::exception& error)
-    {
-        _noShots = error.what();
-        _target.reset();
-        _gl.reset();
-    }
+    if (_options.NoDrawing)
+        _noShots = "the driver was started with --no-drawing";
+    else
+        try
+        {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            _gl = GlContext::Offscreen();
+            KeepGraphicsDriversLoaded();
+            _target = std::make_unique<RenderTarget>(_options.Size);
+        }
+        catch (const std::exception& error)
+        {
+            _noShots = error.what();
+            _target.reset();
+            _gl.reset();
+        }
 
     _clock = std::make_shared<ManualClock>(_options.Now);
     _engine = std::make_unique<Engine>(EngineOptions{
@@ -422,7 +429,7 @@ Answer Driver::Execute(std::string_view line)
             const double id = ParseNumber(words[1], "ID");
             auto* report = _engine->Find<GameReport>();
             if (!report || !report->Enter(int(id)))
-                throw CommandFailed("there is no restaurant to leave yet");
+                throw CommandFailed(fmt::format("there is no restaurant {} to enter", int(id)));
             // The jump waits behind its overlay before the entry.
             const double limit = Elapsed() + 5.0;
             const std::string target = fmt::format("{}", int(id));
@@ -502,10 +509,24 @@ void Driver::Start()
                 Tap(*point);
         }
         else if (!report->IsLoading())
-            return;
+            break;
         if (Elapsed() >= limit)
             throw CommandFailed(fmt::format("the {} was still up after {} s of game time",
                                             consent ? "consent popup" : "loading screen", StartLimit));
+    }
+    if (!_options.Enter || HasEnded())
+        return;
+    auto* report = _engine->Find<GameReport>();
+    const std::string target = std::to_string(*_options.Enter);
+    if (!report || !report->Enter(*_options.Enter))
+        throw CommandFailed(fmt::format("there is no restaurant {} to enter", target));
+    const double until = Elapsed() + StartLimit;
+    while (!HasEnded() && report->Restaurant() != target)
+    {
+        if (Elapsed() >= until)
+            throw CommandFailed(
+                fmt::format("restaurant {} was not entered after {} s of game time", target, StartLimit));
+        Step();
     }
 }
 
@@ -553,9 +574,21 @@ void Driver::Screen(Answer& fields)
         for (const Sight& sight : report->Sights())
         {
             const Vector2Int pixel = ScreenToPixel(sight.At, _engine->Screen().Size);
-            sights.push_back({{"kind", sight.Kind}, {"x", pixel.x}, {"y", pixel.y}, {"price", sight.Price}});
+            sights.push_back({{"kind", sight.Kind},
+                              {"x", pixel.x},
+                              {"y", pixel.y},
+                              {"price", sight.Price},
+                              {"affordable", sight.Affordable}});
         }
     fields["sights"] = std::move(sights);
+    Answer pointers = Answer::array();
+    if (const auto* report = _engine->Find<GameReport>())
+        for (const Vector2 tip : report->Pointers())
+        {
+            const Vector2Int pixel = ScreenToPixel(tip, _engine->Screen().Size);
+            pointers.push_back({{"x", pixel.x}, {"y", pixel.y}});
+        }
+    fields["pointers"] = std::move(pointers);
 }
 
 // Tiles pictures of one size, each at half its size, left to right and top to bottom, with a gap of the ink colour.
@@ -675,6 +708,11 @@ void Driver::Bot(const Arguments& words, Answer& fields)
             break;
         }
         const int bought = tally.Bought;
+        if (tally.Bought != tally.BoughtAtFloorTaps)
+        {
+            tally.FloorTaps.clear();
+            tally.BoughtAtFloorTaps = tally.Bought;
+        }
         // A tap is answered within its frame, but panels slide in: give each a moment before reading it again.
         const double pause = std::min(BotMove(tally) ? 0.35 : 0.5, end - Elapsed());
         if (tally.Bought > bought && !stays.empty())
@@ -750,7 +788,33 @@ bool Driver::BotMove(BotTally& tally)
         return find([&](const VisibleButton& b) { return b.Enabled && b.Text == wanted; });
     };
 
-    // Panels that open by themselves and ask only for a tap: the grand opening, a new city, the earnings while away.
+    // A lesson's arrow: the button nearest to it, which it points at.
+    for (const Vector2 tip : report.Pointers())
+    {
+        const Vector2Int at = ScreenToPixel(tip, size);
+        const VisibleButton* pointed = nullptr;
+        float nearest = float(size.y) * 0.15f;
+        for (const VisibleButton& button : screen.Buttons)
+        {
+            const float distance = std::hypot(float(button.X - at.x), float(button.Y - at.y));
+            if (button.Enabled && distance < nearest)
+            {
+                nearest = distance;
+                pointed = &button;
+            }
+        }
+        if (pointed)
+        {
+            int& tries = tally.Unwrapping[{pointed->X, -1 - pointed->Y}];
+            if (tries++ < UnwrapTries)
+                return tap(*pointed);
+        }
+    }
+
+    // Panels that open by themselves and ask only for a tap: a new city, the grand opening, the earnings while away.
+    // The city's greeting stands over the grand opening and goes first.
+    if (const VisibleButton* cook = text("Let's cook"))
+        return tap(*cook);
     if (const VisibleButton* open = text("Open"))
         return tap(*open);
     if (const VisibleButton* collect = text("Collect"))
@@ -760,11 +824,44 @@ bool Driver::BotMove(BotTally& tally)
         return false;
     const Offers offers = report.CurrentOffers();
     const std::vector<Sight> sights = report.Sights();
-    // The cheapest thing the cash covers: a station's level (or its opening) or a restaurant upgrade.
+    // Clear of the top bar and of the buttons and panels along the bottom...
+    const auto inBand = [&](Vector2 at) {
+        const float fromTop = float(size.y) - at.y;
+        return at.x >= 0.0f && at.x < float(size.x) && fromTop > float(size.y) * 0.12f &&
+               fromTop < float(size.y) * 0.72f;
+    };
+    // ...and of any button over the floor.
+    const auto inReach = [&](Vector2 at) { return inBand(at) && !TakenByInterface(*_engine, at); };
+    // Where a tap reaches the thing now: its own place, else one of the others it opens from.
+    const auto reach = [&](const Sight& sight) -> std::optional<Vector2> {
+        if (inReach(sight.At))
+            return sight.At;
+        for (const Vector2 also : sight.Also)
+            if (inReach(also))
+                return also;
+        // The edge of it that shows beside a button over it: a tap within a tile still finds it. One beyond the band
+        // is scrolled to instead.
+        if (!inBand(sight.At))
+            return std::nullopt;
+        const float step = float(size.x) * 0.09f;
+        for (const Vector2 edge :
+             {Vector2{step, 0.0f}, Vector2{0.0f, -step}, Vector2{0.0f, step}, Vector2{-step, 0.0f}})
+            if (inReach(sight.At + edge))
+                return sight.At + edge;
+        return std::nullopt;
+    };
+    // The cheapest thing the cash covers: a station's level (or its opening) or a restaurant upgrade. Of the stations,
+    // the cheapest that can be tapped where the camera stands, else the cheapest, which the camera scrolls to.
     const Sight* station = nullptr;
-    for (const Sight& sight : sights)
-        if (sight.Kind == "station" && sight.Affordable && (!station || sight.Price < station->Price))
-            station = &sight;
+    for (const bool reachable : {true, false})
+    {
+        for (const Sight& sight : sights)
+            if (sight.Kind == "station" && sight.Affordable && (!reachable || reach(sight)) &&
+                (!station || sight.Price < station->Price))
+                station = &sight;
+        if (station)
+            break;
+    }
     const bool upgradeFirst = offers.Upgrade && (!station || *offers.Upgrade <= station->Price);
     const auto close = [&]() -> bool {
         if (const VisibleButton* button = find([](const VisibleButton& b) {
@@ -782,16 +879,58 @@ bool Driver::BotMove(BotTally& tally)
             return buy(*restaurant);
         return tap(*notYet);
     }
-    // A station's panel: buy its level while that is the cheapest thing to buy, else close it.
+    // A station's panel: buy its level while that is the cheapest thing to buy, else close it. Its button is told by
+    // its name as well, since the sign of a locked area says "Open area".
     if (const VisibleButton* level = find([](const VisibleButton& b) {
-            return StartsWith(b.Text, "Upgrade ") || StartsWith(b.Text, "Open ") || b.Text == "Top level";
+            return b.Name == "Button Upgrade" &&
+                   (StartsWith(b.Text, "Upgrade ") || StartsWith(b.Text, "Open ") || b.Text == "Top level");
         }))
     {
-        const bool cheapest = station && station->Selected && !upgradeFirst && !offers.NextRestaurant;
-        if (cheapest && level->Enabled && level->Text != "Top level")
+        // The open station's level while the cash covers it and no upgrade costs less; the panel may cover the
+        // others, so it is not weighed against them.
+        const Sight* open = nullptr;
+        for (const Sight& sight : sights)
+            if (sight.Kind == "station" && sight.Selected)
+                open = &sight;
+        const bool worth =
+            open && open->Affordable && !(offers.Upgrade && *offers.Upgrade <= open->Price) && !offers.NextRestaurant;
+        if (worth && level->Enabled && level->Text != "Top level")
             return buy(*level);
         return close();
     }
+    // The skills: each one that its slot on the bar shows ready gets a dish, when it asks for one, and is started.
+    for (std::size_t k = 0; k < offers.SkillsReady.size(); ++k)
+        if (!offers.SkillsReady[k])
+            tally.Starting.erase(k);
+    const auto startable = [&](std::size_t k) {
+        return k < offers.SkillsReady.size() && offers.SkillsReady[k] && tally.Starting[k] < SkillTries;
+    };
+    if (std::find(screen.Texts.begin(), screen.Texts.end(), "Pick a dish") != screen.Texts.end())
+    {
+        // The last open dish: the newest station, which sells for the most.
+        const VisibleButton* dish = nullptr;
+        for (const VisibleButton& button : screen.Buttons)
+            if (button.Enabled && !button.Text.empty() && button.Text != "Close")
+                dish = &button;
+        if (dish)
+            return tap(*dish);
+        return close();
+    }
+    std::vector<const VisibleButton*> starts;
+    for (const VisibleButton& button : screen.Buttons)
+        if (button.Text == "Start" || button.Text == "Choose a dish")
+            starts.push_back(&button);
+    if (!starts.empty())
+    {
+        for (std::size_t k = 0; k < starts.size(); ++k)
+            if (startable(k) && starts[k]->Enabled)
+            {
+                ++tally.Starting[k];
+                return tap(*starts[k]);
+            }
+        return close();
+    }
+
     // The upgrades list: rows in price order, so the first one that can be bought is the cheapest.
     if (const VisibleButton* closeList = text("Close"))
     {
@@ -804,24 +943,23 @@ bool Driver::BotMove(BotTally& tally)
     }
 
     // Whatever else opened by itself over the floor is closed again, politely.
-    if (find([](const VisibleButton& b) { return b.Name == "Dim"; }))
+    if (const VisibleButton* dim = find([](const VisibleButton& b) { return b.Name == "Dim"; }))
     {
         if (const VisibleButton* later = text("Not now"))
             return tap(*later);
-        return close();
+        if (close())
+            return true;
+        // A screen that asks for a tap anywhere, as a chest does before it opens and while it shows what it held.
+        return tap(*dim);
     }
 
     // On the floor: what is wrapped or lying there first, then the cheapest purchase.
-    const auto inReach = [&](Vector2 at) {
-        // Clear of the top bar and of the buttons and panels along the bottom.
-        const float fromTop = float(size.y) - at.y;
-        return at.x >= 0.0f && at.x < float(size.x) && fromTop > float(size.y) * 0.12f &&
-               fromTop < float(size.y) * 0.72f;
-    };
     const auto tapFloor = [&](const Sight& sight) {
-        if (inReach(sight.At))
+        // A point tapped again and again to no end (beside a station, out of its reach) makes way for a scroll.
+        const std::optional<Vector2> at = reach(sight);
+        if (at && tally.FloorTaps[{int(std::lround(at->x)), int(std::lround(at->y))}]++ < FloorTries)
         {
-            Tap(sight.At);
+            Tap(*at);
             ++tally.Taps;
             return true;
         }
@@ -836,8 +974,20 @@ bool Driver::BotMove(BotTally& tally)
     };
     // A lesson darkens everything but the button it shows, the city map's included: follow it.
     if (!find([](const VisibleButton& b) { return b.Name == "Map"; }))
+    {
         if (const VisibleButton* upgrades = text("Upgrades"))
             return tap(*upgrades);
+        // A screen over the restaurant, such as the character's, that no lesson holds open: back to the floor.
+        if (close())
+            return true;
+    }
+    // An area's sign carries its button, which is what a player taps.
+    if (const VisibleButton* area = text("Open area"))
+    {
+        int& tries = tally.Unwrapping[{area->X, -1 - area->Y}];
+        if (tries++ < UnwrapTries)
+            return tap(*area);
+    }
     for (const Sight& sight : sights)
         if (sight.Kind == "gift" || sight.Kind == "lock")
         {
@@ -848,6 +998,10 @@ bool Driver::BotMove(BotTally& tally)
     if (offers.NextRestaurant)
         if (const VisibleButton* next = text("Next"))
             return tap(*next);
+    for (std::size_t k = 0; k < offers.SkillsReady.size(); ++k)
+        if (startable(k))
+            if (const VisibleButton* skills = text("Skills"))
+                return tap(*skills);
     if (upgradeFirst)
         if (const VisibleButton* upgrades = text("Upgrades"))
             return tap(*upgrades);
@@ -956,6 +1110,7 @@ Answer Driver::Standard(bool ok, const std::string& error, Answer fields)
         }
     }
     answer["objects"] = engine.Scene().ObjectCount();
+    answer["tweens"] = engine.Tweens().ActiveCount();
     answer["errors"] = engine.Console().ErrorCount();
     answer["exceptions"] = engine.ExceptionCount();
     for (auto& [key, value] : fields.items())

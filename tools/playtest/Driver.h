@@ -38,6 +38,10 @@ struct Options
     double FrameSeconds = 1.0 / 60.0;
     Vector2Int Size{540, 960};
     bool Debug = false;
+    // A restaurant that `start` goes on to enter on its first visit, as the debug page's jump does.
+    std::optional<int> Enter;
+    // Sets up no drawing, so that a run weighs what the game does without a window; shots then fail.
+    bool NoDrawing = false;
 };
 
 // A command that could not be done (exit status 1).
@@ -105,6 +109,11 @@ private:
         int Bought = 0;
         // Taps on each gift and sign of the floor, by where it stands: one that a tap does not open is given up.
         std::map<std::pair<int, int>, int> Unwrapping;
+        // Taps on starting each skill, by its place in the skills panel, since it was last seen not ready.
+        std::map<std::size_t, int> Starting;
+        // Taps on each point of the floor since the last purchase, by where they landed.
+        std::map<std::pair<int, int>, int> FloorTaps;
+        int BoughtAtFloorTaps = 0;
     };
     // One thing that a sensible player would do now, by taps; false when there is nothing to do but wait.
     bool BotMove(BotTally& tally);

@@ -29,6 +29,8 @@ struct Sight
     bool Affordable = false;
     // A station whose panel is open.
     bool Selected = false;
+    // Other places that a tap opens it from: a station's open machines, for one that a button covers.
+    std::vector<Vector2> Also;
 };
 
 // What the badges and bubbles of the restaurant tell a player about what can be bought.
@@ -38,6 +40,9 @@ struct Offers
     std::optional<double> Upgrade;
     // The next restaurant can be bought now.
     bool NextRestaurant = false;
+    // Each skill in the order of the skills panel: true when it can be started now, as its slot on the bar shows
+    // (open, neither running nor resting). Empty where the restaurant offers none yet.
+    std::vector<bool> SkillsReady;
 };
 
 // What the driver reads off the running game: the figures of every answer, and what `start` waits for. Whoever
@@ -69,11 +74,11 @@ public:
     // What stands on the floor to be tapped; nothing while no restaurant is live.
     virtual std::vector<Sight> Sights() const { return {}; }
     virtual Offers CurrentOffers() const { return {}; }
-    // Leaves the live restaurant for the one of that id, as the debug options' jump does; false when this game
-    // cannot jump.
-    virtual bool Enter(int restaurant)
+    // Leaves the restaurant being played for a first visit of restaurant id of the chain; false when this game
+    // cannot, or the world has no such restaurant.
+    virtual bool Enter(int id)
     {
-        (void)restaurant;
+        (void)id;
         return false;
     }
     // Lays the live restaurant's surroundings anew in the scenery of that name (under assets/scenery/), with the
@@ -84,6 +89,9 @@ public:
         (void)scenery;
         return false;
     }
+    // Where the arrows of the lessons on the interface show, in screen points from the bottom left: the middle of
+    // each arrow, which stands beside what it asks the player to tap.
+    virtual std::vector<Vector2> Pointers() const { return {}; }
     // Darkens the screen but for a hole over the object, as a tutorial does, so that only it takes taps; false when
     // this game has no spotlight.
     virtual bool Spotlight(SceneObject& target)

@@ -81,7 +81,13 @@ int Run(int argc, const char* const* argv, const Game& game, std::istream& in, s
     });
     commandLine.AddOption("--size", "WxH", "Makes the screen this many pixels (540x960).",
                           [&](std::string_view value) { options.Size = ParseSize(value); });
+    commandLine.AddOption("--enter", "ID",
+                          "Makes start go on into a first visit of restaurant ID (city x 1000 + index), as the debug "
+                          "page's jump does.",
+                          [&](std::string_view value) { options.Enter = ParseWhole<int>(value, "the restaurant"); });
     commandLine.AddFlag("--debug", "Runs with the development build's behaviour.", [&] { options.Debug = true; });
+    commandLine.AddFlag("--no-drawing", "Sets up no drawing, for a run as light as the game's; shots then fail.",
+                        [&] { options.NoDrawing = true; });
 
     const auto parsed = commandLine.Parse(argc, argv);
     if (!parsed.Run)

@@ -210,4 +210,13 @@ std::optional<Vector2> TapPoint(Engine& engine, SceneObject& object)
     return walker.Reach(object, visible);
 }
 
+bool TakenByInterface(Engine& engine, Vector2 point)
+{
+    auto* ui = engine.Find<UiSystem>();
+    if (!ui)
+        return false;
+    const auto hit = ui->HitTest(point);
+    return hit && ClickTarget(hit->Object.Get()) != nullptr;
+}
+
 } // namespace brindle::playtest

@@ -36,6 +36,10 @@ Vector2Int ScreenToPixel(Vector2 point, Vector2Int screenSize);
 // covered everywhere by something else (behind a popup) is left out, since no tap reaches it.
 VisibleScreen ReadScreen(Engine& engine);
 
+// Whether a tap at the point (screen points from the bottom left) would press a button of the interface rather than
+// reach what lies under it.
+bool TakenByInterface(Engine& engine, Vector2 point);
+
 // Where a tap reaches the object through the interface's hit test, if anywhere.
 std::optional<Vector2> TapPoint(Engine& engine, SceneObject& object);
 

@@ -2,7 +2,9 @@
 
 #include "app/Version.h"
 #include "characters/debug/CharacterCheatContainer.h"
+#include "economy/currency/CurrencyCheatContainer.h"
 #include "economy/progress/ProgressTrackingFeature.h"
+#include "economy/stats/StatTypeDebugView.h"
 #include "engine/Engine.h"
 #include "engine/host/Device.h"
 #include "engine/input/Input.h"
@@ -340,7 +342,11 @@ void CheatInitSystem::Initialize()
     Contexts& contexts = _contexts;
     DebugOptions& options = InstallDebugPanel(EngineOf(contexts));
     options.Reset();
-    // Currency (1) and Stats (140) join this list with the features whose pages they are.
+    options.AddEntry<CurrencyCheatContainer>(std::string(CurrencyCheatContainer::KCategoryName), 1, [&contexts] {
+        return std::make_unique<CurrencyCheatContainer>(contexts);
+    });
+    options.AddEntry<StatCheatContainer>(std::string(StatCheatContainer::KCategoryName), 140,
+                                         [&contexts] { return std::make_unique<StatCheatContainer>(contexts); });
     options.AddEntry<RestaurantCheatContainer>(
         "Restaurant", 2, [&contexts] { return std::make_unique<RestaurantCheatContainer>(contexts); });
     options.AddEntry<ShopCheatContainer>(std::string(ShopCheatContainer::KCategoryName), 5,

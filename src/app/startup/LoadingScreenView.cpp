@@ -25,6 +25,8 @@ void LoadingScreenView::Initialize(Contexts& contexts)
 
 void LoadingScreenView::OnAnyAppSystemsInitialized(AppEntity&)
 {
+    // The moment the game can be played, which is what a launch is timed to; the fade follows.
+    Engine().Console().Log("[Loading] The game is ready to play");
     Engine()
         .Tweens()
         .Fade(*FadeGroup, 0.0f, FadeSeconds)

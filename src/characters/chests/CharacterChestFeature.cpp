@@ -265,13 +265,15 @@ public:
 
     void Execute() override
     {
-        UiEntity* view = UiContextExtensions::GetUniqueView(_contexts.ui, EquipmentOpenChestView);
+        UiEntity* view = UiContextExtensions::GetUniqueView(_contexts.ui, _view);
         if (view && view->isOpen() && EngineOf(_contexts).Input().WasPrimaryPressed())
             view->isClick(true);
     }
 
 private:
     Contexts& _contexts;
+    // Made once, as this runs every frame and the index is keyed by strings.
+    const std::string _view = EquipmentOpenChestView;
 };
 
 class EquipmentChestFeatureSetupSystem final : public OnEnterRestaurantSystem

@@ -6,6 +6,7 @@
 #include "characters/rig/CharacterPreviewRotationView.h"
 #include "characters/rig/CharacterRigFacade.h"
 #include "characters/rig/CharacterView.h"
+#include "characters/rig/WorkerMiningView.h"
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -88,6 +89,7 @@ void BuildWorkerView(SceneObject& root)
     SceneObject& hold = root.Find("Visual")->CreateChild("ItemParent");
     hold.SetLocalPosition(CarryAt);
     hold.Add<ItemParentBehaviour>();
+    root.Add<WorkerMiningView>().Animator = root.Get<CharacterAnimator>();
 }
 
 void BuildCustomerView(SceneObject& root)

@@ -28,18 +28,23 @@
 namespace brindle
 {
 
-std::shared_ptr<Sprite> CharacterScreenParts::ItemIcon(Engine& engine, const std::string& itemId)
+IconStyle CharacterScreenParts::ItemIconStyle()
 {
-    const EquipmentItemConfig& config = EquipmentConfigExtensions::GetItemConfig(itemId);
-    ModelLibrary& models = ModelLibrary::Of(engine);
     IconStyle style;
     style.Tilt = -62.0f;
     style.Turn = 205.0f;
     style.Margin = 0.1f;
-    // The character's colour slots in the starting look, so that an apron shows the colours it is worn in.
     style.Properties.SetColor("_SkinColor", Color::Hex(0xF4C7A1));
     style.Properties.SetColor("_HairColor", Color::Hex(0x6B4A3A));
     style.Properties.SetColor("_ClothingColor", Color::Hex(0x5B8DEF));
+    return style;
+}
+
+std::shared_ptr<Sprite> CharacterScreenParts::ItemIcon(Engine& engine, const std::string& itemId)
+{
+    const EquipmentItemConfig& config = EquipmentConfigExtensions::GetItemConfig(itemId);
+    ModelLibrary& models = ModelLibrary::Of(engine);
+    const IconStyle style = ItemIconStyle();
     return ModelIcons::Of(engine).Get("item:" + itemId, models.Get(config.ViewTemplate.Name), 256, models.Character(),
                                       style);
 }

@@ -13,6 +13,7 @@ namespace brindle
 
 class Contexts;
 class Engine;
+struct IconStyle;
 class GameContext;
 class SceneObject;
 class Sprite;
@@ -30,6 +31,9 @@ namespace CharacterScreenParts
 // The item's picture, rendered once from its model (the model its look puts on the character), in the player's
 // default colours. Without a GPU the picture is blank and of the same size.
 std::shared_ptr<Sprite> ItemIcon(Engine& engine, const std::string& itemId);
+// How an item's picture is taken: the turn and tilt of the equipment screen, and the character's colour slots in the
+// starting look, so that an apron shows the colours it is worn in.
+IconStyle ItemIconStyle();
 // A chest's picture, rendered from the model of the picture's own name under models/chests/ ("SmallChestOpen" for
 // "characters/chests/SmallChestOpen.svg"), or the authored picture itself where no such model is.
 std::shared_ptr<Sprite> ChestIcon(Engine& engine, const AssetRef<Sprite>& picture);

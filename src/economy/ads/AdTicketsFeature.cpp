@@ -2,6 +2,7 @@
 
 #include "ecs/ReactiveSystem.h"
 #include "generated/Contexts.h"
+#include "model/Barrier.h"
 #include "model/RestaurantSystems.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 
@@ -75,12 +76,26 @@ private:
                     _game.RemoveAdTickets();
                 continue;
             }
+            // One video plays at a time: a request while one is on its way is turned away, and may be made again.
+            if (_game.isRewardedVideoPlaying())
+            {
+                request->isTryGetReward(false);
+                continue;
+            }
             request->isRewardedVideoPlaying(true);
         }
     }
 
     GameContext& _game;
 };
+
+void StoreTickets(GameContext& game)
+{
+    auto& record = game.gameSavegame().Value->AdTicketSavegame;
+    if (!record)
+        record = std::make_shared<AdTicketSavegame>();
+    record->Amount = game.hasAdTickets() ? game.adTickets().Value : 0;
+}
 
 class AdTicketsSavegameSystem final : public ecs::ReactiveSystem<GameEntity>
 {
@@ -92,14 +107,25 @@ public:
 private:
     bool Filter(const GameEntity&) const override { return _game.hasGameSavegame(); }
 
-    void Execute(std::span<GameEntity* const>) override
+    void Execute(std::span<GameEntity* const>) override { StoreTickets(_game); }
+
+    GameContext& _game;
+};
+
+// The write of a purchase's frame comes before the reactive copy sees the tickets that the purchase granted.
+class AdTicketsSavegameSyncSystem final : public ecs::IExecuteSystem
+{
+public:
+    explicit AdTicketsSavegameSyncSystem(Contexts& contexts) : _app(contexts.app), _game(contexts.game) {}
+
+    void Execute() override
     {
-        auto& record = _game.gameSavegame().Value->AdTicketSavegame;
-        if (!record)
-            record = std::make_shared<AdTicketSavegame>();
-        record->Amount = _game.hasAdTickets() ? _game.adTickets().Value : 0;
+        if (_app.isSavegameWrite() && _game.hasGameSavegame())
+            StoreTickets(_game);
     }
 
+private:
+    AppContext& _app;
     GameContext& _game;
 };
 
@@ -111,6 +137,9 @@ AdTicketsFeature::AdTicketsFeature(Contexts& contexts) : Feature("AdTicketsFeatu
     Add<AdTicketRewardedVideoSystem>(contexts);
     Add<AdTicketSystem>(contexts);
     Add<AdTicketsSavegameSystem>(contexts);
+    // The savegame publishes its barrier before the game's features are built; a game without files has none.
+    if (contexts.app.hasSavegameSyncBarrier())
+        contexts.app.savegameSyncBarrier().Value->Add<AdTicketsSavegameSyncSystem>(contexts);
 }
 
 } // namespace brindle

@@ -91,25 +91,42 @@ double Balancing::GetItemPrepTimeBase(int itemType) const
     return double(5 * itemType + 5);
 }
 
-double Balancing::GetCityPriceMultiplier() const
+double Balancing::CityPriceMultiplier(int cityIdx)
 {
     // Beyond city 14 the growth slows, continuing from 1.3^14 = 39.373745.
     const float multiplier =
-        _cityIdx <= 14 ? std::pow(1.3f, float(_cityIdx)) : std::pow(1.1f, float(_cityIdx - 14)) * 39.373745f;
+        cityIdx <= 14 ? std::pow(1.3f, float(cityIdx)) : std::pow(1.1f, float(cityIdx - 14)) * 39.373745f;
     return double(multiplier);
+}
+
+double Balancing::UnlockPrice(int restaurantId, int itemType)
+{
+    const double base = IdHelper::GetRestaurantIdx(restaurantId) == 1 ? 10.0 : 50.0;
+    return (Power(base, itemType) * 5.0) * CityPriceMultiplier(IdHelper::GetCityIdx(restaurantId));
+}
+
+double Balancing::UpgradePrice(int restaurantId, int itemType, int level)
+{
+    const int index = IdHelper::GetRestaurantIdx(restaurantId);
+    const double base = index == 1 ? 10.0 : 50.0;
+    const double growth = index == 0 ? double(1.26f) : double(1.2f);
+    return ((Power(base, itemType) * 3.0) * Power(growth, level)) *
+           CityPriceMultiplier(IdHelper::GetCityIdx(restaurantId));
+}
+
+double Balancing::GetCityPriceMultiplier() const
+{
+    return CityPriceMultiplier(_cityIdx);
 }
 
 double Balancing::GetUnlockPrice(int itemType) const
 {
-    const double base = _restaurantIdx == 1 ? 10.0 : 50.0;
-    return (Power(base, itemType) * 5.0) * GetCityPriceMultiplier();
+    return UnlockPrice(_cityIdx * 1000 + _restaurantIdx, itemType);
 }
 
 double Balancing::GetUpgradePrice(int itemType, int level) const
 {
-    const double base = _restaurantIdx == 1 ? 10.0 : 50.0;
-    const double growth = _restaurantIdx == 0 ? double(1.26f) : double(1.2f);
-    return ((Power(base, itemType) * 3.0) * Power(growth, level)) * GetCityPriceMultiplier();
+    return UpgradePrice(_cityIdx * 1000 + _restaurantIdx, itemType, level);
 }
 
 double Balancing::TierMulti(int level) const

@@ -31,6 +31,11 @@ public:
     int GetTier(int level) const override;
     double GetCityPriceMultiplier() const override;
 
+    // The same numbers without a live restaurant, for whoever composes a restaurant's tables ahead of its entry.
+    static double CityPriceMultiplier(int cityIdx);
+    static double UpgradePrice(int restaurantId, int itemType, int level);
+    static double UnlockPrice(int restaurantId, int itemType);
+
 private:
     std::array<int, 10> _tierLevels{0, 10, 25, 50, 75, 100, 150, 200, 250, 300};
     std::array<int, 6> _slotUnlockTiers{0, 1, 3, 5, 7, 10};

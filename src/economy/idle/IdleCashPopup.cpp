@@ -13,6 +13,7 @@
 #include "framework/time/TimeExtensions.h"
 #include "framework/views/EntityViewProxy.h"
 #include "generated/Contexts.h"
+#include "model/GameAssets.h"
 #include "model/config/IIdleConfig.h"
 #include "model/time/Dates.h"
 
@@ -112,17 +113,19 @@ void IdleCashPopup::Show(double value)
     const double durationMultiplier = DurationMultiplier(game);
     const double most =
         durationMultiplier * (game.hasIdleConfig() ? double(game.idleConfig().Value->MaxIdleDuration()) : 0.0);
-    IdleDurationLabel->SetText(Trimmed(TimeExtensions::FormatFractional(Dates::FromSeconds(duration))) + " of " +
-                               Trimmed(TimeExtensions::FormatFractional(Dates::FromSeconds(most))) + " stored");
+    IdleDurationLabel->SetText(Trimmed(TimeExtensions::FormatFractional(Dates::FromSeconds(duration))) + "/" +
+                               Trimmed(TimeExtensions::FormatFractional(Dates::FromSeconds(most))));
     kit::SetBarFill(*DurationProgressBar, most > 0 ? float(duration / most) : 0.0f);
     const double valueMultiplier =
         StatTreeExtensions::GetTotalMultiplier(game, StatType::IdleValueMultiplier, StatLayerType::Restaurant, 0);
     ValueMultiplierParent->SetActive(valueMultiplier > 1);
     ValueMultiplierLabel->SetText(
-        "Earnings " + CoinExtension::FormatMultiplier(valueMultiplier, MultiplierFormatType::XMultiplier, 2));
+        CoinExtension::FormatMultiplier(valueMultiplier, MultiplierFormatType::XMultiplier, 2));
     DurationMultiplierParent->SetActive(durationMultiplier > 1);
     DurationMultiplierLabel->SetText(
-        "Time " + CoinExtension::FormatMultiplier(durationMultiplier, MultiplierFormatType::XMultiplier, 2));
+        CoinExtension::FormatMultiplier(durationMultiplier, MultiplierFormatType::XMultiplier, 2));
+    if (SceneObject* row = ValueMultiplierParent->Parent())
+        row->SetActive(valueMultiplier > 1 || durationMultiplier > 1);
 }
 
 void IdleCashPopup::UpdateRewardedButton()
@@ -203,10 +206,20 @@ void BuildIdleCashPopup(SceneObject& root)
     view.IdleCashLabel = kit::Figure(body, "0", kit::Palette::Ink);
     view.DurationProgressBar = kit::Bar(body, kit::Tone::Cash);
     view.IdleDurationLabel = kit::Paragraph(body, "");
-    view.ValueMultiplierLabel = kit::Paragraph(body, "");
-    view.ValueMultiplierParent = view.ValueMultiplierLabel->Object();
-    view.DurationMultiplierLabel = kit::Paragraph(body, "");
-    view.DurationMultiplierParent = view.DurationMultiplierLabel->Object();
+    // The multipliers that stats give: a coin over the earnings', a clock over the longest time paid.
+    GameAssets* assets = root.Engine().Find<GameAssets>();
+    auto& multipliers = kit::Row(body);
+    multipliers.SetName("Multipliers");
+    const kit::CounterParts value = kit::Counter(multipliers, "ValueMultiplier", 220);
+    if (assets)
+        value.Icon.SetSprite(assets->Sprite("icons/currency/cash.svg"));
+    view.ValueMultiplierLabel = value.Amount;
+    view.ValueMultiplierParent = value.Root;
+    const kit::CounterParts duration = kit::Counter(multipliers, "DurationMultiplier", 220);
+    if (assets)
+        duration.Icon.SetSprite(assets->Sprite("ui/icons/clock.svg"));
+    view.DurationMultiplierLabel = duration.Amount;
+    view.DurationMultiplierParent = duration.Root;
     auto& row = kit::Row(body);
     view.CollectButton = kit::SmallButton(row, "Collect", kit::Tone::Go);
     view.CollectRewardedButton = kit::SmallButton(row, "Collect x3", kit::Tone::Info);

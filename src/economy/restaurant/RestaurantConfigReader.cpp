@@ -1,5 +1,8 @@
 #include "economy/restaurant/RestaurantConfigReader.h"
 
+#include "economy/restaurant/PacedUpgrades.h"
+#include "model/layout/RestaurantLayoutConfig.h"
+
 #include "model/config/ConfigAssets.h"
 #include "model/config/EquipmentItemConfig.h"
 #include "model/config/RestaurantUpgradeConfig.h"
@@ -117,6 +120,8 @@ public:
         return AssetRef<T>{required ? Required<std::string>(key) : Optional<std::string>(key, {}), NamedBy(key)};
     }
 
+    bool Has(const char* key) const { return _json.contains(key); }
+
     // The file, and the record inside it, that these keys belong to.
     const std::string& Path() const { return _path; }
 
@@ -154,6 +159,13 @@ private:
 std::shared_ptr<const RestaurantConfig> RestaurantConfigReader::ReadRestaurant(const std::string& text,
                                                                                const std::string& path)
 {
+    return ReadRestaurant(text, path, nullptr);
+}
+
+std::shared_ptr<const RestaurantConfig> RestaurantConfigReader::ReadRestaurant(const std::string& text,
+                                                                               const std::string& path,
+                                                                               ConfigAssets* assets)
+{
     Keys keys(text, path);
     auto config = std::make_shared<RestaurantConfig>();
     config->RestaurantIcon = keys.File<Sprite>("RestaurantIcon");
@@ -167,12 +179,108 @@ std::shared_ptr<const RestaurantConfig> RestaurantConfigReader::ReadRestaurant(c
     config->PlayerCharacterAreaId = keys.Optional<int>("PlayerCharacterAreaId", -1);
     config->UseBouncyCharacters = keys.Optional<bool>("UseBouncyCharacters", false);
     config->CustomersUseClosestSlots = keys.Optional<bool>("CustomersUseClosestSlots", false);
+    const bool paced = keys.Has("Pacing");
+    const UpgradePacing pacing = keys.Record<UpgradePacing>("Pacing", [](Keys& record) {
+        UpgradePacing data;
+        data.Curve = record.Ref<PacingCurve>("Curve");
+        data.Titles = record.Ref<PacingTitles>("Titles");
+        data.RestaurantId = record.Required<int>("RestaurantId");
+        data.Theme = record.Required<std::string>("Theme");
+        data.TitleOffset = record.Optional<int>("TitleOffset", 0);
+        data.Ease = record.Optional<double>("Ease", 1.0);
+        if (!(data.Ease > 0.0))
+            throw std::runtime_error(fmt::format("{}: Ease must be above 0", record.Path()));
+        return data;
+    });
     keys.Done();
+    if (paced && !config->RestaurantUpgradeConfig.Name.empty())
+        throw std::runtime_error(
+            fmt::format("{}: Pacing and RestaurantUpgradeConfig both give the upgrade tables; keep one", path));
+    if (paced)
+        config->Pacing = pacing;
     if (config->Items.empty())
         throw std::runtime_error(fmt::format("{}: Items is empty", path));
     if (config->MaxStationLevel < 1)
         throw std::runtime_error(fmt::format("{}: MaxStationLevel must be 1 or more", path));
+    if (config->Pacing && assets)
+        config->DerivedUpgrades = DeriveUpgrades(*config, *assets, path);
     return config;
+}
+
+std::shared_ptr<const RestaurantUpgradeConfig> RestaurantConfigReader::DeriveUpgrades(const RestaurantConfig& config,
+                                                                                      ConfigAssets& assets,
+                                                                                      const std::string& path)
+{
+    const UpgradePacing& pacing = *config.Pacing;
+    const auto titles = assets.Load(pacing.Titles);
+    const auto theme = titles->Themes.find(pacing.Theme);
+    if (theme == titles->Themes.end())
+        throw std::runtime_error(
+            fmt::format("{}: Pacing.Theme {} is no theme of {}", path, pacing.Theme, pacing.Titles.Name));
+    const auto curve = assets.Load(pacing.Curve);
+    std::vector<std::shared_ptr<const ItemConfig>> dishes;
+    for (const LazyRef<ItemConfig>& item : config.Items)
+        dishes.push_back(assets.Load(item));
+    const auto layout = assets.Load(config.Layout);
+    // The theme's own titles first; a restaurant with more rows than they go round goes on into the other themes.
+    std::vector<std::string> titleRoll = theme->second;
+    for (const auto& [name, list] : titles->Themes)
+        if (name != pacing.Theme)
+            titleRoll.insert(titleRoll.end(), list.begin(), list.end());
+    PacedUpgrades::Inputs inputs{.RestaurantId = pacing.RestaurantId,
+                                 .MaxStationLevel = config.MaxStationLevel,
+                                 .Curve = curve.get(),
+                                 .Titles = &titleRoll,
+                                 .TitleOffset = pacing.TitleOffset,
+                                 .Ease = pacing.Ease,
+                                 .Dishes = {},
+                                 .Plan = PacedUpgrades::FloorOf(*layout)};
+    for (const auto& dish : dishes)
+        inputs.Dishes.push_back(dish.get());
+    return std::make_shared<const RestaurantUpgradeConfig>(PacedUpgrades::Derive(inputs));
+}
+
+std::shared_ptr<const PacingCurve> RestaurantConfigReader::ReadCurve(const std::string& text, const std::string& path)
+{
+    Keys keys(text, path);
+    auto curve = std::make_shared<PacingCurve>();
+    for (const std::vector<double>& point : keys.Required<std::vector<std::vector<double>>>("ClimbProducts"))
+    {
+        if (point.size() != 2 || !(point[1] >= 1.0))
+            throw std::runtime_error(
+                fmt::format("{}: ClimbProducts holds pairs of a level cap and a product of 1 or more", path));
+        if (!curve->ClimbProducts.empty() && int(point[0]) <= curve->ClimbProducts.back().first)
+            throw std::runtime_error(fmt::format("{}: ClimbProducts must rise in level cap", path));
+        curve->ClimbProducts.emplace_back(int(point[0]), point[1]);
+    }
+    curve->OpeningPrice = keys.Optional<double>("OpeningPrice", curve->OpeningPrice);
+    curve->OpeningStep = keys.Optional<double>("OpeningStep", curve->OpeningStep);
+    curve->StationProfitMultiplier = keys.Optional<float>("StationProfitMultiplier", curve->StationProfitMultiplier);
+    curve->CookSpeedIncrease = keys.Optional<float>("CookSpeedIncrease", curve->CookSpeedIncrease);
+    curve->WorkerSpeedIncrease = keys.Optional<float>("WorkerSpeedIncrease", curve->WorkerSpeedIncrease);
+    curve->StationProfitRows = keys.Optional<int>("StationProfitRows", curve->StationProfitRows);
+    curve->CookSpeedRows = keys.Optional<int>("CookSpeedRows", curve->CookSpeedRows);
+    curve->WorkerRowsPerArea = keys.Optional<int>("WorkerRowsPerArea", curve->WorkerRowsPerArea);
+    curve->CustomerRows = keys.Optional<int>("CustomerRows", curve->CustomerRows);
+    curve->CarRows = keys.Optional<int>("CarRows", curve->CarRows);
+    keys.Done();
+    if (curve->ClimbProducts.empty())
+        throw std::runtime_error(fmt::format("{}: ClimbProducts is empty", path));
+    if (!(curve->OpeningPrice > 0.0) || !(curve->OpeningStep > 1.0))
+        throw std::runtime_error(fmt::format("{}: OpeningPrice must be above 0 and OpeningStep above 1", path));
+    return curve;
+}
+
+std::shared_ptr<const PacingTitles> RestaurantConfigReader::ReadTitles(const std::string& text, const std::string& path)
+{
+    Keys keys(text, path);
+    auto titles = std::make_shared<PacingTitles>();
+    titles->Themes = keys.Required<std::map<std::string, std::vector<std::string>>>("Themes");
+    keys.Done();
+    for (const auto& [theme, list] : titles->Themes)
+        if (list.empty())
+            throw std::runtime_error(fmt::format("{}: Themes.{} has no titles", path, theme));
+    return titles;
 }
 
 std::shared_ptr<const ItemConfig> RestaurantConfigReader::ReadItem(const std::string& text, const std::string& path)
@@ -602,7 +710,10 @@ void RestaurantConfigReader::Register(ConfigAssets& assets)
     assets.SetReader<TransportConfig>(ReadTransport);
     assets.SetReader<WorkerConfig>(ReadWorker);
     assets.SetReader<RestaurantUpgradeConfig>(ReadUpgrades);
-    assets.SetReader<RestaurantConfig>(ReadRestaurant);
+    assets.SetReader<PacingCurve>(ReadCurve);
+    assets.SetReader<PacingTitles>(ReadTitles);
+    assets.SetReader<RestaurantConfig>(
+        [&assets](const std::string& text, const std::string& path) { return ReadRestaurant(text, path, &assets); });
     assets.SetReader<ItemConfig>(ReadItem);
     assets.SetReader<CityConfig>(ReadCity);
 }

@@ -19,17 +19,26 @@ struct SceneryConfig;
 namespace RestaurantConfigReader
 {
 std::shared_ptr<const RestaurantConfig> ReadRestaurant(const std::string& text, const std::string& path);
+// With the assets at hand a restaurant that gives its pacing gets its tables derived at once, from its dishes and
+// its floor plan.
+std::shared_ptr<const RestaurantConfig> ReadRestaurant(const std::string& text, const std::string& path,
+                                                       ConfigAssets* assets);
+std::shared_ptr<const RestaurantUpgradeConfig> DeriveUpgrades(const RestaurantConfig& config, ConfigAssets& assets,
+                                                              const std::string& path);
+// The shared pacing curves ("ClimbProducts": [[cap, product], …] and the row counts) and the themed titles.
+std::shared_ptr<const PacingCurve> ReadCurve(const std::string& text, const std::string& path);
+std::shared_ptr<const PacingTitles> ReadTitles(const std::string& text, const std::string& path);
 std::shared_ptr<const ItemConfig> ReadItem(const std::string& text, const std::string& path);
 std::shared_ptr<const CityConfig> ReadCity(const std::string& text, const std::string& path);
 // The workers of one kind of area, with their default look ("Look": item ids by bone, hair and clothing colours).
 std::shared_ptr<const WorkerConfig> ReadWorker(const std::string& text, const std::string& path);
 std::shared_ptr<const TransportConfig> ReadTransport(const std::string& text, const std::string& path);
-// Lets the assets read them all.
 // A restaurant's upgrade tables. Every table may be left out; the station lists are objects of "Rows".
 std::shared_ptr<const RestaurantUpgradeConfig> ReadUpgrades(const std::string& text, const std::string& path);
 // The colours, landmarks and street life round a restaurant ("Colours" by part, "Pieces", "Rows").
 std::shared_ptr<const SceneryConfig> ReadScenery(const std::string& text, const std::string& path);
 
+// Lets the assets read them all.
 void Register(ConfigAssets& assets);
 } // namespace RestaurantConfigReader
 

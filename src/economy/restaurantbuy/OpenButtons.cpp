@@ -3,6 +3,7 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "economy/skills/ActiveSkillsViews.h"
+#include "economy/stats/StatTreeExtensions.h"
 #include "economy/upgrades/RestaurantUpgradesViews.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
@@ -17,6 +18,7 @@
 #include "framework/tutorial/TutorialViews.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
+#include "model/config/IAdBoostConfig.h"
 #include "model/time/Dates.h"
 
 namespace brindle
@@ -186,6 +188,17 @@ void AdBoostView::Update()
         TimerLabel->SetText(CoinExtension::FormatRewardedTitle(
             "Boost " + CoinExtension::FormatMultiplier(boost->multiplier().Value, MultiplierFormatType::XMultiplier, 2),
             _contexts && _contexts->game.hasAdTickets()));
+    if (Text* extra = AdditionalTimeLabel.Get(); extra && _contexts && _contexts->game.hasAdBoostConfig())
+    {
+        GameContext& game = _contexts->game;
+        const double d =
+            StatTreeExtensions::GetStatNode(game, StatType::AdBoostDurationMultiplier, StatLayerType::Restaurant, 0)
+                ? StatTreeExtensions::GetTotalMultiplier(game, StatType::AdBoostDurationMultiplier,
+                                                         StatLayerType::Restaurant, 0)
+                : 1.0;
+        const double minutes = d * game.adBoostConfig().Value->BoostDuration() / 60.0;
+        extra->SetText("+" + CoinExtension::FormatMultiplier(minutes, MultiplierFormatType::NoMultiplier, 2) + " min");
+    }
 }
 
 void AdBoostView::Cleanup()
@@ -249,6 +262,28 @@ View& OpenButton(SceneObject& row, std::string_view label, kit::Tone tone)
     return view;
 }
 
+// A small cash-coloured tag that sits on the button's top edge.
+Text& BoostTag(SceneObject& button)
+{
+    SceneObject& tag = kit::Part(button, "Extra");
+    auto& rect = tag.Require<RectTransform>();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({kit::Size::Step * 14, kit::Size::SmallestText + kit::Size::Step});
+    auto& back = tag.Add<UiImage>();
+    back.SetRounded((kit::Size::SmallestText + kit::Size::Step) * 0.5f);
+    back.SetTint(kit::Palette::Cash);
+    back.SetRaycastTarget(false);
+    SceneObject& line = kit::Part(tag, "Label");
+    line.Require<RectTransform>().FillParent();
+    Text& text = line.Add<Text>();
+    text.SetAutoSize(kit::Size::SmallestText * 0.8f, kit::Size::SmallestText);
+    text.SetWrap(false);
+    kit::SetTextColour(text, kit::Palette::Ink);
+    text.SetAlign(TextAlign::Center, TextVerticalAlign::Middle);
+    return text;
+}
+
 // The kit's red badge in the button's corner, shown as a dot while the feature has news.
 SceneObject& Badge(SceneObject& button)
 {
@@ -287,6 +322,7 @@ ProgressionButtons BuildProgressionButtons(SceneObject& row)
     buttons.Skills = &OpenButton<ActiveSkillsOpenView>(row, "Skills", kit::Tone::Gems);
     buttons.Boost = &OpenButton<AdBoostView>(row, "Boost", kit::Tone::Info);
     buttons.Boost->TimerLabel = buttons.Boost->Object().Find("Face/Label")->Get<Text>();
+    buttons.Boost->AdditionalTimeLabel = &BoostTag(buttons.Boost->Object());
     buttons.Buy = &OpenButton<RestaurantBuyOpenView>(row, "Next", kit::Tone::Go);
     buttons.Buy->Badge = Badge(buttons.Buy->Object());
     buttons.Buy->TutorialHint = TutorialHint(buttons.Buy->Object());

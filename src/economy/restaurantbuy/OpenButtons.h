@@ -99,6 +99,8 @@ class AdBoostView final : public Behaviour,
 public:
     Weak<ViewButton> Button;
     Weak<Text> TimerLabel;
+    // The time that one more boost adds, on a tag at the button's top.
+    Weak<Text> AdditionalTimeLabel;
 
     void Setup(Contexts& contexts);
     void Cleanup();

@@ -19,6 +19,8 @@
 #include "model/config/RestaurantRewardsData.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 
+#include <memory>
+
 namespace brindle
 {
 
@@ -56,12 +58,22 @@ private:
     }
 };
 
-// The opening panel of a first visit, and the camera further out until the player opens the restaurant.
+// The greeting of a new city, whose closing opens the restaurant's opening panel that waits behind it.
+constexpr std::string_view CityGreeting = "CityOpenUiView";
+
+void ShowOpeningPanel(Contexts& contexts, GameEntity& panel)
+{
+    panel.isOpen(true);
+    EntityViewCreationService::AddMainCanvasView(contexts, panel, std::string(RestaurantOpenUiView::TemplateName));
+}
+
+// The opening panel of a first visit, and the camera further out until the player opens the restaurant. The first
+// restaurant of a new city greets the city first, and the panel follows once the greeting is closed.
 class OpenRestaurantUiSystem final : public OnEnterRestaurantSystem
 {
 public:
-    explicit OpenRestaurantUiSystem(Contexts& contexts)
-        : OnEnterRestaurantSystem(contexts, Visits::FirstOnly), _contexts(contexts)
+    OpenRestaurantUiSystem(Contexts& contexts, std::shared_ptr<GameEntityRef> waiting)
+        : OnEnterRestaurantSystem(contexts, Visits::FirstOnly), _contexts(contexts), _waiting(std::move(waiting))
     {}
 
 private:
@@ -71,15 +83,16 @@ private:
             return;
         _game.restaurantIdEntity()->isLocked(true);
         GameEntity& panel = RestaurantExtensions::CreateRestaurantEntity(_game);
-        panel.isOpen(true);
-        EntityViewCreationService::AddMainCanvasView(_contexts, panel, std::string(RestaurantOpenUiView::TemplateName));
         const int id = _game.restaurantId().Value;
         if (id != 0 && IdHelper::GetRestaurantIdx(id) == 0 && _contexts.ui.hasSafeAreaParent())
         {
-            GameEntity& city = EntityViewCreationService::CreateMainCanvasViewOld(_contexts, "CityOpenUiView");
+            GameEntity& city = EntityViewCreationService::CreateMainCanvasViewOld(_contexts, std::string(CityGreeting));
             city.isCleanupOnExit(true);
             city.isOpen(true);
+            *_waiting = GameEntityRef(panel);
         }
+        else
+            ShowOpeningPanel(_contexts, panel);
         if (GameEntity* camera = _game.cameraBoundsEntity())
         {
             const Bounds bounds = camera->cameraBounds().Value;
@@ -89,6 +102,35 @@ private:
     }
 
     Contexts& _contexts;
+    std::shared_ptr<GameEntityRef> _waiting;
+};
+
+// Shows the opening panel that waited behind the city's greeting once the greeting is closed.
+class OpenRestaurantAfterGreetingSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    OpenRestaurantAfterGreetingSystem(Contexts& contexts, std::shared_ptr<GameEntityRef> waiting)
+        : ReactiveSystem(contexts.game, GameMatcher::Destroyed().Added()),
+          _contexts(contexts),
+          _waiting(std::move(waiting))
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override
+    {
+        return e.isDestroyed() && e.hasAsset() && e.asset().Value == CityGreeting;
+    }
+
+    void Execute(std::span<GameEntity* const>) override
+    {
+        GameEntity* panel = _waiting->Entity();
+        *_waiting = GameEntityRef();
+        if (panel && !panel->isDestroyed())
+            ShowOpeningPanel(_contexts, *panel);
+    }
+
+    Contexts& _contexts;
+    std::shared_ptr<GameEntityRef> _waiting;
 };
 
 // Opening the restaurant glides the camera back in.
@@ -127,6 +169,8 @@ public:
         // It rises above every popup as it covers the change.
         EntityViewCreationService::AddMainCanvasView(_contexts, overlay,
                                                      std::string(RestaurantBuyOverlayView::TemplateName));
+        // The grand opening's confetti, in the world, waiting for its first opening.
+        _contexts.game.CreateEntity().AddAsset(std::string(UnlockParticlesView::TemplateName));
     }
 
 private:
@@ -332,7 +376,9 @@ RestaurantBuyFeature::RestaurantBuyFeature(Contexts& contexts, std::function<Dat
     : ecs::Feature("RestaurantBuyFeature")
 {
     Add<EnterRestaurantRewardSystem>(contexts);
-    Add<OpenRestaurantUiSystem>(contexts);
+    auto waiting = std::make_shared<GameEntityRef>();
+    Add<OpenRestaurantUiSystem>(contexts, waiting);
+    Add<OpenRestaurantAfterGreetingSystem>(contexts, waiting);
     Add<EnterRestaurantZoomInSystem>(contexts);
     Add<RestaurantBuyOverlaySystem>(contexts);
     Add<RestaurantBuySetupSystem>(contexts);

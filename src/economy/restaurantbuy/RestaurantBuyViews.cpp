@@ -3,6 +3,8 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurant/CityConfigExtensions.h"
 #include "engine/Engine.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +30,7 @@
 #include "model/config/IAudioConfig.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/config/RestaurantRewardsData.h"
+#include "model/views/ModelIcons.h"
 
 #include <fmt/format.h>
 
@@ -48,6 +51,9 @@ void RestaurantBuyExtensions::OpenBuyPanel(Contexts& contexts)
 
 namespace
 {
+
+constexpr float CurrentPictureSize = kit::Size::Step * 14;
+constexpr float NextPictureSize = kit::Size::Step * 20;
 
 void Play(Contexts& contexts, const AssetRef<AudioClip>& clip)
 {
@@ -180,11 +186,15 @@ void RestaurantBuyUiView::Update()
     const int id = game.restaurantId().Value;
     const RestaurantConfig& config = *game.restaurantConfig().Value;
     CurrentRestaurantName->SetText(config.RestaurantName);
+    CurrentRestaurantIcon->SetSprite(ModelIcons::Restaurant(Engine(), config));
     const CityConfig& city = CityConfigExtensions::GetCurrentCityConfig(game);
     const std::size_t next = std::size_t(IdHelper::GetRestaurantIdx(id) + 1);
-    NextRestaurantName->SetText(next < city.Restaurants.size()
-                                    ? ConfigAssets::Shared().Get(city.Restaurants[next]).RestaurantName
-                                    : std::string());
+    const RestaurantConfig* nextConfig =
+        next < city.Restaurants.size() ? &ConfigAssets::Shared().Get(city.Restaurants[next]) : nullptr;
+    NextRestaurantName->SetText(nextConfig ? nextConfig->RestaurantName : std::string());
+    NextRestaurantIcon->SetSprite(nextConfig ? ModelIcons::Restaurant(Engine(), *nextConfig) : nullptr);
+    CurrentRestaurantIcon->Object().SetActive(CurrentRestaurantIcon->Sprite() != nullptr);
+    NextRestaurantIcon->Object().SetActive(NextRestaurantIcon->Sprite() != nullptr);
     const int chests = RestaurantRewardsExtensions::GetRewards(game, config, id).SmallChests;
     Rewards->Object().SetActive(chests >= 1);
     Rewards->SetText(fmt::format("{}x chest on opening", chests));
@@ -239,7 +249,12 @@ void RestaurantOpenUiView::Setup()
     const std::string name = game.hasRestaurantConfig() ? game.restaurantConfig().Value->RestaurantName : "";
     RestaurantNameLabel->SetText(GameModeContextExtensions::IsGameMode(game, GameMode::Event) ? "Welcome to " + name
                                                                                               : name);
+    Icon->SetSprite(game.hasRestaurantConfig() ? ModelIcons::Restaurant(Engine(), *game.restaurantConfig().Value)
+                                               : nullptr);
+    Icon->Object().SetActive(Icon->Sprite() != nullptr);
     OpenButton->AddClickListener([this] { Open(); });
+    if (ViewButton* close = CloseButton.Get())
+        close->AddClickListener([this] { Open(); });
     Object().SetAsLastSibling();
     Object().SetActive(Entity().isOpen());
 }
@@ -266,6 +281,7 @@ void RestaurantOpenUiView::Open()
 
 void BuildRestaurantBuyOverlayView(SceneObject& root)
 {
+    constexpr float HammerSize = kit::Size::Step * 20;
     root.Add<GameEntityViewProxy>();
     auto& view = root.Add<RestaurantBuyOverlayView>();
     if (!root.Get<RectTransform>())
@@ -280,7 +296,13 @@ void BuildRestaurantBuyOverlayView(SceneObject& root)
     layout.Spacing = kit::Size::Step * 4;
     layout.ChildAlignment = {0.5f, 0.5f};
     layout.ControlChildWidth = layout.ControlChildHeight = layout.ExpandChildWidth = true;
-    view.Hammer = kit::Figure(column, "Building your new restaurant", kit::Palette::Header).Object();
+    // The builders' hammer, knocking while the bar fills.
+    SceneObject& tools = kit::Row(column);
+    tools.Require<LayoutElement>().PreferredHeight = HammerSize;
+    UiImage& hammer = kit::Picture(tools, "Hammer", HammerSize);
+    hammer.SetSprite(GameAssets::Of(root.Engine()).Sprite("ui/icons/hammer.svg"));
+    view.Hammer = hammer.Object();
+    kit::Figure(column, "Building your new restaurant", kit::Palette::Header);
     view.ProgressBar = kit::Bar(column, kit::Tone::Go);
     view.Label = kit::Paragraph(column, "The builders are putting up the sign.");
 }
@@ -290,6 +312,17 @@ void BuildRestaurantBuyUiView(SceneObject& root)
     root.Add<GameEntityViewProxy>();
     auto& view = root.Add<RestaurantBuyUiView>();
     auto& body = kit::Popup(root, "Next restaurant");
+    // This restaurant's picture, small, leads on to the next one's, large.
+    auto& pictures = kit::Row(body);
+    pictures.SetName("Pictures");
+    pictures.Require<LayoutElement>().PreferredHeight = NextPictureSize;
+    view.CurrentRestaurantIcon = kit::Picture(pictures, "CurrentRestaurantIcon", CurrentPictureSize);
+    UiImage& arrow = kit::Picture(pictures, "Arrow", kit::Size::Step * 6);
+    if (GameAssets* assets = root.Engine().Find<GameAssets>())
+        arrow.SetSprite(assets->Sprite("ui/icons/pointer.svg"));
+    // The pointer points down; a quarter turn makes it point on to the next restaurant.
+    arrow.Object().SetLocalRotation(Euler({0.0f, 0.0f, 90.0f}));
+    view.NextRestaurantIcon = kit::Picture(pictures, "NextRestaurantIcon", NextPictureSize);
     view.CurrentRestaurantName = kit::Paragraph(body, "");
     kit::Paragraph(body, "leads on to");
     view.NextRestaurantName = kit::Figure(body, "", kit::Palette::Ink);
@@ -312,10 +345,67 @@ void BuildRestaurantOpenUiView(SceneObject& root)
     root.Add<GameEntityViewProxy>();
     auto& view = root.Add<RestaurantOpenUiView>();
     auto& body = kit::Popup(root, "Grand opening!");
+    auto& picture = kit::Row(body);
+    picture.Require<LayoutElement>().PreferredHeight = NextPictureSize;
+    view.Icon = kit::Picture(picture, "Icon", NextPictureSize);
     view.RestaurantNameLabel = kit::Figure(body, "", kit::Palette::Ink);
     kit::Paragraph(body, "The kitchen is ready and the first guests are at the door.");
     auto& row = kit::Row(body);
     view.OpenButton = kit::Button(row, "Open", kit::Tone::Go);
+    view.CloseButton = kit::PopupCloseButton(root);
+}
+
+void UnlockParticlesView::Link(Contexts& contexts, GameEntity& entity)
+{
+    EntityViewOld::Link(contexts, entity);
+    entity.AddAnyTriggerUnlockParticlesListener(Weak<IAnyTriggerUnlockParticlesListener>(this));
+}
+
+void UnlockParticlesView::OnAnyTriggerUnlockParticles(GameEntity&)
+{
+    GameContext& game = LinkedContexts().game;
+    // Over the whole floor as the camera will show it once it has zoomed back in.
+    Bounds floor{Vector3{0.0f}, Vector3{4.0f, 4.0f, 0.0f}};
+    if (GameEntity* camera = game.cameraBoundsEntity())
+        floor = camera->hasDefaultBounds() ? camera->defaultBounds().Value : camera->cameraBounds().Value;
+    const int each = Pieces / int(Confetti.size());
+    for (const auto& weak : Confetti)
+        if (ParticleSystem* confetti = weak.Get())
+        {
+            confetti->Object().SetPosition({floor.Center.x, floor.Center.y, -0.5f});
+            confetti->BoxSize = {floor.Extents.x * 2.0f, floor.Extents.y * 2.0f, 0.5f};
+            confetti->Emit(each);
+        }
+}
+
+void BuildUnlockParticlesView(SceneObject& root)
+{
+    auto& view = root.Add<UnlockParticlesView>();
+    const std::pair<Color, Color> colours[] = {{kit::Palette::Cash, kit::Palette::Header},
+                                               {kit::Palette::Go, kit::Palette::Info},
+                                               {kit::Palette::Gems, kit::Palette::Warning}};
+    for (const auto& [first, second] : colours)
+    {
+        auto& confetti = root.CreateChild("Confetti").Add<ParticleSystem>();
+        confetti.Loop = false;
+        confetti.Rate = 0.0f;
+        confetti.PlayOnEnable = false;
+        confetti.MaxParticles = UnlockParticlesView::Pieces;
+        confetti.Shape = EmitterShape::Box;
+        // Thrown up from the floor, they tumble and flutter down again.
+        confetti.Lifetime = {2.0f, 3.2f};
+        confetti.Speed = {5.0f, 9.0f};
+        confetti.StartSize = {0.16f, 0.28f};
+        confetti.StartAngle = {0.0f, 360.0f};
+        confetti.Spin = {-360.0f, 360.0f};
+        confetti.Gravity = {0.0f, 0.0f, 6.0f};
+        confetti.Drag = 0.6f;
+        confetti.StartColor = first;
+        confetti.StartColorB = second;
+        confetti.ColorOverLife.Keys = {
+            {0.0f, Vector4{1.0f}}, {0.8f, Vector4{1.0f}}, {1.0f, Vector4{1.0f, 1.0f, 1.0f, 0.0f}}};
+        view.Confetti.emplace_back(&confetti);
+    }
 }
 
 } // namespace brindle

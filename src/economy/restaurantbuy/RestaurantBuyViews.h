@@ -3,15 +3,18 @@
 #include "engine/core/Weak.h"
 #include "engine/tween/Tween.h"
 #include "framework/views/EntityView.h"
+#include "framework/views/EntityViewOld.h"
 #include "generated/GameListeners.h"
 
 #include <string_view>
+#include <vector>
 
 namespace brindle
 {
 
 class CanvasGroup;
 class Contexts;
+class ParticleSystem;
 class UiImage;
 class SceneObject;
 class ViewButton;
@@ -57,7 +60,9 @@ public:
     Weak<Text> MaxFirstText;
     Weak<SceneObject> UpgradeInfo;
     Weak<SceneObject> UpgradeButtonContainer;
+    Weak<UiImage> CurrentRestaurantIcon;
     Weak<Text> CurrentRestaurantName;
+    Weak<UiImage> NextRestaurantIcon;
     Weak<Text> NextRestaurantName;
     Weak<Text> Rewards;
     Weak<ViewButton> CloseButton;
@@ -76,13 +81,15 @@ private:
     void Update();
 };
 
-// The first visit's panel: the restaurant's name, and the button that opens it for business.
+// The first visit's panel: the restaurant's picture and name, and the button that opens it for business.
 class RestaurantOpenUiView final : public GameEntityView
 {
 public:
     static constexpr std::string_view TemplateName = "RestaurantOpenUiView";
 
-    Weak<ViewButton> OpenButton;
+    // Its close button opens the restaurant too: there is no other way on.
+    Weak<ViewButton> OpenButton, CloseButton;
+    Weak<UiImage> Icon;
     Weak<Text> RestaurantNameLabel;
 
 protected:
@@ -90,6 +97,21 @@ protected:
 
 private:
     void Open();
+};
+
+// The confetti of a grand opening: a burst over the restaurant each time TriggerUnlockParticles is raised. Made once
+// at start and kept for the whole run.
+class UnlockParticlesView final : public EntityViewOld, public IAnyTriggerUnlockParticlesListener
+{
+public:
+    static constexpr std::string_view TemplateName = "UnlockParticlesView";
+    static constexpr int Pieces = 400;
+
+    // Three emitters of two colours each, so that the pieces come in six.
+    std::vector<Weak<ParticleSystem>> Confetti;
+
+    void Link(Contexts& contexts, GameEntity& entity) override;
+    void OnAnyTriggerUnlockParticles(GameEntity& entity) override;
 };
 
 namespace RestaurantBuyExtensions
@@ -101,5 +123,6 @@ void OpenBuyPanel(Contexts& contexts);
 void BuildRestaurantBuyOverlayView(SceneObject& root);
 void BuildRestaurantBuyUiView(SceneObject& root);
 void BuildRestaurantOpenUiView(SceneObject& root);
+void BuildUnlockParticlesView(SceneObject& root);
 
 } // namespace brindle

@@ -109,11 +109,11 @@ void ActiveSkillSlotView::Redraw()
         kit::SetTextColour(*Label, data->TextColor);
     if (SkillIcon)
         SetSprite(*SkillIcon, Engine(), running ? data->ActiveBackgroundIcon : data->DisabledBackgroundIcon);
-    // The dishes have no pictures of their own yet: a chosen dish shows the skill's effect, and a slot still waiting
-    // for its dish shows it faded, so that no slot stands empty.
+    // A chosen dish shows its picture; a slot still waiting for its dish shows the effect faded, so that no slot
+    // stands empty.
     if (Icon)
     {
-        SetSprite(*Icon, Engine(), data->EffectIcon);
+        Icon->SetSprite(ActiveSkillsPopupExtensions::GetActiveSkillIcon(*_contexts, Engine(), *skill));
         Icon->SetTint(kit::Palette::White.WithAlpha(skill->hasIndex() ? 1.0f : 0.5f));
     }
 }

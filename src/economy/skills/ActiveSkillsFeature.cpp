@@ -6,6 +6,7 @@
 #include "ecs/ReactiveSystem.h"
 #include "framework/timers/IngorePauseExtensions.h"
 #include "generated/Contexts.h"
+#include "model/GameConsole.h"
 #include "model/GameModeContextExtensions.h"
 #include "model/RestaurantExtensions.h"
 #include "model/RestaurantSystems.h"
@@ -17,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace brindle
@@ -116,6 +118,14 @@ private:
             return;
         const DateTime now = DateTimeProvider::UtcNow();
         const DateTime end = record->EndDateUtc;
+        if (end > now && record->IsActive && !IsBoughtDish(record->Parameter))
+        {
+            // A run aimed at a dish that this restaurant has not opened would boost nothing, or a station that
+            // is not there: the skill is ready instead.
+            GameConsole::LogError(fmt::format("Active skill {} was saved running on dish {}, which is not open",
+                                              record->Id, record->Parameter));
+            return;
+        }
         if (end < now && record->IsActive)
         {
             // The run ended while the game was closed: the cool-down counts from its end.
@@ -139,6 +149,13 @@ private:
                 skill.isShowRemainingSeconds(true);
             }
         }
+    }
+
+    bool IsBoughtDish(int dish) const
+    {
+        const auto& stations = RestaurantSavegameExtensions::GetCurrentRestaurantSavegame(_game).StationSavegames;
+        return dish >= 0 && std::any_of(stations.begin(), stations.end(),
+                                        [dish](const auto& station) { return station && station->StationIdx == dish; });
     }
 
     static void CoolDown(GameEntity& skill, DateTime until)

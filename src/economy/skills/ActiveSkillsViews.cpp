@@ -8,10 +8,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/audio/AudioHelper.h"
+#include "framework/buttons/SimpleButton.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/canvas/UiContextExtensions.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
+#include "framework/time/TimeExtensions.h"
 #include "framework/views/EntityViewProxy.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
@@ -20,6 +22,8 @@
 #include "model/config/IActiveSkillConfig.h"
 #include "model/config/IAudioConfig.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/time/Dates.h"
+#include "model/views/ModelIcons.h"
 
 #include <stdexcept>
 
@@ -28,6 +32,9 @@ namespace brindle
 
 namespace
 {
+
+constexpr float DishButtonWidth = kit::Size::Step * 50;
+constexpr float DishButtonHeight = kit::Size::ButtonHeight;
 
 void CheckKind(ActiveSkillType type)
 {
@@ -56,8 +63,7 @@ UiImage* FaceOf(ViewButton& button)
 void SetButtonLook(ViewButton& button, bool enabled, kit::Tone tone)
 {
     button.SetInteractable(enabled);
-    if (UiImage* face = FaceOf(button))
-        face->SetTint(enabled ? kit::FaceColor(tone) : kit::Palette::Disabled);
+    kit::SetButtonColour(button.Object(), enabled ? kit::FaceColor(tone) : kit::Palette::Disabled);
 }
 
 } // namespace
@@ -81,12 +87,29 @@ void ActiveSkillsPopupExtensions::OpenSkillSelector(Contexts& contexts, GameEnti
     selector.isOpen(true);
 }
 
+std::shared_ptr<Sprite> ActiveSkillsPopupExtensions::GetActiveSkillIcon(Contexts& contexts, Engine& engine,
+                                                                        const GameEntity& skill)
+{
+    GameContext& game = contexts.game;
+    if (skill.hasIndex() && game.hasRestaurantConfig())
+        if (auto dish = ModelIcons::Dish(engine, RestaurantConfigExtensions::GetItemConfig(game, skill.index().Value)))
+            return dish;
+    if (!game.hasActiveSkillConfig() || game.activeSkillConfig().Value->ActiveSkills().empty())
+        return nullptr;
+    const AssetRef<Sprite>& effect = game.activeSkillConfig().Value->ActiveSkills().front().EffectIcon;
+    return effect.Path.empty() ? nullptr : GameAssets::Of(engine).Sprite(effect);
+}
+
 void ActiveSkillsPopupView::Setup()
 {
     Object().SetActive(false);
     Entity().AddUiOpenListener(Weak<IUiOpenListener>(this));
     Entity().AddUiOpenRemovedListener(Weak<IUiOpenRemovedListener>(this));
-    CloseButton->AddClickListener([this] { Entity().isOpen(false); });
+    // The header's cross and the dimmed screen close it as its own button does.
+    for (IButton* button :
+         {static_cast<IButton*>(CloseButton.Get()), static_cast<IButton*>(&kit::PopupCloseButton(Object())),
+          static_cast<IButton*>(&kit::PopupBackground(Object()))})
+        button->AddClickListener([this] { Entity().isOpen(false); });
     if (Entity().isOpen())
         OnOpen(Entity());
 }
@@ -134,6 +157,7 @@ void ItemSkillEntry::Setup()
     skill->AddApplyListener(Weak<IApplyListener>(this));
     skill->AddApplyRemovedListener(Weak<IApplyRemovedListener>(this));
     skill->AddMultiplierListener(Weak<IMultiplierListener>(this));
+    skill->AddRemainingSecondsListener(Weak<IRemainingSecondsListener>(this));
     Button->AddClickListener([this] { OnButtonPressed(); });
     SelectButton->AddClickListener([this] {
         if (GameEntity* aimed = Skill())
@@ -172,7 +196,7 @@ void ItemSkillEntry::Fill()
             Description->SetText(dish.Name + " " + w + " ordered far more often");
             break;
         }
-        ButtonLabel->SetText("Start");
+        ButtonLabel->SetText(skill->isApply() ? "Running" : "Start");
     }
     else
     {
@@ -185,8 +209,27 @@ void ItemSkillEntry::Fill()
         ButtonLabel->SetText("Choose a dish");
     }
     const bool cooling = skill->isDisabled();
+    const auto time = [](double seconds) { return TimeExtensions::Format(Dates::FromSeconds(seconds), 3); };
+    const double left = skill->hasRemainingSeconds() ? double(skill->remainingSeconds().Value) : 0.0;
+    if (skill->isApply())
+        TimeLabel->SetText(time(left) + " left");
+    else if (cooling)
+        TimeLabel->SetText("Ready again in " + time(left));
+    else
+        TimeLabel->SetText("Lasts " + time(skill->duration().Value));
     SetButtonLook(*Button, !cooling, kit::Tone::Go);
-    SetButtonLook(*SelectButton, !cooling && !skill->isApply(), kit::Tone::Info);
+    // A running skill keeps its button pressable, as a press only sounds, but greys it so that it reads as started.
+    if (skill->isApply())
+        kit::SetButtonColour(Button->Object(), kit::Palette::Disabled);
+    // The dish can be changed while the skill is ready; a chosen dish sits on a light plate so that it reads.
+    SelectButton->Object().SetActive(!cooling);
+    SetButtonLook(*SelectButton, !skill->isApply(), kit::Tone::Info);
+    if (UiImage* face = FaceOf(*SelectButton); face && skill->hasIndex())
+        face->SetTint(kit::Palette::Panel);
+    SelectSymbol->Object().SetActive(!skill->hasIndex());
+    SkillTargetIcon->Object().SetActive(skill->hasIndex());
+    if (skill->hasIndex())
+        SkillTargetIcon->SetSprite(ActiveSkillsPopupExtensions::GetActiveSkillIcon(LinkedContexts(), Engine(), *skill));
 }
 
 void ItemSkillEntry::OnButtonPressed()
@@ -236,6 +279,10 @@ void ItemSkillEntry::OnMultiplier(GameEntity&, double)
 {
     Fill();
 }
+void ItemSkillEntry::OnRemainingSeconds(GameEntity&, std::int64_t)
+{
+    Fill();
+}
 
 void ItemSkillEntry::Cleanup()
 {
@@ -255,6 +302,8 @@ void ItemSkillEntry::Cleanup()
             skill->RemoveApplyRemovedListener(*this);
         if (skill->hasMultiplierListener())
             skill->RemoveMultiplierListener(*this);
+        if (skill->hasRemainingSecondsListener())
+            skill->RemoveRemainingSecondsListener(*this);
     }
     _skill.Reset();
     UiEntityView::Cleanup();
@@ -265,6 +314,9 @@ void SkillSelectorView::Setup()
     Object().SetActive(false);
     Entity().AddUiOpenListener(Weak<IUiOpenListener>(this));
     Entity().AddUiOpenRemovedListener(Weak<IUiOpenRemovedListener>(this));
+    // Leaving without a dish: the header's cross or the dimmed screen.
+    kit::PopupCloseButton(Object()).AddClickListener([this] { Entity().isOpen(false); });
+    kit::PopupBackground(Object()).AddClickListener([this] { Entity().isOpen(false); });
     if (Entity().isOpen())
         OnOpen(Entity());
 }
@@ -284,6 +336,28 @@ void SkillSelectorView::OnOpen(UiEntity&)
         {
             const ItemConfig& dish = RestaurantConfigExtensions::GetItemConfig(game, k);
             BeveledViewButton& button = kit::Button(*ItemParent, dish.Name, kit::Tone::Go);
+            // The dish's picture at the left of its name.
+            SceneObject& face = *button.Object().Find("Face");
+            // On a light plate, so that a green or yellow dish still stands out from the button.
+            constexpr float plate = DishButtonHeight - kit::Size::Step * 3;
+            SceneObject& backing = kit::Part(face, "Plate");
+            auto& backingRect = backing.Require<RectTransform>();
+            backingRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+            backingRect.SetPivot({0, 0.5f});
+            backingRect.SetSizeDelta({plate, plate});
+            backingRect.SetAnchoredPosition({kit::Size::Step * 2, 0});
+            auto& round = backing.Add<UiImage>();
+            round.SetRounded(plate * 0.5f);
+            round.SetTint(kit::Palette::Panel);
+            round.SetRaycastTarget(false);
+            UiImage& picture = kit::Picture(backing, "Dish", plate);
+            picture.Object().Require<RectTransform>().FillParent();
+            picture.SetSprite(ModelIcons::Dish(Engine(), dish));
+            face.Find("Label")->Require<RectTransform>().SetOffsetMin({DishButtonHeight + kit::Size::Step * 2, 0});
+            auto& size = button.Object().Require<LayoutElement>();
+            size.PreferredWidth = DishButtonWidth;
+            size.PreferredHeight = DishButtonHeight;
+            button.Object().Require<RectTransform>().SetSizeDelta({DishButtonWidth, DishButtonHeight});
             button.AddClickListener([this, k] {
                 AudioHelper::ButtonUp(LinkedContexts());
                 OnSelected(k);
@@ -339,9 +413,19 @@ void BuildItemSkillView(SceneObject& root)
     SceneObject& box = kit::Inset(root, "Entry");
     view.Title = kit::Heading(box, "");
     view.Description = kit::Paragraph(box, "");
+    view.TimeLabel = kit::Paragraph(box, "");
+    kit::SetTextColour(*view.TimeLabel, kit::Palette::Header);
     auto& row = kit::Row(box);
-    view.SelectButton = kit::SmallButton(row, "Dish", kit::Tone::Info);
-    view.Button = kit::SmallButton(row, "Start", kit::Tone::Go);
+    view.SelectButton =
+        kit::IconButton(row, "Button Dish", "icons/skills/pick-dish.svg", kit::Tone::Info, kit::Size::ButtonHeight);
+    SceneObject& face = *view.SelectButton->Object().Find("Face");
+    view.SelectSymbol = face.Find("Icon")->Get<UiImage>();
+    UiImage& target = kit::Picture(face, "Dish", kit::Size::ButtonHeight - kit::Size::Step * 2);
+    target.Object().Require<RectTransform>().FillParent();
+    target.Object().Require<RectTransform>().SetOffsetMin({kit::Size::Step, kit::Size::Step});
+    target.Object().Require<RectTransform>().SetOffsetMax({-kit::Size::Step, -kit::Size::Step});
+    view.SkillTargetIcon = target;
+    view.Button = kit::Button(row, "Start", kit::Tone::Go);
     view.ButtonLabel = view.Button->Object().Find("Face/Label")->Get<Text>();
 }
 
@@ -350,6 +434,7 @@ void BuildSkillSelectorView(SceneObject& root)
     root.Add<UiEntityViewProxy>();
     auto& view = root.Add<SkillSelectorView>();
     auto& body = kit::Popup(root, "Pick a dish");
+    view.CloseButton = kit::PopupCloseButton(root);
     view.ItemParent = body.CreateChild("Dishes");
     view.ItemParent->Add<RectTransform>();
     auto& column = view.ItemParent->Add<ColumnLayout>();

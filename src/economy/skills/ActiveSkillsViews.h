@@ -6,6 +6,7 @@
 #include "generated/UiListeners.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string_view>
 
@@ -13,9 +14,12 @@ namespace brindle
 {
 
 class Contexts;
+class Engine;
 class SceneObject;
+class Sprite;
 class ViewButton;
 class Text;
+class UiImage;
 
 // The skills popup: one entry for each skill of the restaurant, made on its first opening. The entries' entities
 // belong to the restaurant, as the popup's does, so that leaving takes them all.
@@ -45,16 +49,22 @@ class ItemSkillEntry final : public UiEntityView,
                              public IDisabledRemovedListener,
                              public IApplyListener,
                              public IApplyRemovedListener,
-                             public IMultiplierListener
+                             public IMultiplierListener,
+                             public IRemainingSecondsListener
 {
 public:
     static constexpr std::string_view TemplateName = "ItemSkillView";
 
     Weak<Text> Title;
     Weak<Text> Description;
+    // How long a run lasts, what is left of it, or how long until the skill is ready again.
+    Weak<Text> TimeLabel;
     Weak<ViewButton> Button;
     Weak<Text> ButtonLabel;
+    // The round button that asks for a dish, and the chosen dish's picture on it.
     Weak<ViewButton> SelectButton;
+    Weak<UiImage> SelectSymbol;
+    Weak<UiImage> SkillTargetIcon;
 
     void OnIndex(GameEntity& entity, int value) override;
     void OnIndexRemoved(GameEntity& entity) override;
@@ -63,6 +73,7 @@ public:
     void OnApply(GameEntity& entity) override;
     void OnApplyRemoved(GameEntity& entity) override;
     void OnMultiplier(GameEntity& entity, double value) override;
+    void OnRemainingSeconds(GameEntity& entity, std::int64_t value) override;
     void Cleanup() override;
 
 protected:
@@ -83,6 +94,8 @@ public:
     static constexpr std::string_view TemplateName = "SkillSelectorView";
 
     Weak<SceneObject> ItemParent;
+    // The header's cross: the way out when no dish can be picked yet.
+    Weak<ViewButton> CloseButton;
 
     void OnOpen(UiEntity& entity) override;
     void OnOpenRemoved(UiEntity& entity) override;
@@ -102,6 +115,8 @@ namespace ActiveSkillsPopupExtensions
 void OpenSkillMenu(Contexts& contexts);
 // Opens the dish selector for the skill.
 void OpenSkillSelector(Contexts& contexts, GameEntity& skill);
+// The chosen dish's picture, or the first skill's effect while no dish is chosen (or the dish has none).
+std::shared_ptr<Sprite> GetActiveSkillIcon(Contexts& contexts, Engine& engine, const GameEntity& skill);
 } // namespace ActiveSkillsPopupExtensions
 
 void BuildActiveSkillsView(SceneObject& root);

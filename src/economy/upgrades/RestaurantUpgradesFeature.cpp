@@ -12,6 +12,7 @@
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/config/RestaurantUpgradeConfig.h"
+#include "model/config/UpgradeTables.h"
 #include "model/savegame/BrindlecourtSavegame.h"
 #include "model/views/GameViews.h"
 
@@ -100,11 +101,9 @@ protected:
 private:
     void Enter(GameEntity&) override
     {
-        const auto& ref = _game.restaurantConfig().Value->RestaurantUpgradeConfig;
         // A restaurant without tables offers nothing.
-        if (ref.Name.empty())
-            return;
-        Create(ConfigAssets::Shared().Get(ref));
+        if (const auto tables = UpgradeTablesOf(ConfigAssets::Shared(), *_game.restaurantConfig().Value))
+            Create(*tables);
     }
 };
 

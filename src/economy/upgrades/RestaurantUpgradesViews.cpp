@@ -14,17 +14,24 @@
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
+#include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViewCreationService.h"
 #include "framework/views/EntityViewProxy.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
 #include "model/RestaurantExtensions.h"
 #include "model/Runtime.h"
+#include "model/config/ConfigAssets.h"
 #include "model/config/IAudioConfig.h"
+#include "model/config/IRestaurantIconConfig.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/config/TransportConfig.h"
 #include "model/config/WorkerConfig.h"
+#include "model/views/ModelIcons.h"
+#include "world/layout/LayoutAssets.h"
 
 #include <algorithm>
+#include <climits>
 #include <fmt/format.h>
 
 namespace brindle
@@ -32,6 +39,8 @@ namespace brindle
 
 namespace
 {
+
+constexpr float IconSize = kit::Size::Step * 11;
 
 std::string Plural(int count, const std::string& word)
 {
@@ -42,6 +51,48 @@ const WorkerConfig* WorkersOf(const GameEntity& upgrade)
 {
     const GameEntity* area = upgrade.assignedArea().Value.Entity();
     return area && area->hasWorkerConfig() ? area->workerConfig().Value.get() : nullptr;
+}
+
+// The kind of transport that docks at the place a docking upgrade opens, or empty.
+std::string DockedTransportOf(GameContext& game, const GameEntity& upgrade)
+{
+    for (const GameEntity& slot : game.GetGroup(
+             GameMatcher::AllOf(GameMatcher::TransportSlot(), GameMatcher::Index(), GameMatcher::TransportType())))
+        if (slot.index().Value == upgrade.index().Value)
+            return slot.transportType().Value;
+    return "";
+}
+
+// "+4 customers", or "+2-6 customers" when the transports of that kind carry different numbers.
+std::string DescribeDock(GameContext& game, const GameEntity& upgrade)
+{
+    int fewest = INT_MAX;
+    int most = 0;
+    const auto& available = LayoutAssets::CurrentLayout(game).AvailableTransports;
+    if (const auto kinds = available.find(DockedTransportOf(game, upgrade)); kinds != available.end())
+        for (const auto& ref : kinds->second)
+        {
+            const int passengers = ConfigAssets::Shared().Load(ref)->MaxPassengerCount;
+            fewest = std::min(fewest, passengers);
+            most = std::max(most, passengers);
+        }
+    if (fewest == INT_MAX)
+        fewest = most = 0;
+    const std::string passengers = fewest == most ? fmt::format("{}", fewest) : fmt::format("{}-{}", fewest, most);
+    return "+" + passengers + " customer" + (fewest == 1 ? "" : "s");
+}
+
+const AssetRef<Sprite>* TransportIcon(const IRestaurantIconConfig& icons, const std::string& type)
+{
+    if (type == "SpaceShipSmall" || type == "SpaceShipMedium" || type == "SpaceShipBig")
+        return &icons.SpaceShipIcon();
+    if (type == "Horse")
+        return &icons.HorseIcon();
+    if (type == "SailShip")
+        return &icons.SailShipIcon();
+    if (type == "MineLiftSmall" || type == "MineLiftMedium" || type == "MineLiftBig" || type == "MineLiftHuge")
+        return &icons.ElevatorIcon();
+    return nullptr;
 }
 
 } // namespace
@@ -87,7 +138,7 @@ std::string RestaurantUpgradesExtensions::Describe(Contexts& contexts, const Gam
         return (workers ? workers->NamePlural : std::string("Cooks")) + " walk faster";
     }
     if (upgrade.isTransportSlotUnlock() && upgrade.hasIndex())
-        return "+1 docking place for visitors";
+        return DescribeDock(game, upgrade);
     if (upgrade.hasSubAreaUnlockUpgrade())
         return "+1 rail line";
     if (upgrade.isMineCartSpeedUpgrade() && upgrade.hasSpeed())
@@ -95,6 +146,54 @@ std::string RestaurantUpgradesExtensions::Describe(Contexts& contexts, const Gam
     if (upgrade.hasStatId() && upgrade.statId().Value.StatType == StatType::StationCookingSpeedMultiplier)
         return "Miners are faster at mining";
     return "";
+}
+
+RestaurantUpgradesExtensions::UpgradeIcons RestaurantUpgradesExtensions::IconsOf(Contexts& contexts, Engine& engine,
+                                                                                 const GameEntity& upgrade)
+{
+    GameContext& game = contexts.game;
+    if (!game.hasRestaurantIconConfig() || !game.restaurantIconConfig().Value)
+        return {};
+    const IRestaurantIconConfig& icons = *game.restaurantIconConfig().Value;
+    GameAssets& assets = GameAssets::Of(engine);
+    const auto picture = [&assets](const AssetRef<Sprite>* icon) {
+        return icon && !icon->Path.empty() ? assets.Sprite(*icon) : nullptr;
+    };
+    const auto dish = [&](int index) {
+        return ModelIcons::Dish(engine, RestaurantConfigExtensions::GetItemConfig(game, index));
+    };
+    if (upgrade.hasStatId())
+    {
+        const StatId id = upgrade.statId().Value;
+        if (id.StatType == StatType::StationCookingSpeedMultiplier && id.LayerType == StatLayerType::Station)
+            return {dish(id.LayerIdx), picture(&icons.CookSpeedIcon())};
+        if (id.StatType == StatType::ItemProfit && id.LayerType == StatLayerType::Station)
+            return {dish(id.LayerIdx), picture(&icons.SellPriceIcon())};
+        if (id.LayerType == StatLayerType::Restaurant)
+            return {picture(&icons.AllProfitIcon()), nullptr};
+    }
+    if (upgrade.isCustomerUpgrade() && upgrade.hasUpgradeCount() && upgrade.isCar())
+        return {picture(&icons.CarIcon()), nullptr};
+    if (upgrade.hasUpgradeCount() && upgrade.isPedestrian() && upgrade.isCustomerUpgrade())
+        return {picture(&icons.CustomerIcon()), nullptr};
+    if (upgrade.hasUpgradeCount() && upgrade.isTableUpgrade())
+        return {picture(&icons.TableIcon()), nullptr};
+    if (upgrade.hasAssignedArea() && upgrade.hasUpgradeCount())
+    {
+        const WorkerConfig* workers = WorkersOf(upgrade);
+        return {workers ? picture(&workers->Icon) : nullptr, nullptr};
+    }
+    if (upgrade.hasAssignedArea() && upgrade.hasSpeed())
+        return {picture(&icons.WalkSpeedIcon()), nullptr};
+    if (upgrade.isTransportSlotUnlock() && upgrade.hasIndex())
+        return {picture(TransportIcon(icons, DockedTransportOf(game, upgrade))), nullptr};
+    if (upgrade.hasSubAreaUnlockUpgrade())
+        return {picture(&icons.AreaUnlockIcon()), nullptr};
+    if (upgrade.isMineCartSpeedUpgrade() && upgrade.hasSpeed())
+        return {picture(&icons.MineCartIcon()), nullptr};
+    if (upgrade.hasStatId() && upgrade.statId().Value.StatType == StatType::StationCookingSpeedMultiplier)
+        return {picture(&icons.PickaxeIcon()), nullptr};
+    return {};
 }
 
 void RestaurantUpgradesExtensions::OpenUpgrades(Contexts& contexts)
@@ -119,6 +218,11 @@ void RestaurantUpgradeEntry::Setup(Contexts& contexts, GameEntity& upgrade,
     _onApply = std::move(onApply);
     Title->SetText(upgrade.hasTitle() ? upgrade.title().Value : "");
     Description->SetText(RestaurantUpgradesExtensions::Describe(contexts, upgrade));
+    const auto icons = RestaurantUpgradesExtensions::IconsOf(contexts, Object().Engine(), upgrade);
+    Icon->SetSprite(icons.Icon);
+    Icon->Object().SetActive(icons.Icon != nullptr);
+    SecondaryIcon->SetSprite(icons.Secondary);
+    SecondaryIcon->Object().SetActive(icons.Secondary != nullptr);
     upgrade.AddApplyListener(Weak<IApplyListener>(this));
     upgrade.AddAffordableListener(Weak<IAffordableListener>(this));
     upgrade.AddAffordableRemovedListener(Weak<IAffordableRemovedListener>(this));
@@ -184,6 +288,8 @@ void RestaurantUpgradeEntry::Cleanup()
         if (upgrade->hasAffordableRemovedListener())
             upgrade->RemoveAffordableRemovedListener(*this);
     }
+    if (Icon)
+        Icon->SetSprite(nullptr);
     if (BuyButton)
         BuyButton->RemoveAllListeners();
     _upgrade.Reset();
@@ -199,7 +305,11 @@ void RestaurantUpgradesView::Setup()
         Object().SetActive(false);
     });
     if (GameEntity* feature = LinkedContexts().game.restaurantUpgradeFeatureEntity())
+    {
         feature->AddCompleteListener(Weak<ICompleteListener>(this));
+        if (DisableScrollTutorialView* tutorial = ScrollTutorial.Get())
+            tutorial->Init(*feature);
+    }
     UpdateCompleteState();
     UpdateAvailableUpgrades();
     if (Entity().isOpen())
@@ -240,8 +350,35 @@ RestaurantUpgradeEntry& RestaurantUpgradesView::CreateEntry(GameEntity& upgrade)
         column.ControlChildWidth = column.ControlChildHeight = column.ExpandChildWidth = true;
         SceneObject& box = kit::Inset(object, "Upgrade");
         row = &object.Add<RestaurantUpgradeEntry>();
-        row->Title = kit::Heading(box, "");
-        row->Description = kit::Paragraph(box, "");
+        // The picture on the left, the name and what it does beside it, the price below.
+        SceneObject& head = kit::Part(box, "Head");
+        auto& line = head.Add<RowLayout>();
+        line.Spacing = kit::Size::Step * 2;
+        line.ChildAlignment = {0.0f, 0.5f};
+        line.ControlChildWidth = line.ControlChildHeight = true;
+        SceneObject& pictures = kit::Part(head, "Pictures");
+        auto& picturesSize = pictures.Add<LayoutElement>();
+        picturesSize.PreferredWidth = picturesSize.PreferredHeight = IconSize;
+        row->Icon = kit::Picture(pictures, "Icon", IconSize);
+        row->Icon->Object().Require<RectTransform>().FillParent();
+        UiImage& corner = kit::Picture(pictures, "SecondaryIcon", IconSize * 0.6f);
+        corner.Object().Require<LayoutElement>().IgnoreLayout = true;
+        auto& cornerRect = corner.Object().Require<RectTransform>();
+        cornerRect.SetAnchors({1, 0}, {1, 0});
+        cornerRect.SetPivot({0.75f, 0.25f});
+        row->SecondaryIcon = corner;
+        SceneObject& texts = kit::Part(head, "Texts");
+        auto& lines = texts.Add<ColumnLayout>();
+        lines.Spacing = kit::Size::Step;
+        lines.ChildAlignment = {0.0f, 0.5f};
+        lines.ControlChildWidth = lines.ControlChildHeight = lines.ExpandChildWidth = true;
+        auto& textsSize = texts.Add<LayoutElement>();
+        textsSize.PreferredWidth = kit::Size::Step * 40;
+        textsSize.FlexibleWidth = 1;
+        row->Title = kit::Heading(texts, "");
+        row->Description = kit::Paragraph(texts, "");
+        for (Text* text : {row->Title.Get(), row->Description.Get()})
+            text->SetAlign(TextAlign::Left, TextVerticalAlign::Middle);
         auto& buttons = kit::Row(box);
         row->BuyButton = kit::Button(buttons, "Buy", kit::Tone::Go);
         row->PriceLabel = row->BuyButton->Object().Find("Face/Label")->Get<Text>();
@@ -312,6 +449,8 @@ void RestaurantUpgradesView::Cleanup()
         if (RestaurantUpgradeEntry* entry = row.Get())
             entry->Cleanup();
     _rows.clear();
+    if (DisableScrollTutorialView* tutorial = ScrollTutorial.Get())
+        tutorial->Dispose();
     GameEntityView::Cleanup();
 }
 
@@ -337,6 +476,9 @@ void BuildRestaurantUpgradesView(SceneObject& root)
     content.Add<ContentSizeFitter>().Vertical = ContentSizeFitter::Fit::PreferredSize;
     view.Content = rect;
     viewport.Add<ScrollView>().Content = rect;
+    auto& frozen = viewport.Add<DisableScrollTutorialView>();
+    frozen.ScrollArea = viewport.Require<ScrollView>();
+    view.ScrollTutorial = frozen;
 
     auto& row = kit::Row(body);
     view.CloseButton = kit::Button(row, "Close", kit::Tone::Plain);

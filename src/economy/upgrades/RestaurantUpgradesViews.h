@@ -6,6 +6,8 @@
 #include "generated/GameListeners.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,10 +15,14 @@ namespace brindle
 {
 
 class Contexts;
+class DisableScrollTutorialView;
+class Engine;
+class Sprite;
 class RectTransform;
 class SceneObject;
 class ViewButton;
 class Text;
+class UiImage;
 
 // One upgrade in the list: what it is, what it does, and a button with its price that asks to buy it.
 class RestaurantUpgradeEntry final : public Behaviour,
@@ -27,6 +33,9 @@ class RestaurantUpgradeEntry final : public Behaviour,
 public:
     Weak<Text> Title;
     Weak<Text> Description;
+    // What the upgrade improves (a dish, the cars, a worker), and in its corner how, for a dish.
+    Weak<UiImage> Icon;
+    Weak<UiImage> SecondaryIcon;
     Weak<ViewButton> BuyButton;
     Weak<Text> PriceLabel;
 
@@ -57,6 +66,8 @@ public:
     Weak<Text> CompleteText;
     Weak<RectTransform> Content;
     Weak<ViewButton> CloseButton;
+    // Holds the list still while the first upgrade's lesson points into it.
+    Weak<DisableScrollTutorialView> ScrollTutorial;
 
     void OnOpen(GameEntity& entity) override;
     void OnComplete(GameEntity& entity) override;
@@ -85,6 +96,13 @@ namespace RestaurantUpgradesExtensions
 void OpenUpgrades(Contexts& contexts);
 // The description of an upgrade as the list writes it.
 std::string Describe(Contexts& contexts, const GameEntity& upgrade);
+// Its pictures: what it improves, and how when that is a dish (else none).
+struct UpgradeIcons
+{
+    std::shared_ptr<Sprite> Icon;
+    std::shared_ptr<Sprite> Secondary;
+};
+UpgradeIcons IconsOf(Contexts& contexts, Engine& engine, const GameEntity& upgrade);
 } // namespace RestaurantUpgradesExtensions
 
 void BuildRestaurantUpgradesView(SceneObject& root);

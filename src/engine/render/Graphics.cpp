@@ -21,6 +21,15 @@ std::vector<Camera*> Graphics::Cameras() const
     return sorted;
 }
 
+Camera* Graphics::ScreenCamera() const
+{
+    Camera* first = nullptr;
+    for (Camera* camera : _cameras)
+        if (!camera->Target && (!first || camera->Depth < first->Depth))
+            first = camera;
+    return first;
+}
+
 void Graphics::AddInterface(Weak<IInterfaceDrawer> drawer)
 {
     _interfaces.push_back(std::move(drawer));

@@ -50,6 +50,8 @@ public:
 
     // Sorted by depth; ties keep the order they were enabled in.
     std::vector<Camera*> Cameras() const;
+    // The first of Cameras() that draws to the screen rather than to a target, found without sorting a copy.
+    Camera* ScreenCamera() const;
     const std::vector<MeshRenderer*>& MeshRenderers() const { return _meshRenderers; }
     const std::vector<ParticleSystem*>& Particles() const { return _particles; }
     const std::vector<ContactShadow*>& Shadows() const { return _shadows; }

@@ -147,7 +147,7 @@ Mesh ReadPrimitive(std::string_view kind, LineReader& reader, const Palette& pal
 {
     Vector3 position{0.0f}, turn{0.0f}, size{1.0f};
     float round = 0.0f, top = 0.0f;
-    int sides = 24;
+    std::optional<int> sides;
     std::optional<Paint> paint;
     std::vector<Vector2> profile;
     const bool isBox = kind == "box", isCylinder = kind == "cylinder", isCone = kind == "cone",
@@ -198,11 +198,20 @@ Mesh ReadPrimitive(std::string_view kind, LineReader& reader, const Palette& pal
     if (isLathe && profile.size() < 2)
         reader.Fail("a lathe needs a profile of at least two points");
 
-    Mesh shape = isBox        ? shapes::RoundedBox(size, round, paint->Tone)
-                 : isCylinder ? shapes::Cylinder(size, round, paint->Tone, sides)
-                 : isCone     ? shapes::Cone(size, top, paint->Tone, sides)
-                 : isLathe    ? shapes::Lathe(profile, paint->Tone, sides)
-                              : shapes::Sphere(size, paint->Tone, sides);
+    // Unless told, a part has as many sides as its width across shows: an eye or a knob is a few pixels wide in the
+    // restaurant, where every triangle of every guest is drawn each frame.
+    float across = isLathe ? 0.0f : std::max(size.x, size.y);
+    if (isLathe)
+        for (const Vector2 point : profile)
+            across = std::max(across, 2.0f * point.x);
+    const int count = sides ? *sides : across >= 0.4f ? 24 : across >= 0.15f ? 16 : 12;
+    // Likewise a rounded edge gets as many steps as its radius shows: a few hundredths is a bevel of two pixels.
+    const int steps = round >= 0.06f ? 3 : round >= 0.025f ? 2 : 1;
+    Mesh shape = isBox        ? shapes::RoundedBox(size, round, paint->Tone, steps)
+                 : isCylinder ? shapes::Cylinder(size, round, paint->Tone, count, steps)
+                 : isCone     ? shapes::Cone(size, top, paint->Tone, count)
+                 : isLathe    ? shapes::Lathe(profile, paint->Tone, count)
+                              : shapes::Sphere(size, paint->Tone, count);
     if (!paint->Slot.empty())
         shape.SetColorSlots(std::vector<std::uint8_t>(shape.VertexCount(), 1), {paint->Slot});
 

@@ -521,12 +521,15 @@ void Renderer::DrawView(const std::vector<Item>& opaque, std::vector<Item>& tran
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    // Opaque: grouped by order, material, texture and mesh, in the order each group first appears.
+    // Opaque: grouped by order, texture and mesh, in the order each group first appears. Materials that differ only
+    // in their values (a guest's own skin and clothes) share a call, as each instance carries its tint and colour
+    // slots; what a call sets from its first material (light, sides) is part of the group.
     std::vector<std::vector<const Item*>> groups;
-    std::map<std::tuple<const Material*, const Texture*, const Mesh*>, std::size_t> index;
+    std::map<std::tuple<int, bool, bool, const Texture*, const Mesh*>, std::size_t> index;
     for (const Item& item : opaque)
     {
-        const auto key = std::make_tuple(item.Surface, item.Picture, item.Shape);
+        const auto key = std::make_tuple(item.Surface->Order, item.Surface->Lit, item.Surface->DoubleSided,
+                                         item.Picture, item.Shape);
         auto [found, added] = index.try_emplace(key, groups.size());
         if (added)
             groups.emplace_back();

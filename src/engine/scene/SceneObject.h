@@ -142,13 +142,19 @@ public:
     std::vector<T*> GetAllInChildren(bool includeInactive = false) const
     {
         std::vector<T*> result;
+        GetAllInChildren(result, includeInactive);
+        return result;
+    }
+    // The same, appended to a list the caller keeps.
+    template <class T>
+    void GetAllInChildren(std::vector<T*>& into, bool includeInactive = false) const
+    {
         Walk(includeInactive, [&](const SceneObject& o) {
             for (const auto& behaviour : o._behaviours)
                 if (auto* match = Match<T>(behaviour.get()))
-                    result.push_back(match);
+                    into.push_back(match);
             return false;
         });
-        return result;
     }
     // This object, then its parent and on up.
     template <class T>

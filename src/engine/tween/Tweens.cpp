@@ -1,5 +1,7 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/ScratchList.h"
+
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
 #include "engine/math/Rotation.h"
@@ -362,8 +364,9 @@ int Tweens::ActiveCount() const
 void Tweens::Update(float deltaTime, float unscaledDeltaTime)
 {
     // Tweens made during this step wait for the next frame; the copy keeps them out of this one.
-    const auto running = _running;
-    for (const auto& core : running)
+    ScratchList<std::shared_ptr<detail::TweenCore>> running;
+    running->assign(_running.begin(), _running.end());
+    for (const auto& core : *running)
     {
         if (core->Parent || !core->IsAlive() || core->Paused)
             continue;

@@ -42,10 +42,7 @@ brindle::Camera* Canvas::ViewCamera() const
         return nullptr;
     if (brindle::Camera* camera = EventCamera.Get())
         return camera;
-    for (brindle::Camera* camera : Graphics::Of(Engine()).Cameras())
-        if (!camera->Target)
-            return camera;
-    return nullptr;
+    return Graphics::Of(Engine()).ScreenCamera();
 }
 
 Vector3 Canvas::ToScreen(Vector3 world) const

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/core/ScratchList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ModelView.h"
 #include "engine/ui/RectTransform.h"
@@ -21,9 +22,8 @@ struct Child
     LayoutSizes Sizes;
 };
 
-std::vector<RectTransform*> LaidOutChildren(SceneObject& object)
+void LaidOutChildren(SceneObject& object, std::vector<RectTransform*>& children)
 {
-    std::vector<RectTransform*> children;
     for (int i = 0; i < object.ChildCount(); ++i)
     {
         SceneObject& child = object.Child(i);
@@ -33,7 +33,6 @@ std::vector<RectTransform*> LaidOutChildren(SceneObject& object)
         if (parts && !(parts->Element && parts->Element->IgnoreLayout))
             children.push_back(parts->Rect);
     }
-    return children;
 }
 
 // Puts a child's upper left corner at a point measured from the parent's upper left, x right and y down.
@@ -57,8 +56,11 @@ void Arrange(LayoutGroup& group, RectTransform& rect, int along)
     const bool expandAlong = along == 0 ? group.ExpandChildWidth : group.ExpandChildHeight;
     const bool expandAcross = along == 0 ? group.ExpandChildHeight : group.ExpandChildWidth;
 
-    std::vector<Child> children;
-    for (RectTransform* child : LaidOutChildren(rect.Object()))
+    ScratchList<RectTransform*> laidOut;
+    LaidOutChildren(rect.Object(), *laidOut);
+    ScratchList<Child> scratch;
+    std::vector<Child>& children = *scratch;
+    for (RectTransform* child : *laidOut)
     {
         Vector2 childSize = child->Size();
         // Widths first, so that heights that depend on them (wrapped text) are asked at the right width.
@@ -123,7 +125,9 @@ LayoutSizes Measure(LayoutGroup& group, RectTransform& rect, int along, float wi
     const Vector2 padding(group.Padding.Left + group.Padding.Right, group.Padding.Top + group.Padding.Bottom);
     const float innerWidth = width > 0.0f ? width - padding.x : rect.Size().x - padding.x;
     LayoutSizes result;
-    const auto children = LaidOutChildren(rect.Object());
+    ScratchList<RectTransform*> scratch;
+    const std::vector<RectTransform*>& children = *scratch;
+    LaidOutChildren(rect.Object(), *scratch);
     for (RectTransform* child : children)
     {
         float childWidth = child->Size().x;
@@ -170,7 +174,11 @@ void Visit(RectTransform& rect)
             group->Arrange();
     if (parts.View && parts.View->Enabled())
         parts.View->Refresh();
-    for (SceneObject* child : object.Children())
+    // A copy, as a refresh may add or move children.
+    ScratchList<SceneObject*> children;
+    for (int i = 0; i < object.ChildCount(); ++i)
+        children->push_back(&object.Child(i));
+    for (SceneObject* child : *children)
         if (auto* childRect = child->Get<RectTransform>())
             Visit(*childRect);
 }
@@ -213,7 +221,9 @@ int GridLayout::ColumnsFor(float width) const
 void GridLayout::Arrange()
 {
     RectTransform& rect = Rect();
-    const auto children = LaidOutChildren(rect.Object());
+    ScratchList<RectTransform*> scratch;
+    const std::vector<RectTransform*>& children = *scratch;
+    LaidOutChildren(rect.Object(), *scratch);
     if (children.empty())
         return;
     const Vector2 size = rect.Size();
@@ -238,7 +248,9 @@ void GridLayout::Arrange()
 LayoutSizes GridLayout::GetLayoutSizes(float width)
 {
     RectTransform& rect = Rect();
-    const int count = int(LaidOutChildren(rect.Object()).size());
+    ScratchList<RectTransform*> children;
+    LaidOutChildren(rect.Object(), *children);
+    const int count = int(children->size());
     const int columns = ColumnsFor(width > 0.0f ? width : rect.Size().x);
     const int used = std::max(1, std::min(columns, count));
     const int rows = count == 0 ? 0 : (count + columns - 1) / columns;

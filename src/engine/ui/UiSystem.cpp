@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/ScratchList.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -317,18 +318,37 @@ void UiSystem::Unregister(Canvas& canvas)
 std::vector<Canvas*> UiSystem::Canvases() const
 {
     std::vector<Canvas*> result;
+    Canvases(result);
+    return result;
+}
+
+void UiSystem::Canvases(std::vector<Canvas*>& into) const
+{
+    // Each with the place it was added in, which breaks ties: a sort that keeps equals in order without the buffer
+    // that a stable sort would allocate.
+    ScratchList<std::pair<Canvas*, std::size_t>> live;
     for (const auto& canvas : _canvases)
         if (Canvas* c = canvas.Get(); c && c->IsActiveAndEnabled())
-            result.push_back(c);
+            live->emplace_back(c, live->size());
     // The world's canvases first, as part of the world, the farthest first; then the screen's.
-    std::stable_sort(result.begin(), result.end(), [](Canvas* a, Canvas* b) {
+    std::sort(live->begin(), live->end(), [](const auto& left, const auto& right) {
+        const Canvas* a = left.first;
+        const Canvas* b = right.first;
         if (a->InWorld() != b->InWorld())
             return a->InWorld();
         if (a->SortOrder != b->SortOrder)
             return a->SortOrder < b->SortOrder;
-        return a->InWorld() && a->Depth() > b->Depth();
+        // A depth that is not a number counts as the farthest, which keeps the order strict.
+        const auto depth = [](const Canvas* c) {
+            return std::isnan(c->Depth()) ? std::numeric_limits<float>::infinity() : c->Depth();
+        };
+        if (a->InWorld() && depth(a) != depth(b))
+            return depth(a) > depth(b);
+        return left.second < right.second;
     });
-    return result;
+    into.clear();
+    for (const auto& [canvas, place] : *live)
+        into.push_back(canvas);
 }
 
 void UiSystem::Layout()
@@ -339,12 +359,18 @@ void UiSystem::Layout()
         _font->RenewAtlas();
     const Screen& screen = _engine.Screen();
     const Vector2 size(screen.Size);
-    for (Canvas* canvas : Canvases())
+    ScratchList<Canvas*> canvases;
+    Canvases(*canvases);
+    for (Canvas* canvas : *canvases)
     {
         canvas->Fit(size);
         if (!canvas->InWorld())
-            for (auto* safeArea : canvas->Object().GetAllInChildren<SafeArea>())
+        {
+            ScratchList<SafeArea*> safeAreas;
+            canvas->Object().GetAllInChildren(*safeAreas);
+            for (auto* safeArea : *safeAreas)
                 safeArea->Fit(screen.SafeArea, size, canvas->ScaleFactor());
+        }
         LayoutTree(canvas->Object().Require<RectTransform>());
     }
 }

@@ -64,6 +64,8 @@ public:
     void Unregister(Canvas& canvas);
     // Enabled canvases in drawing order.
     std::vector<Canvas*> Canvases() const;
+    // The same into a list the caller keeps, which it empties first.
+    void Canvases(std::vector<Canvas*>& into) const;
 
     // The layout pass: fits canvases to the screen and safe area, then lays out their trees.
     void Layout() override;

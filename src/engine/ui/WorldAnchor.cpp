@@ -12,10 +12,7 @@ brindle::Camera* WorldAnchor::ViewCamera() const
 {
     if (brindle::Camera* camera = Camera.Get())
         return camera;
-    for (brindle::Camera* camera : Graphics::Of(Engine()).Cameras())
-        if (!camera->Target)
-            return camera;
-    return nullptr;
+    return Graphics::Of(Engine()).ScreenCamera();
 }
 
 void WorldAnchor::SetTarget(SceneObject* target)

@@ -58,16 +58,6 @@ std::shared_ptr<Texture> Dashes()
     return texture;
 }
 
-// A restaurant's own icon, or else its first dish as its model shows it.
-std::shared_ptr<Sprite> RestaurantPicture(Engine& engine, const RestaurantConfig& restaurant)
-{
-    if (!restaurant.RestaurantIcon.Path.empty())
-        return GameAssets::Of(engine).Sprite(restaurant.RestaurantIcon);
-    if (restaurant.Items.empty())
-        return nullptr;
-    return ModelIcons::Dish(engine, ConfigAssets::Shared().Get(restaurant.Items.front()));
-}
-
 } // namespace
 
 float CityMapLayout::EntryFraction(int i, int n)
@@ -165,7 +155,7 @@ void MapView::UpdateActive()
         const Vector3 at = route->Evaluate01(CityMapLayout::EntryFraction(i, n)).Position;
         entry.SetActive(i <= reached);
         entry.SetPosition({at.x, at.y});
-        entry.SetIcon(RestaurantPicture(Engine(), restaurant));
+        entry.SetIcon(ModelIcons::Restaurant(Engine(), restaurant));
         entry.SetName(restaurant.RestaurantName);
     }
     CityIcon->SetSprite(city.CityIcon.Path.empty() ? nullptr : assets.Sprite(city.CityIcon));

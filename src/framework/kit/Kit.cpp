@@ -160,6 +160,16 @@ Color LipColor(Tone tone)
     return Darker(FaceColor(tone));
 }
 
+void SetButtonColour(SceneObject& button, const Color& face)
+{
+    if (SceneObject* part = button.Find("Face"))
+        if (UiImage* image = part->Get<UiImage>())
+            image->SetTint(face);
+    if (SceneObject* part = button.Find("Lip"))
+        if (UiImage* image = part->Get<UiImage>())
+            image->SetTint(Darker(face));
+}
+
 SceneObject& Screen(Engine& engine, std::string_view name, int sortOrder)
 {
     SceneObject& canvasObject = engine.Scene().Create(std::string(name));
@@ -417,6 +427,8 @@ SceneObject& List(SceneObject& parent, float height)
     auto& contentRect = Rect(content);
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});
+    // Exactly as wide as the window it scrolls in.
+    contentRect.SetSizeDelta({0, contentRect.SizeDelta().y});
     auto& column = content.Add<ColumnLayout>();
     column.Padding = {Size::Step * 2, Size::Step * 2, Size::Step * 2, Size::Step * 2};
     column.Spacing = Size::Step;

@@ -130,6 +130,10 @@ Text& WorldLabel(SceneObject& parent, std::string_view name, float size, const C
 // Colours a text so that it keeps the colour once it is created (a text takes its style's colour then).
 void SetTextColour(Text& text, const Color& colour);
 
+// Repaints a kit button: its face in the colour given (a tone's face colour, or the disabled one) and its lip a shade
+// darker.
+void SetButtonColour(SceneObject& button, const Color& face);
+
 // The face colour of a tone and the darker colour of its lip.
 Color FaceColor(Tone tone);
 Color LipColor(Tone tone);

@@ -197,8 +197,7 @@ const EventConfig& GetCurrentEventConfig(GameContext& context)
 
 bool IsEventType(GameContext& context, int eventType)
 {
-    return GameModeContextExtensions::IsGameMode(context, GameMode::Event) && context.hasRestaurantId() &&
-           context.restaurantId().Value == eventType;
+    return GameModeContextExtensions::IsEventType(context, eventType);
 }
 
 } // namespace EventExtensions

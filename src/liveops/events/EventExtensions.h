@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ComponentTypes.h"
+#include "model/GameModeContextExtensions.h"
 
 namespace brindle
 {
@@ -8,14 +9,6 @@ namespace brindle
 class EventConfig;
 class GameContext;
 struct EventSavegame;
-
-// The kinds of weekly event restaurant: indices into the world's event list, and the restaurant id in an event.
-namespace EventTypes
-{
-inline constexpr int Moon = 0;
-inline constexpr int Mine = 1;
-inline constexpr int Past = 2;
-} // namespace EventTypes
 
 // The weekly event's lifecycle and lookups, over the Game context.
 namespace EventExtensions

@@ -3,6 +3,10 @@
 #include "engine/scene/Template.h"
 #include "model/AssetRef.h"
 #include "model/config/LazyRef.h"
+#include "model/config/UpgradePacing.h"
+
+#include <memory>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -48,6 +52,9 @@ struct RestaurantConfig
     // How many levels a station has: its highest level is one less.
     int MaxStationLevel = 0;
     LazyRef<brindle::RestaurantUpgradeConfig> RestaurantUpgradeConfig;
+    // In place of written tables: how the tables are derived, and the tables derived from it when the file was read.
+    std::optional<UpgradePacing> Pacing;
+    std::shared_ptr<const brindle::RestaurantUpgradeConfig> DerivedUpgrades;
     LazyRef<RestaurantLayoutConfig> Layout;
     // The area that the player's own character works in, or -1.
     int PlayerCharacterAreaId = -1;

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Sprite.h"
 #include "model/GameAssets.h"
+#include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/views/ModelLibrary.h"
 
@@ -45,6 +46,15 @@ std::shared_ptr<Sprite> ModelIcons::Dish(Engine& engine, const ItemConfig& item)
     if (!item.Icon.Path.empty())
         return GameAssets::Of(engine).Sprite(item.Icon);
     return nullptr;
+}
+
+std::shared_ptr<Sprite> ModelIcons::Restaurant(Engine& engine, const RestaurantConfig& restaurant)
+{
+    if (!restaurant.RestaurantIcon.Path.empty())
+        return GameAssets::Of(engine).Sprite(restaurant.RestaurantIcon);
+    if (restaurant.Items.empty())
+        return nullptr;
+    return Dish(engine, ConfigAssets::Shared().Get(restaurant.Items.front()));
 }
 
 MeshRenderer& PlacePictureCard(SceneObject& parent, float size)

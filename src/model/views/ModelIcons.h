@@ -16,6 +16,7 @@ class Model;
 class SceneObject;
 class Sprite;
 struct ItemConfig;
+struct RestaurantConfig;
 
 // Pictures rendered from models, each made once under its key and kept for the engine's life, so that an icon and the
 // thing it shows always agree.
@@ -33,6 +34,8 @@ public:
 
     // A dish's picture: rendered from its model when it has one, else its own icon file, else none.
     static std::shared_ptr<Sprite> Dish(Engine& engine, const ItemConfig& item);
+    // A restaurant's picture: its own icon file when it names one, else its first dish's picture, else none.
+    static std::shared_ptr<Sprite> Restaurant(Engine& engine, const RestaurantConfig& restaurant);
 
     // How many pictures have been rendered so far.
     int Rendered() const { return _rendered; }

@@ -540,6 +540,26 @@ private:
     std::vector<GameEntity*> _buffer;
 };
 
+// A lesson that lights up a button of the screen closes the popup, which would hide the button under it.
+class CloseStationUpgradeOnLessonSystem final : public ecs::ReactiveSystem<GameEntity>
+{
+public:
+    explicit CloseStationUpgradeOnLessonSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, {GameMatcher::Active().Added(), GameMatcher::Invisible().Removed()}),
+          _popups(Popups(contexts.game))
+    {}
+
+private:
+    bool Filter(const GameEntity& e) const override
+    {
+        return e.isSpotLight() && e.isActive() && !e.isInvisible() && _popups.Count() > 0;
+    }
+    void Execute(std::span<GameEntity* const>) override { ClosePopups(_popups, _buffer, false); }
+
+    ecs::Group<GameEntity>& _popups;
+    std::vector<GameEntity*> _buffer;
+};
+
 class OpenStationUpgradeSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
@@ -590,6 +610,7 @@ StationUpgradeFeature::StationUpgradeFeature(Contexts& contexts) : Feature("Stat
     Add<StationClickFromSlotSystem>(contexts);
     Add<CloseStationUpgradeSystem>(contexts);
     Add<CloseStationUpgradeOnUnlockSystem>(contexts);
+    Add<CloseStationUpgradeOnLessonSystem>(contexts);
     Add<OpenStationUpgradeSystem>(contexts);
 }
 

@@ -194,6 +194,20 @@ void BuildSpaceShip(Engine& engine, SceneObject& root, float size)
     Seats(root, craft, {{-0.3f, 0.0f, -0.7f * size}, {0.3f, 0.0f, -0.7f * size}});
 }
 
+// A boat that sails in over the water from the side, heeling a little as it turns to its landing stage.
+void BuildSailShip(Engine& engine, SceneObject& root)
+{
+    root.Add<GameEntityViewProxy>();
+    SceneObject& craft = root.CreateChild("Craft");
+    ModelLibrary::Of(engine).Place(craft, "transports/SailShip");
+    auto& visual = craft.Add<SpaceShipVisual>();
+    visual.Height = 0.0f;
+    visual.TiltRotation = 8.0f;
+    auto& view = root.Add<SpaceShipView>();
+    view.Visual = visual;
+    Seats(root, craft, {{-0.2f, -0.5f, -0.35f}, {0.2f, -0.5f, -0.35f}, {0.0f, 0.55f, -0.35f}});
+}
+
 } // namespace
 
 void RegisterSimulationTemplates(Engine& engine)
@@ -209,6 +223,7 @@ void RegisterSimulationTemplates(Engine& engine)
     Register(engine, "MineLiftView", [&engine](SceneObject& root) { BuildLift(engine, root); });
     Register(engine, "SpaceShipView", [&engine](SceneObject& root) { BuildSpaceShip(engine, root, 1.0f); });
     Register(engine, "SpaceShipSmallView", [&engine](SceneObject& root) { BuildSpaceShip(engine, root, 0.75f); });
+    Register(engine, "SailShipView", [&engine](SceneObject& root) { BuildSailShip(engine, root); });
     Register(engine, "TransportSlotView", [&engine](SceneObject& root) {
         ModelLibrary& models = ModelLibrary::Of(engine);
         root.Add<GameEntityViewProxy>();

@@ -11,6 +11,7 @@
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/config/RestaurantUpgradeConfig.h"
+#include "model/config/UpgradeTables.h"
 #include "model/layout/RestaurantLayoutConfig.h"
 #include "model/views/GameViews.h"
 #include "model/views/GiftContent.h"
@@ -43,10 +44,9 @@ private:
     {
         const RestaurantConfig& config = *_game.restaurantConfig().Value;
         // A restaurant that names no upgrade tables has nothing to compare its tables with.
-        const bool hasUpgrades = !config.RestaurantUpgradeConfig.Name.empty();
-        const std::size_t upgrades =
-            hasUpgrades ? ConfigAssets::Of(_contexts).Get(config.RestaurantUpgradeConfig).TableCountUpgradeData.size()
-                        : 0;
+        const auto upgradeTables = UpgradeTablesOf(ConfigAssets::Of(_contexts), config);
+        const bool hasUpgrades = upgradeTables != nullptr;
+        const std::size_t upgrades = hasUpgrades ? upgradeTables->TableCountUpgradeData.size() : 0;
         const std::vector<TableData>& tables = LayoutAssets::CurrentLayout(_game).Tables;
         if (tables.empty() && upgrades > 0)
             throw std::runtime_error("Tables Template doesn't exist but your upgrade config has entries for tables");

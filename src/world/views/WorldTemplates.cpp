@@ -34,7 +34,7 @@ void Register(Engine& engine, const std::string& name, TemplateFunction build)
 void RegisterMachines(Engine& engine)
 {
     for (const char* cooker : {"Griddle", "Stove", "CoffeeMachine", "Fryer", "Oven", "Steamer", "TeaUrn", "Cauldron",
-                               "MoonGrill", "BrickOven"})
+                               "MoonGrill", "BrickOven", "Wok", "Blender", "Freezer", "Barbecue"})
         Register(engine, cooker, [&engine, model = std::string("machines/") + cooker](SceneObject& root) {
             ModelLibrary::Of(engine).Place(root, model);
             root.Add<SimpleCookingMachine>();
@@ -49,15 +49,17 @@ void RegisterMachines(Engine& engine)
         machine.Plant = model.Find("plant");
         machine.ProgressBar = WorldProgressBar::Build(root, BarAt, BarWidth);
     });
-    Register(engine, "FruitTree", [&engine](SceneObject& root) {
-        SceneObject& model = ModelLibrary::Of(engine).Place(root, "machines/FruitTree");
-        auto& machine = root.Add<PlantWithFruitsMachine>();
-        SceneObject* plant = model.Find("plant");
-        machine.Plant = plant;
-        for (int i = 0; plant && plant->Find("fruit" + std::to_string(i)); ++i)
-            machine.Fruits.emplace_back(plant->Find("fruit" + std::to_string(i)));
-        machine.ProgressBar = WorldProgressBar::Build(root, BarAt + Vector3{0, 0, -0.2f}, BarWidth);
-    });
+    // Fruits are parts inside the plant ("part fruit0 in plant"), so that they grow with it.
+    for (const char* fruiting : {"FruitTree", "BerryBush"})
+        Register(engine, fruiting, [&engine, model = std::string("machines/") + fruiting](SceneObject& root) {
+            SceneObject& placed = ModelLibrary::Of(engine).Place(root, model);
+            auto& machine = root.Add<PlantWithFruitsMachine>();
+            SceneObject* plant = placed.Find("plant");
+            machine.Plant = plant;
+            for (int i = 0; plant && plant->Find("fruit" + std::to_string(i)); ++i)
+                machine.Fruits.emplace_back(plant->Find("fruit" + std::to_string(i)));
+            machine.ProgressBar = WorldProgressBar::Build(root, BarAt + Vector3{0, 0, -0.2f}, BarWidth);
+        });
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/camera/CameraFeature.h"
+#include "framework/camera/KeepInView.h"
 #include "framework/camera/MainCameraView.h"
 #include "framework/views/ViewWorld.h"
 #include "model/config/ConfigAssets.h"
@@ -135,6 +138,44 @@ TEST_F(Cameras, TheFloorFollowsTheFingerAndGlidesToAStopWithinHalfASecond)
     game().ReplacePointerDrag(Vector2{0, 4});
     world.Frame();
     EXPECT_FLOAT_EQ(Rig().Position().y, last);
+}
+
+TEST_F(Cameras, AWorldButtonNearTheScreensEdgeSlidesInsideItAndOneInTheMiddleStays)
+{
+    game().ReplaceCameraBounds(Bounds{.Center = {0, 0, 0}, .Extents = Vector3{10, 9, 1} * 0.5f});
+    world.Frame();
+    const Camera& camera = MainCamera();
+    const float width = camera.PixelRect().Width;
+    for (const float x : {-5.2f, -3.0f, 0.0f, 3.0f, 5.2f})
+    {
+        SceneObject& object = world.engine().Scene().Create("Sign");
+        object.SetPosition({x, 0.0f, 0.0f});
+        object.Add<RectTransform>().SetSizeDelta({300, 110});
+        auto& canvas = object.Add<Canvas>(CanvasSpace::World);
+        canvas.FacesCamera = canvas.KeepsScreenSize = true;
+        SceneObject& slot = object.CreateChild("Slot");
+        auto& panel = slot.Add<RectTransform>();
+        panel.FillParent();
+        auto& keep = object.Add<KeepOnScreenView>();
+        keep.Canvas = canvas;
+        keep.Panel = panel;
+        world.Frame();
+        world.Frame();
+
+        const float scale = canvas.ScaleFactor();
+        ASSERT_GT(scale, 0.0f);
+        const float at = camera.WorldToScreenPoint(object.Position()).x;
+        const float centre = at + panel.AnchoredPosition().x * scale;
+        const float half = 150.0f * scale;
+        EXPECT_GE(centre - half, 0.0f) << x;
+        EXPECT_LE(centre + half, width) << x;
+        if (at - half > 24.0f * scale && at + half < width - 24.0f * scale)
+        {
+            EXPECT_FLOAT_EQ(panel.AnchoredPosition().x, 0.0f) << x << ": room enough, it stays over its point";
+        }
+        object.Destroy();
+        world.Frame();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Theme.h"
@@ -344,6 +345,44 @@ TEST_F(LegacyViewsTest, TheStationPopupBuysThroughItsButtonAndItsCloseButtonLets
     Step();
     EXPECT_FALSE(popup.IsEnabled());
     EXPECT_FALSE(station.isSelected());
+}
+
+TEST_F(LegacyViewsTest, TheStationPopupHoldsTheStationsGemIconWhileOpenAndRepeatsOnlyUpgradesWhenHeld)
+{
+    game().SetGameMode(GameMode::Normal);
+    GameEntity& station = game().CreateEntity();
+    station.AddStationIdx(0);
+    station.AddItemType(0);
+    station.isLocked(true);
+    station.AddPrice(5.0);
+    station.isSelected(true);
+    GameEntity& popup = game().CreateEntity();
+    popup.AddAssignedStation(station);
+    popup.AddGridPosition({2, 2});
+    popup.isStationUpgradePopup(true);
+    popup.AddAsset("StationUpgradePopup");
+    Step();
+    auto* view = popup.entityViewOld().Value->Object().Get<StationUpgradePopupView>();
+    ASSERT_NE(view, nullptr);
+    auto* helper = view->BuyButton->Object().Get<ClickHelperView>();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_FALSE(helper->Enabled()) << "an opening is never repeated by holding";
+
+    ASSERT_TRUE(station.hasAssignedCurrencySpawn());
+    GameEntity& spawn = station.assignedCurrencySpawn().Value.Get();
+    EXPECT_TRUE(spawn.isCurrencySpawn());
+    EXPECT_EQ(spawn.viewObjectLink().Value.Get(), &view->GemIcon->Object());
+    EXPECT_TRUE(view->GemIcon->Object().ActiveInHierarchy());
+
+    station.isLocked(false);
+    station.AddLevel(0);
+    Step();
+    EXPECT_TRUE(helper->Enabled());
+
+    view->CloseButton->FakeClick();
+    Step();
+    EXPECT_FALSE(station.hasAssignedCurrencySpawn());
+    EXPECT_FALSE(spawn.IsEnabled());
 }
 
 TEST(WorkerLooks, AWorkersLookIsReadWithItsKindAndAStrayPartIsAnError)

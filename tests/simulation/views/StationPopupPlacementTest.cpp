@@ -25,5 +25,27 @@ TEST(StationPopupPlacement, ThePanelStaysHalfAUnitInsideTheFraming)
         EXPECT_FLOAT_EQ(StationUpgradePopupView::PanelCentre(c.X, 1.5f, -0.5f, 8.5f), c.Centre) << c.X;
 }
 
+TEST(StationPopupPlacement, ThePanelStandsWhereItFitsAndSlidesOnToTheScreenWhereNeitherSideDoes)
+{
+    // A screen from 10 to 600 units up, a panel 300 high, 50 clear above the station and 80 below it.
+    struct Case
+    {
+        float Point;
+        StationUpgradePopupView::PanelEdge Edge;
+    };
+    for (const Case& c : {
+             Case{200.0f, {50.0f, false, false}}, // room above
+             Case{500.0f, {-80.0f, true, false}}, // no room above: under the station
+             Case{350.0f, {-40.0f, true, true}},  // short of room either way, less so below: slid up
+             Case{300.0f, {0.0f, false, true}},   // less short above: slid down
+         })
+    {
+        const auto edge = StationUpgradePopupView::PlaceEdge(c.Point, 300.0f, 50.0f, 80.0f, 600.0f, 10.0f);
+        EXPECT_FLOAT_EQ(edge.Offset, c.Edge.Offset) << c.Point;
+        EXPECT_EQ(edge.Below, c.Edge.Below) << c.Point;
+        EXPECT_EQ(edge.Slid, c.Edge.Slid) << c.Point;
+    }
+}
+
 } // namespace
 } // namespace brindle

@@ -1,6 +1,7 @@
 #include "../../engine/io/TemporaryFolder.h"
 #include "../../engine/showcase/Process.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -358,6 +359,55 @@ TEST(Playtest, TheBotOpensBrindleCornerBuysItsWayOnAndStopsInTheRestaurantItWasS
     EXPECT_LT(answer["played"].get<double>(), 1800.0);
     EXPECT_EQ(answer["restaurants"].back()["id"], "1");
     EXPECT_EQ(answer["errors"], 0);
+    EXPECT_EQ(answer["exceptions"], 0);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Playtest, TheBotPlaysOnPastTheSignOfALockedArea)
+{
+    // The first restaurant on a floor whose terrace opens with a tap on its sign, shown from the start: the sign's
+    // "Open area" is no station's button, and the bot goes on to open the kitchen.
+    TemporaryFolder assets("brindle-assets");
+    std::filesystem::copy("assets", assets.Path, std::filesystem::copy_options::recursive);
+    std::ofstream(assets.Path / "restaurants/BrindleCorner.json")
+        << R"({"RestaurantName": "Brindle Corner", "MaxStationLevel": 25, "Layout": "layouts/CornfieldGrill.plan",
+               "RestaurantUpgradeConfig": "upgrades/Terrace",
+               "Items": ["items/Pancakes", "items/ClamChowder", "items/FishFritters"]})";
+    std::ofstream(assets.Path / "upgrades/Terrace.json") << R"({"TableCountUpgradeData": [
+        {"Title": "One", "Price": 60, "CustomerCount": 2}, {"Title": "Two", "Price": 120, "CustomerCount": 2},
+        {"Title": "Three", "Price": 180, "CustomerCount": 2}, {"Title": "Four", "Price": 240, "CustomerCount": 2},
+        {"Title": "Five", "Price": 300, "CustomerCount": 2}]})";
+    Playtest game({"--assets", assets.Path.string()}, BRINDLE_PLAYTEST);
+    game.Send("start");
+    game.Send("wait 1");
+    game.Send("tap Open");
+    game.Send("wait 1");
+    ASSERT_NE(Button(game.Send("screen"), "Button Open area"), nullptr) << "the sign shows from the start";
+    const json answer = game.Send("bot 90");
+    ASSERT_TRUE(answer["ok"]) << answer.dump();
+    EXPECT_GE(answer["bought"].get<int>(), 3) << answer.dump();
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Playtest, TheBotStartsTheSkillsOnceARestaurantOffersThemAndTheirSlotsShowThemRunningOrResting)
+{
+    // The chain's third restaurant, entered fresh, offers the skills once its third station is open.
+    Playtest game({"--enter", "2"}, BRINDLE_PLAYTEST);
+    json answer = game.Send("start");
+    ASSERT_EQ(answer["restaurant"], "2") << answer.dump();
+    // A minute at a time until the bar shows each skill running or resting, while the bot is still in that restaurant.
+    // Each slot of the bar writes the time left of a skill that runs or rests; a skill never started writes none. A
+    // panel the bot has open may hide the bar for a while.
+    std::string times;
+    for (int minute = 0; minute < 20 && std::count(times.begin(), times.end(), 's') != 3; ++minute)
+    {
+        answer = game.Send("bot 60");
+        ASSERT_EQ(answer["restaurant"], "2") << answer.dump();
+        const json screen = game.Send("screen");
+        if (const json* bar = Button(screen, "Skills"))
+            times = bar->at("text");
+    }
+    EXPECT_EQ(std::count(times.begin(), times.end(), 's'), 3) << times;
     EXPECT_EQ(answer["exceptions"], 0);
     EXPECT_EQ(game.Finish(), 0);
 }

@@ -54,5 +54,23 @@ TEST_F(MachineViewTest, AFruitTreeHalfGrownIsFullAtOnceAndItsEarlyFruitsAreRipe)
     EXPECT_FALSE(bar.Object().ActiveSelf()) << "the bar goes once the fruit is ripe";
 }
 
+TEST_F(MachineViewTest, EveryFruitingPlantFindsItsFruitsAndGrowsThemFromNothing)
+{
+    struct Case
+    {
+        const char* Name;
+        std::size_t Fruits;
+    };
+    for (const Case& c : {Case{"FruitTree", 4}, Case{"BerryBush", 5}})
+    {
+        auto& machine = *Machine(c.Name).Get<PlantWithFruitsMachine>();
+        ASSERT_EQ(machine.Fruits.size(), c.Fruits) << c.Name << ": fruits are parts inside the plant part";
+        machine.Play(0.0f, 10.0f);
+        Step();
+        for (std::size_t i = 0; i < machine.Fruits.size(); ++i)
+            EXPECT_LT(machine.Fruits[i]->LocalScale().x, 0.01f) << c.Name << " fruit " << i << " is ripe at once";
+    }
+}
+
 } // namespace
 } // namespace brindle::testing

@@ -10,15 +10,21 @@
 #include "economy/progress/ProgressTrackingFeature.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/camera/MainCameraView.h"
+#include "framework/tutorial/TutorialIndicators.h"
 #include "framework/tutorial/TutorialViews.h"
 #include "framework/views/EntityViews.h"
 #include "game/KitSample.h"
 #include "generated/Contexts.h"
+#include "model/RestaurantExtensions.h"
 #include "model/Runtime.h"
+#include "model/config/CityConfig.h"
 #include "model/config/ConfigAssets.h"
+#include "model/config/IWorldConfig.h"
 #include "model/config/SceneryConfig.h"
 #include "simulation/input/views/InputView.h"
 #include "world/decorations/RestaurantSceneryView.h"
@@ -100,7 +106,7 @@ std::vector<Sight> RunningGame::Sights() const
         const Vector3 point = camera->WorldToScreenPoint({floor.x, floor.y, height});
         return Vector2{point.x, point.y};
     };
-    std::vector<GameEntity*> buffer;
+    std::vector<GameEntity*> buffer, slots;
     for (GameEntity* e : game.GetGroup(GameMatcher::Clickable()).GetEntities(buffer))
     {
         if (e->isDestroyed() || e->isHidden() || (!e->hasGridPosition() && !e->hasPosition()))
@@ -120,6 +126,13 @@ std::vector<Sight> RunningGame::Sights() const
             sight.Price = e->price().Value;
             sight.Affordable = e->isAffordable();
             sight.Selected = e->isSelected();
+            for (GameEntity* slot :
+                 game.GetGroup(GameMatcher::AllOf(GameMatcher::StationSlot(), GameMatcher::AssignedStation(),
+                                                  GameMatcher::Clickable(), GameMatcher::GridPosition())
+                                   .NoneOf(GameMatcher::Gift(), GameMatcher::Hidden()))
+                     .GetEntities(slots))
+                if (slot->assignedStation().Value == *e)
+                    sight.Also.push_back(onScreen(Vector2(slot->gridPosition().Value), InputView::Height));
         }
         else
             continue;
@@ -143,6 +156,22 @@ std::vector<Sight> RunningGame::Sights() const
     return sights;
 }
 
+bool RunningGame::Enter(int id)
+{
+    Contexts* contexts = LiveRestaurant(_root);
+    if (!contexts || id < 0)
+        return false;
+    const auto& cities = contexts->game.worldConfig().Value->Cities();
+    const int city = IdHelper::GetCityIdx(id);
+    if (city >= int(cities.size()) ||
+        IdHelper::GetRestaurantIdx(id) >=
+            int(ConfigAssets::Of(*contexts).Get(cities[std::size_t(city)]).Restaurants.size()))
+        return false;
+    // The jump wraps the index by the live city's size, which a new game's first city never makes smaller.
+    RestaurantCheatExtensions::CheatEnterRestaurant(*contexts, id);
+    return true;
+}
+
 Offers RunningGame::CurrentOffers() const
 {
     Offers offers;
@@ -152,17 +181,45 @@ Offers RunningGame::CurrentOffers() const
     GameContext& game = contexts->game;
     std::vector<GameEntity*> buffer;
     double cheapest = std::numeric_limits<double>::infinity();
-    for (GameEntity* upgrade :
-         game.GetGroup(GameMatcher::AllOf(GameMatcher::RestaurantUpgrade(), GameMatcher::RestaurantUpgradeIdx(),
-                                          GameMatcher::Affordable(), GameMatcher::Price()))
-             .GetEntities(buffer))
-        if (!upgrade->isApply())
-            cheapest = std::min(cheapest, upgrade->price().Value);
+    // While the list is locked (no station open yet) its upgrades cannot be bought, however cheap.
+    const GameEntity* list = game.restaurantUpgradeFeatureEntity();
+    if (list && !list->isLocked())
+        for (GameEntity* upgrade :
+             game.GetGroup(GameMatcher::AllOf(GameMatcher::RestaurantUpgrade(), GameMatcher::RestaurantUpgradeIdx(),
+                                              GameMatcher::Affordable(), GameMatcher::Price()))
+                 .GetEntities(buffer))
+            if (!upgrade->isApply())
+                cheapest = std::min(cheapest, upgrade->price().Value);
     if (cheapest < std::numeric_limits<double>::infinity())
         offers.Upgrade = cheapest;
     const GameEntity* buy = game.restaurantBuyFeatureEntity();
     offers.NextRestaurant = buy && !buy->isLocked() && buy->isNotification();
+    bool anyOpen = false;
+    for (const GameEntity& skill : game.GetGroup(GameMatcher::ActiveSkill()).GetEntities())
+    {
+        anyOpen = anyOpen || !skill.isLocked();
+        offers.SkillsReady.push_back(!skill.isLocked() && !skill.isDisabled() && !skill.isApply());
+    }
+    if (!anyOpen)
+        offers.SkillsReady.clear();
     return offers;
+}
+
+std::vector<Vector2> RunningGame::Pointers() const
+{
+    std::vector<Vector2> tips;
+    const SceneObject* root = _root.Get();
+    if (!root)
+        return tips;
+    for (SceneObject* top : root->Engine().Scene().TopLevel())
+        for (const TutorialIndicatorView* pointer : top->GetAllInChildren<TutorialIndicatorView>())
+            if (pointer->IsActiveAndEnabled())
+                if (const RectTransform* arrow = pointer->ArrowTransform.Get();
+                    arrow && arrow->Object().ActiveInHierarchy())
+                {
+                    tips.push_back(arrow->WorldRect().Center());
+                }
+    return tips;
 }
 
 std::string RunningGame::Mode() const
@@ -228,15 +285,6 @@ bool RunningGame::Spotlight(SceneObject& target)
     GameEntity& spotlight = SpotLightExtensions::GetSpotlight(*contexts);
     spotlight.ReplaceTransform(Weak<SceneObject>(&target));
     spotlight.isActive(true);
-    return true;
-}
-
-bool RunningGame::Enter(int restaurant)
-{
-    Contexts* contexts = LiveRestaurant(_root);
-    if (!contexts)
-        return false;
-    RestaurantCheatExtensions::CheatEnterRestaurant(*contexts, restaurant);
     return true;
 }
 

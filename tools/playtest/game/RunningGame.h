@@ -28,9 +28,10 @@ public:
     bool Show(const std::string& templateName) override;
     bool Spotlight(SceneObject& target) override;
     bool Dress(const std::string& scenery) override;
-    bool Enter(int restaurant) override;
     std::vector<Sight> Sights() const override;
     Offers CurrentOffers() const override;
+    std::vector<Vector2> Pointers() const override;
+    bool Enter(int id) override;
 
 private:
     Weak<SceneObject> _root;

@@ -14,9 +14,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/camera/KeepInView.h"
 #include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
 #include "model/GameAssets.h"
+#include "model/GameModeContextExtensions.h"
 #include "model/IBalancing.h"
 #include "model/RestaurantExtensions.h"
 #include "model/config/ConfigAssets.h"
@@ -70,6 +72,7 @@ StationUpgradePopupView::Shown StationUpgradePopupView::Read(GameContext& game, 
     shown.Affordable = station.isAffordable();
     shown.Boosted = station.isBoosted();
     shown.Price = station.hasPrice() ? station.price().Value : 0.0;
+    shown.Slots = station.hasStationSlots() ? int(station.stationSlots().Value.size()) : 0;
     const int perRow = game.hasStationConfig() ? game.stationConfig().Value->MaxStarCount() : StarSlots;
     shown.StarCount = std::clamp(perRow, 0, StarSlots);
     if (game.hasBalancing() && station.hasItemType())
@@ -94,13 +97,7 @@ float StationUpgradePopupView::SizeFactor(int restaurantWidth)
 
 float StationUpgradePopupView::PanelCentre(float x, float h, float minX, float maxX)
 {
-    const float left = minX + 0.5f;
-    const float right = maxX - 0.5f;
-    if (left > x - h)
-        return left + h;
-    if (x + h > right)
-        return right - h;
-    return x;
+    return KeepInView::Centre(x, h, minX + 0.5f, maxX - 0.5f);
 }
 
 void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
@@ -109,6 +106,7 @@ void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
     entity.AddGridPositionListener(Weak<IGridPositionListener>(this));
     _shown = {};
     _below = false;
+    _fitted = false;
     GameContext& game = contexts.game;
     if (GameEntity* station = Station())
     {
@@ -125,6 +123,7 @@ void StationUpgradePopupView::Link(Contexts& contexts, GameEntity& entity)
             }
         }
         Show(Read(game, *station));
+        HoldGemSpawn(*station);
     }
     if (brindle::Canvas* canvas = Canvas.Get(); canvas && game.hasMainCamera())
         canvas->EventCamera = game.mainCamera().Value;
@@ -194,31 +193,62 @@ void StationUpgradePopupView::Place(bool layOut)
         shift = (PanelCentre(at.x, size.x * unit * 0.5f, bounds.Min().x, bounds.Max().x) - at.x) / unit;
     }
 
-    // Upwards, above the station's machine, unless the panel would leave the screen's top; then under the station.
-    // The arrow's centre sits on the panel's edge, its tip half its diagonal beyond.
+    // Above the station's machine, else under the station; where neither has room, on the roomier side, slid back
+    // onto the screen over the station. The arrow's centre sits on the panel's edge, its tip half its diagonal beyond.
     const float arrowReach = Lift + kit::Size::Step * 4;
-    float below = 0.0f;
-    bool turn = false;
+    PanelEdge edge{arrowReach, false, false};
     if (const Camera* camera = canvas->ViewCamera())
     {
         const Vector3 point = camera->WorldToScreenPoint(at);
         const Vector3 station = camera->WorldToScreenPoint(at - Vector3{0.0f, 1.0f, 0.0f});
         const Vector3 oneUnitUp = camera->WorldToScreenPoint(at + camera->Object().Rotation() * Vector3{0, unit, 0});
         const float pixels = glm::length(Vector2(oneUnitUp) - Vector2(point));
+        // In a window wider than it is tall the floor is framed larger, and so would the panel be: it shrinks until
+        // it and its arrow take at most this share of the screen's height.
+        const float tallest = camera->PixelRect().Height * MostOfTheHeight;
+        const float whole = (arrowReach + size.y) * pixels;
+        if (!_fitted && pixels > 0.0f)
+        {
+            _fitted = true;
+            if (whole > tallest)
+            {
+                _size *= tallest / whole;
+                Place(false);
+                return;
+            }
+        }
         if (pixels > 0.0f)
         {
-            const float top = point.y + (arrowReach + size.y) * pixels;
+            const float height = camera->PixelRect().Height;
+            const float below = (point.y - station.y) / pixels + kit::Size::Step * 4;
             // The top bar's counters keep the upper tenth of the screen.
-            turn = top > camera->PixelRect().Height * 0.9f;
-            below = (point.y - station.y) / pixels;
+            edge =
+                PlaceEdge(point.y / pixels, size.y, arrowReach, below, height * 0.9f / pixels, height * 0.02f / pixels);
         }
     }
-    _below = turn;
-    const float edge = turn ? -(below + kit::Size::Step * 4) : arrowReach;
-    panel->SetPivot({0.5f, turn ? 1.0f : 0.0f});
-    panel->SetAnchoredPosition({shift, edge});
+    _below = edge.Below;
+    panel->SetPivot({0.5f, edge.Below ? 1.0f : 0.0f});
+    panel->SetAnchoredPosition({shift, edge.Offset});
     if (RectTransform* arrow = ArrowTransform.Get())
-        arrow->SetAnchoredPosition({0.0f, edge});
+    {
+        arrow->SetAnchoredPosition({0.0f, edge.Offset});
+        // A panel slid over its station points at nothing.
+        arrow->Object().SetActive(!edge.Slid);
+    }
+}
+
+StationUpgradePopupView::PanelEdge StationUpgradePopupView::PlaceEdge(float point, float height, float above,
+                                                                      float below, float top, float bottom)
+{
+    const float overTop = point + above + height - top;
+    if (overTop <= 0.0f)
+        return {above, false, false};
+    const float underBottom = bottom - (point - below - height);
+    if (underBottom <= 0.0f)
+        return {-below, true, false};
+    if (underBottom < overTop)
+        return {-below + underBottom, true, true};
+    return {above - overTop, false, true};
 }
 
 void StationUpgradePopupView::OnUpdate()
@@ -278,8 +308,40 @@ void StationUpgradePopupView::Show(const Shown& shown)
             price->SetText(std::string(shown.Locked ? "Open " : "Upgrade ") +
                            CoinExtension::FormatCost(shown.Price, true, CurrencyType::Cash));
     }
+    // Only what changes while the panel is open: a panel opened on a station keeps its picture.
+    if (_shown.Tier >= 0 && shown.Tier > _shown.Tier)
+        ShowTierReached(shown, shown.Slots > _shown.Slots);
+    if (UiImage* gem = GemIcon.Get(); gem && _gemSpawn.Entity())
+    {
+        gem->Object().SetActive(!shown.Max);
+        // A tier reached here: the gem has flown, and the next one pops in a moment later.
+        if (_shown.Tier >= 0 && shown.Tier > _shown.Tier && !shown.Max)
+        {
+            _gemPunch.Kill();
+            gem->Object().SetLocalScale(Vector3{0.0f});
+            auto& tweens = Engine().Tweens();
+            auto punch = tweens.Sequence();
+            punch.AppendInterval(1.0f);
+            punch.AppendCallback([this] {
+                if (UiImage* icon = GemIcon.Get())
+                    icon->Object().SetLocalScale(Vector3{1.0f});
+            });
+            punch.Append(tweens.PunchScale(gem->Object(), Vector3{1.1f}, 0.2f));
+            punch.SetOwner(*this);
+            _gemPunch = punch;
+        }
+    }
     if (BeveledViewButton* buy = BuyButton.Get())
-        buy->SetInteractable(!shown.Max && shown.Affordable);
+    {
+        // Holding the button buys level after level; an opening is never repeated.
+        if (auto* helper = buy->Object().Get<ClickHelperView>())
+            helper->SetEnabled(!shown.Locked && !shown.Max);
+        const bool possible = !shown.Max && shown.Affordable;
+        buy->SetInteractable(possible);
+        // A price that cannot be paid yet reads as such, as on every other list of prices.
+        if (SceneObject* face = buy->Object().Find("Face"))
+            face->Require<UiImage>().SetTint(possible ? kit::FaceColor(kit::Tone::Go) : kit::Palette::Disabled);
+    }
     _shown = shown;
 }
 
@@ -302,10 +364,92 @@ void StationUpgradePopupView::Close()
     popup.isDestroyed(true);
 }
 
+void StationUpgradePopupView::ShowTierReached(const Shown& shown, bool moreMachines)
+{
+    SceneObject* note = TierNote.Get();
+    GameContext& game = LinkedContexts().game;
+    if (!note || !game.hasBalancing())
+        return;
+    const Color colour = TierColor(game, shown.Tier);
+    if (Text* profit = TierProfitLabel.Get())
+    {
+        profit->SetText("Profit " + CoinExtension::FormatMultiplier(game.balancing().Value->TierFactor(),
+                                                                    MultiplierFormatType::XMultiplier, 2));
+        kit::SetTextColour(*profit, colour);
+    }
+    if (Text* machine = TierMachineLabel.Get())
+    {
+        machine->Object().SetActive(moreMachines);
+        machine->SetText("One more machine");
+    }
+    _tierNote.Kill();
+    note->SetActive(true);
+    note->SetLocalScale(Vector3{0.5f});
+    if (UiImage* icon = DishIcon.Get())
+        icon->Object().SetActive(false);
+    auto& tweens = Engine().Tweens();
+    auto show = tweens.Sequence();
+    show.Append(tweens.Scale(*note, 1.0f, 0.2f).SetEase(Ease::OutBack));
+    show.AppendInterval(2.8f);
+    show.Append(tweens.Scale(*note, 0.5f, 0.3f).SetEase(Ease::InSine));
+    show.AppendCallback([this] { HideTierNote(); });
+    show.SetOwner(*this);
+    _tierNote = show;
+    if (game.hasAudioConfig() && Engine().Find<Audio>())
+        if (const auto& clip = game.audioConfig().Value->StationTierSfx(); !clip.Path.empty())
+            LinkedContexts().audio.CreateEntity().AddAudioClip(GameAssets::Of(Engine()).Clip(Engine(), clip));
+}
+
+void StationUpgradePopupView::HideTierNote()
+{
+    if (SceneObject* note = TierNote.Get())
+        note->SetActive(false);
+    if (UiImage* icon = DishIcon.Get())
+        icon->Object().SetActive(icon->Sprite() != nullptr);
+}
+
+void StationUpgradePopupView::HoldGemSpawn(GameEntity& station)
+{
+    _gemPunch.Kill();
+    UiImage* gem = GemIcon.Get();
+    GameContext& game = LinkedContexts().game;
+    const bool shown = gem && !station.isMax() && GameModeContextExtensions::IsGameMode(game, GameMode::Normal);
+    if (gem)
+    {
+        gem->Object().SetActive(shown);
+        gem->Object().SetLocalScale(Vector3{1.0f});
+    }
+    if (!shown)
+        return;
+    GameEntity& spawn = RestaurantExtensions::CreateRestaurantEntity(game);
+    spawn.isCurrencySpawn(true);
+    spawn.AddCurrencyType(CurrencyType::Gems);
+    spawn.AddViewObjectLink(Weak<SceneObject>(&gem->Object()));
+    station.ReplaceAssignedCurrencySpawn(spawn);
+    _gemSpawn = GameEntityRef(spawn);
+}
+
+void StationUpgradePopupView::ReleaseGemSpawn()
+{
+    _gemPunch.Kill();
+    GameEntity* spawn = _gemSpawn.Entity();
+    _gemSpawn = {};
+    if (!spawn)
+        return;
+    // Another station's panel may have taken the station's gem already.
+    if (GameEntity* station = Station();
+        station && station->hasAssignedCurrencySpawn() && station->assignedCurrencySpawn().Value == *spawn)
+        station->RemoveAssignedCurrencySpawn();
+    spawn->isDestroyed(true);
+}
+
 void StationUpgradePopupView::OnDestroyed(GameEntity& entity)
 {
     if (_linkedEntity.Get() != &entity)
         return;
+    ReleaseGemSpawn();
+    _tierNote.Kill();
+    HideTierNote();
     _open.Kill();
     auto& tweens = Engine().Tweens();
     if (RectTransform* arrow = ArrowTransform.Get())
@@ -371,11 +515,22 @@ void BuildStationUpgradePopup(SceneObject& root)
     SceneObject& dish = kit::Row(body);
     dish.Require<LayoutElement>().PreferredHeight = kit::Size::Step * 12;
     view.DishIcon = kit::Icon(dish, nullptr, kit::Size::Step * 12);
+    SceneObject& note = dish.CreateChild("TierNote");
+    note.Add<RectTransform>().FillParent();
+    note.Add<LayoutElement>().IgnoreLayout = true;
+    auto& lines = note.Add<ColumnLayout>();
+    lines.ChildAlignment = {0.5f, 0.5f};
+    lines.ControlChildWidth = lines.ControlChildHeight = lines.ExpandChildWidth = true;
+    view.TierProfitLabel = kit::Title(note, "");
+    view.TierMachineLabel = kit::Paragraph(note, "");
+    view.TierNote = note;
+    note.SetActive(false);
     view.LevelLabel = kit::Title(body, "Level 1");
     SceneObject& stars = kit::Row(body);
     std::shared_ptr<Sprite> star = GameAssets::Of(root.Engine()).Sprite("ui/icons/star.svg");
     for (int i = 0; i < StarSlots; ++i)
         view.Stars.emplace_back(&kit::Icon(stars, star, 64.0f));
+    view.GemIcon = &kit::Icon(stars, GameAssets::Of(root.Engine()).Sprite("icons/currency/gem.svg"), 64.0f);
     view.Progress = kit::Bar(body, kit::Tone::Cash);
     SceneObject& stats = kit::Inset(body);
     view.SellValueLabel = kit::Paragraph(stats, "");
@@ -383,6 +538,7 @@ void BuildStationUpgradePopup(SceneObject& root)
     BeveledViewButton& buy = kit::Button(kit::Row(body), "Upgrade", kit::Tone::Go);
     view.BuyButton = buy;
     view.PriceLabel = buy.Object().GetInChildren<Text>(true);
+    buy.Object().Add<ClickHelperView>().Button = buy;
     BeveledViewButton& close = kit::PopupCloseButton(frame);
     view.CloseButton = close;
     Weak<StationUpgradePopupView> handle(&view);

@@ -143,7 +143,7 @@ void SpaceShipVisual::SetFrame(float t, Vector2Int pos, Vector2Int dir, bool rig
     const Quaternion look = Facing(dir);
     const float p = std::clamp(PathCurve.Evaluate(t), 0.0f, 1.0f), r = RotationCurve.Evaluate(t),
                 k = TiltCurve.Evaluate(t);
-    const Vector3 g{float(pos.x), float(pos.y), 0.0f}, a{float(pos.x), float(pos.y), -7.0f};
+    const Vector3 g{float(pos.x), float(pos.y), 0.0f}, a{float(pos.x), float(pos.y), -Height};
     const Vector3 p0 = a - 7.0f * Vector3{float(dir.x), float(dir.y), 0.0f} + 7.0f * Vector3{sR * fly.x, fly.y, fly.z};
     const Vector3 position = (1 - p) * (1 - p) * p0 + 2 * (1 - p) * p * a + p * p * g;
     Object().SetPosition(position + look * BaseOffSet);

@@ -94,6 +94,8 @@ public:
     float BaseRotation = 0.0f;
     float EndRotation = 90.0f;
     float TiltRotation = 20.0f;
+    // How high over its slot the curve bends in; a boat keeps to the water with 0.
+    float Height = 7.0f;
 
     void SetFrame(float t, Vector2Int pos, Vector2Int dir, bool right, bool mirrored);
     // Where it flies in from, sideways to its slot's facing.

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/camera/KeepInView.h"
 #include "framework/camera/MainCameraView.h"
 #include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
@@ -85,6 +86,10 @@ void BuildAreaView(Engine& engine, SceneObject& root)
     canvas.KeepsScreenSize = true;
     SceneObject& slot = canvasObject.CreateChild("Slot");
     slot.Add<RectTransform>().FillParent();
+    // A sign at the floor's edge would lose half its button past the screen's.
+    auto& keep = canvasObject.Add<KeepOnScreenView>();
+    keep.Canvas = canvas;
+    keep.Panel = slot.Require<RectTransform>();
     BeveledViewButton& open = kit::Button(slot, "Open area", kit::Tone::Go);
     open.Object().Require<RectTransform>().FillParent();
     Weak<AreaUnlockView> handle(&view);
