@@ -916,17 +916,19 @@ bool Driver::BotMove(BotTally& tally)
             return tap(*dish);
         return close();
     }
-    std::vector<const VisibleButton*> starts;
+    // The skills popup has a row for each skill, in the bar's order; a running or resting row keeps its button, under
+    // another text, so the rows are told by the button's name.
+    std::vector<const VisibleButton*> rows;
     for (const VisibleButton& button : screen.Buttons)
-        if (button.Text == "Start" || button.Text == "Choose a dish")
-            starts.push_back(&button);
-    if (!starts.empty())
+        if (button.Name == "Button Start")
+            rows.push_back(&button);
+    if (!rows.empty())
     {
-        for (std::size_t k = 0; k < starts.size(); ++k)
-            if (startable(k) && starts[k]->Enabled)
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (startable(k) && rows[k]->Enabled && (rows[k]->Text == "Start" || rows[k]->Text == "Choose a dish"))
             {
                 ++tally.Starting[k];
-                return tap(*starts[k]);
+                return tap(*rows[k]);
             }
         return close();
     }
