@@ -41,11 +41,14 @@ void EntityLife(benchmark::State& state)
     const int alive = int(state.range(0));
     std::vector<GameEntity*> ring(alive, nullptr);
     std::size_t next = 0;
-    const std::size_t frame = std::size_t(std::min(alive, 100));
+    const int frame = std::min(alive, 100);
+    int sinceFrame = 0;
 
+    // Counted rather than divided: a division would cost as much as some of the steps being timed.
     auto live = [&] {
         GameEntity*& slot = ring[next];
-        next = (next + 1) % alive;
+        if (++next == ring.size())
+            next = 0;
         if (slot)
             slot->Destroy();
         GameEntity& e = game.CreateEntity();
@@ -54,8 +57,9 @@ void EntityLife(benchmark::State& state)
         e.isAffordable(true);
         e.ReplaceAmount(3);
         slot = &e;
-        if (next % frame == 0)
+        if (++sinceFrame == frame)
         {
+            sinceFrame = 0;
             static_cast<ecs::IExecuteSystem&>(byAmount).Execute();
             static_cast<ecs::IExecuteSystem&>(byPrice).Execute();
         }

@@ -14,7 +14,8 @@ namespace brindle::ecs
 
 // Collects what its triggers report from its making on. At its turn it filters the collection on the entities'
 // current state, clears it, executes once if anything passed, and releases the batch, also after an exception.
-// With nothing collected a turn costs one test.
+// What the turn itself sets off is collected afresh and handed over at the next turn. With nothing collected a turn
+// costs one test.
 template <class E>
 class ReactiveSystem : public IExecuteSystem
 {
@@ -37,8 +38,7 @@ public:
                 for (std::size_t i = Unfiltered; i < System._taken.size(); ++i)
                     System._taken[i]->Release();
                 System._taken.clear();
-                // What the turn itself set off is not handed over at the next one.
-                System._collector.Clear();
+                // What the turn itself set off stays collected, for the next turn.
             }
         } release{*this};
         _collector.TakeEntities(_taken);
@@ -102,14 +102,17 @@ public:
         struct ReleaseBatch
         {
             MultiReactiveSystem& System;
+            // Once every collector has been emptied, what the turn sets off stays collected for the next turn.
+            bool Emptied = false;
             ~ReleaseBatch()
             {
                 for (auto& [entity, e] : System._batch)
                     entity->Release();
                 System._batch.clear();
                 System._typed.clear();
-                for (auto& collector : System._collectors)
-                    collector->Clear();
+                if (!Emptied)
+                    for (auto& collector : System._collectors)
+                        collector->Clear();
             }
         } release{*this};
         for (auto& collector : _collectors)
@@ -125,6 +128,7 @@ public:
             }
             collector->Clear();
         }
+        release.Emptied = true;
         for (auto& [entity, e] : _batch)
             _typed.push_back(e);
         if (!_typed.empty())

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -180,6 +181,56 @@ TEST(Entity, HoldsAnyNumberOfComponentsAndARecycledObjectStartsEmpty)
     recycled.Add(5);
     EXPECT_EQ(recycled.ComponentIndices(), std::vector<int>{5});
     EXPECT_EQ(recycled.Value(5), 50);
+}
+
+// Counts what a group of several components tells of leaving members.
+struct LeaveCount final : IGroupObserver
+{
+    int Left = 0;
+    void OnEntityAdded(GroupBase&, Entity&, int, IComponent*) override {}
+    void OnEntityRemoved(GroupBase&, Entity&, int, IComponent*) override { ++Left; }
+    void OnEntityReplaced(GroupBase&, Entity&, int, IComponent*, IComponent*) override {}
+};
+
+TEST(Entity, DestroyingTakesAnyNumberOfComponentsOffInAscendingOrderAndLeavesEachGroupOnce)
+{
+    for (int held : {1, 5, 16, 17, 60})
+    {
+        WideContext context;
+        RemovalLog log;
+        // Distinct indices in a scrambled order, spread over every word of bits.
+        std::vector<int> indices;
+        for (int i = 0; i < held; ++i)
+            indices.push_back((i * 37 + 11) % WideCount);
+        for (int index : indices)
+            context.SingleGroup(index).AddObserver(log, EntityRemoved);
+        int absent = 0;
+        while (std::find(indices.begin(), indices.end(), absent) != indices.end())
+            ++absent;
+        const auto wide = [&](int index) { return Matcher::Single(index, WideNames()); };
+        // Groups of several components, naming indices in different words, and one that the entity never enters.
+        GroupBase& all = context.GetGroupBase(Matcher::AllOf(wide(indices.front()), wide(indices.back())));
+        GroupBase& any = context.GetGroupBase(Matcher::AnyOf(wide(indices.back()), wide(absent)));
+        GroupBase& none = context.GetGroupBase(Matcher::AllOf(wide(indices.front()), wide(absent)));
+        LeaveCount leftAll, leftAny, leftNone;
+        all.AddObserver(leftAll, EntityRemoved);
+        any.AddObserver(leftAny, EntityRemoved);
+        none.AddObserver(leftNone, EntityRemoved);
+
+        WideEntity& e = context.CreateEntity();
+        for (int index : indices)
+            e.Add(index);
+        ASSERT_EQ(all.Count() + any.Count() + none.Count(), 2) << held;
+        e.Destroy();
+
+        std::vector<int> ascending = indices;
+        std::sort(ascending.begin(), ascending.end());
+        EXPECT_EQ(log.Removed, ascending) << held;
+        EXPECT_EQ(leftAll.Left, 1) << held;
+        EXPECT_EQ(leftAny.Left, 1) << held;
+        EXPECT_EQ(leftNone.Left, 0) << held;
+        EXPECT_EQ(all.Count() + any.Count() + none.Count(), 0) << held;
+    }
 }
 
 struct Tally

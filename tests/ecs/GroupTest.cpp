@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace brindle::ecs::toy
 {
 namespace
@@ -240,6 +242,37 @@ TEST(Group, AGroupMadeWhileAnEntityIsDestroyedDoesNotHoldIt)
         EXPECT_EQ(group->Count(), 1);
         EXPECT_EQ(group->SingleEntity(), &other);
     }
+}
+
+TEST(Group, TellsEachObserverOnlyTheChangesItAskedForAsObserversComeAndGo)
+{
+    ToyContext context;
+    auto& group = context.GetGroup(Match(Position));
+    struct Log final : IGroupObserver
+    {
+        std::string Heard;
+        void OnEntityAdded(GroupBase&, Entity&, int, IComponent*) override { Heard += "a"; }
+        void OnEntityRemoved(GroupBase&, Entity&, int, IComponent*) override { Heard += "r"; }
+        void OnEntityReplaced(GroupBase&, Entity&, int, IComponent*, IComponent*) override { Heard += "u"; }
+    } removals, additions;
+    const auto cycle = [&] {
+        ToyEntity& e = context.CreateEntity();
+        e.AddPosition(1);
+        e.ReplacePosition(2);
+        e.Destroy();
+    };
+
+    group.AddObserver(removals, EntityRemoved);
+    cycle();
+    group.RemoveObserver(removals);
+    group.AddObserver(additions, EntityAdded | EntityReplaced);
+    cycle();
+    group.AddObserver(removals, EntityRemoved);
+    cycle();
+    group.RemoveObserver(additions);
+    cycle();
+    EXPECT_EQ(removals.Heard, "rrr");
+    EXPECT_EQ(additions.Heard, "auau");
 }
 
 TEST(Group, AMatcherWithOnlyANoneOfSetMakesNoGroup)

@@ -98,33 +98,47 @@ TEST(ReactiveSystem, ReleasesItsBatchAfterAnExceptionAndDoesNotDeliverItAgain)
     EXPECT_EQ(log.Batches.size(), 1u);
 }
 
-// Every entity is let go once the turn is over, passed or not, and what the turn itself set off is not handed over
-// at the next one.
-TEST(ReactiveSystem, LetsGoOfWhatItCollectedAndForgetsWhatItsOwnTurnSetOff)
+// Every entity is let go once the turn is over, passed or not; what the turn itself set off, on its own entities or
+// others, is handed over at the next turn.
+TEST(ReactiveSystem, LetsGoOfWhatItCollectedAndHandsWhatItsOwnTurnSetOffToTheNext)
 {
     ToyContext context;
     struct Bumper final : ReactiveSystem<ToyEntity>
     {
         explicit Bumper(ToyContext& c) : ReactiveSystem(c, Match(Position).Added()) {}
-        int Runs = 0;
-        bool Filter(const ToyEntity& e) const override { return e.position().X > 0; }
+        ToyEntity* Other = nullptr;
+        std::vector<int> Seen;
+        bool Filter(const ToyEntity& e) const override { return e.position().X > 0 && e.position().X < 3; }
         void Execute(ToyEntity& e) override
         {
-            ++Runs;
+            Seen.push_back(e.position().X);
             e.ReplacePosition(e.position().X + 1);
+            if (Other && &e != Other)
+                Other->AddPosition(1);
         }
     } bumper(context);
     ToyEntity& kept = context.CreateEntity();
     kept.AddPosition(1);
     ToyEntity& dropped = context.CreateEntity();
     dropped.AddPosition(0);
+    ToyEntity& other = context.CreateEntity();
+    bumper.Other = &other;
     EXPECT_EQ(kept.RetainCount(), 1);
+
     Turn(bumper);
-    EXPECT_EQ(bumper.Runs, 1);
-    EXPECT_EQ(kept.RetainCount(), 0);
+    EXPECT_EQ(bumper.Seen, std::vector<int>{1});
     EXPECT_EQ(dropped.RetainCount(), 0);
+    EXPECT_EQ(kept.RetainCount(), 1) << "collected again by its own replace";
+
+    bumper.Other = nullptr;
     Turn(bumper);
-    EXPECT_EQ(bumper.Runs, 1);
+    EXPECT_EQ(bumper.Seen, (std::vector<int>{1, 2, 1})) << "both changes of the first turn, in order";
+    Turn(bumper);
+    EXPECT_EQ(bumper.Seen, (std::vector<int>{1, 2, 1, 2}));
+    Turn(bumper);
+    EXPECT_EQ(bumper.Seen.size(), 4u) << "filtered out at 3";
+    EXPECT_EQ(kept.RetainCount(), 0);
+    EXPECT_EQ(other.RetainCount(), 0);
 }
 
 TEST(ReactiveSystem, ADestroyedEntityStaysAValidEmptyObjectWhileCollected)

@@ -1,6 +1,10 @@
 #include "engine/core/Weak.h"
+#include "generated/AppCleanupSystems.h"
+#include "generated/AudioCleanupSystems.h"
 #include "generated/GameCleanupSystems.h"
 #include "generated/GameEventSystems.h"
+#include "generated/ServiceCleanupSystems.h"
+#include "generated/UiCleanupSystems.h"
 #include "support/FreshContexts.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +97,31 @@ TEST(ChangeEvents, ListenersChangedDuringADeliveryAreHeardFromTheNextOne)
     EXPECT_EQ(late.Heard.size(), 1u);
 }
 
+TEST(ChangeEvents, ACallbackIsAnsweredByLaterEventsInTheSameRunAndByItsOwnEventInTheNext)
+{
+    Events events;
+    Ear ear;
+    events.Game.CreateEntity().AddAnyAmountListener(ear);
+    GameEntity& panel = events.Game.CreateEntity();
+    panel.isOpen(true);
+    panel.AddGameOpenRemovedListener(ear);
+    GameEntity& cash = events.Game.CreateEntity();
+    bool first = true;
+    ear.React = [&] {
+        if (!std::exchange(first, false))
+            return;
+        panel.isOpen(false);
+        cash.ReplaceAmount(2);
+    };
+    cash.AddAmount(1);
+    events.Run();
+    EXPECT_EQ(ear.Heard, (std::vector<std::string>{"amount 1 of 2", "closed"}));
+    events.Run();
+    EXPECT_EQ(ear.Heard, (std::vector<std::string>{"amount 1 of 2", "closed", "amount 2 of 2"}));
+    events.Run();
+    EXPECT_EQ(ear.Heard.size(), 3u);
+}
+
 TEST(ChangeEvents, ADeadListenerIsSkippedAndDropped)
 {
     Events events;
@@ -153,6 +182,45 @@ TEST(Cleanup, OneFrameComponentsAreGoneAfterTheFrame)
     EXPECT_TRUE(offer.hasPrice());
     EXPECT_FALSE(game.hasPointerDown());
     EXPECT_FALSE(pointer->IsEnabled());
+}
+
+// The other contexts' one-frame components: a flag is taken off its entity, a unique's entity goes with it, and the
+// next set makes a new one.
+TEST(Cleanup, EveryContextEndsItsOneFrameComponents)
+{
+    FreshContexts contexts;
+    UiCleanupSystems ui(*contexts);
+    AudioCleanupSystems audio(*contexts);
+    AppCleanupSystems app(*contexts);
+    ServiceCleanupSystems service(*contexts);
+    UiEntity& chest = contexts->ui.CreateEntity();
+    chest.isClick(true);
+    chest.isSalvageTrigger(true);
+    chest.isOpen(true);
+    contexts->ui.isRated(true);
+    contexts->audio.CreateEntity().AddHapticFeedback(HapticFeedback::Success);
+    contexts->app.isSavegameWrite(true);
+    AppEntity* write = contexts->app.savegameWriteEntity();
+    const std::int64_t writeId = write->id().Value;
+    contexts->service.isIapStartInitialize(true);
+    contexts->service.isTryRestorePurchases(true);
+
+    for (ecs::Feature* cleanup : std::initializer_list<ecs::Feature*>{&ui, &audio, &app, &service})
+        cleanup->Cleanup();
+    EXPECT_TRUE(chest.IsEnabled());
+    EXPECT_FALSE(chest.isClick());
+    EXPECT_FALSE(chest.isSalvageTrigger());
+    EXPECT_TRUE(chest.isOpen());
+    EXPECT_FALSE(contexts->ui.isRated());
+    EXPECT_TRUE(contexts->audio.GetGroup(AudioMatcher::HapticFeedback()).Empty());
+    EXPECT_FALSE(contexts->app.isSavegameWrite());
+    EXPECT_FALSE(write->IsEnabled());
+    EXPECT_FALSE(contexts->service.isIapStartInitialize());
+    EXPECT_FALSE(contexts->service.isTryRestorePurchases());
+    EXPECT_EQ(contexts->service.Count(), 0);
+
+    contexts->app.isSavegameWrite(true);
+    EXPECT_NE(contexts->app.savegameWriteEntity()->id().Value, writeId) << "a new entity, never the old id";
 }
 
 } // namespace

@@ -97,6 +97,10 @@ class Context:
     event_last: list = field(default_factory=list)
     event_all: list = field(default_factory=list)
     events: list = field(default_factory=list)
+    # Where the context's cleanup-order and event-order lines stand, for errors about them.
+    cleanup_line: int = 0
+    event_order_line: int = 0
+    event_order_lines: dict = field(default_factory=dict)
 
     def by_name(self, name):
         for c in self.components:
@@ -193,11 +197,14 @@ def read(path):
             raise TableError(path, number, "a row before the first 'context' line")
         if words[0] == "cleanup-order":
             current.cleanup_order = words[1:]
+            current.cleanup_line = number
             continue
         if words[0] == "event-order":
             if len(words) < 3 or words[1] not in ("first", "last", "all"):
                 raise TableError(path, number, "'event-order' takes first, last or all and some events")
             getattr(current, "event_" + words[1]).extend(words[2:])
+            current.event_order_line = number
+            current.event_order_lines.update({stem: number for stem in words[2:]})
             continue
         current.components.append(parse_row(path, number, current.name, text))
     for name in CONTEXTS:
@@ -296,13 +303,16 @@ def check(table):
                 raise TableError(path, c.line, f"{name} serves no declared event")
         order_events(table, context)
         one_frame = [c.name for c in context.components if c.cleanup]
+        cleanup_line = context.cleanup_line or context.line
         for name in context.cleanup_order:
             c = context.by_name(name)
             if c is None or not c.cleanup:
-                raise TableError(path, context.line, f"cleanup-order names {name}, which is no one-frame component")
+                raise TableError(path, cleanup_line, f"cleanup-order names {name}, which is no one-frame component")
+        if len(set(context.cleanup_order)) != len(context.cleanup_order):
+            raise TableError(path, cleanup_line, "cleanup-order names a component twice")
         if sorted(one_frame) != sorted(context.cleanup_order):
             missing = set(one_frame) - set(context.cleanup_order)
-            raise TableError(path, context.line, f"cleanup-order of {context.name} lacks {', '.join(sorted(missing))}")
+            raise TableError(path, cleanup_line, f"cleanup-order of {context.name} lacks {', '.join(sorted(missing))}")
     for interface in table.interfaces:
         for name in interface.components:
             if name not in shared:
@@ -327,9 +337,11 @@ def order_events(table, context):
         rest = [e.stem for e in sorted((e for e in context.events if e.stem not in pulled),
                                        key=lambda e: e.component.name.lower())]
         order = context.event_first + rest + context.event_last
+    line = context.event_order_line or context.line
     for s in order:
         if s not in by_stem:
-            raise TableError(table.path, context.line, f"event-order names {s}, which {context.name} does not declare")
+            raise TableError(table.path, context.event_order_lines.get(s, line),
+                             f"event-order names {s}, which {context.name} does not declare")
     if sorted(order) != sorted(by_stem):
-        raise TableError(table.path, context.line, f"event-order of {context.name} leaves events out")
+        raise TableError(table.path, line, f"event-order of {context.name} leaves events out or names one twice")
     context.events = [by_stem[s] for s in order]

@@ -923,19 +923,19 @@ bool Driver::BotMove(BotTally& tally)
             return tap(*dish);
         return close();
     }
-    // One start button to a row, in the bar's order, also on the rows of the skills that are running.
-    std::vector<const VisibleButton*> starts;
+    // The skills popup has a row for each skill, in the bar's order; a running or resting row keeps its button, under
+    // another text, so the rows are told by the button's name.
+    std::vector<const VisibleButton*> rows;
     for (const VisibleButton& button : screen.Buttons)
-        if (button.Name == "Button Start" || button.Text == "Start" || button.Text == "Choose a dish")
-            starts.push_back(&button);
-    if (!starts.empty())
+        if (button.Name == "Button Start")
+            rows.push_back(&button);
+    if (!rows.empty())
     {
-        for (std::size_t k = 0; k < starts.size(); ++k)
-            if (startable(k) && starts[k]->Enabled &&
-                (starts[k]->Text == "Start" || starts[k]->Text == "Choose a dish"))
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (startable(k) && rows[k]->Enabled && (rows[k]->Text == "Start" || rows[k]->Text == "Choose a dish"))
             {
                 ++tally.Starting[k];
-                return tap(*starts[k]);
+                return tap(*rows[k]);
             }
         // A skill that the bar shows ready but whose row offers no start counts a try, so that the skills screen
         // is not opened for it again and again.

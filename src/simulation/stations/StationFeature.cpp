@@ -213,8 +213,7 @@ private:
     GameContext& _game;
 };
 
-// The cost-reduction skill lowers every unlocked station's upgrade price; unlock prices stay whole. Its own price
-// writes bring it back in the next frame, so the prices follow the skill without a trigger of their own.
+// The cost-reduction skill lowers every unlocked station's upgrade price; unlock prices stay whole.
 class StationUpgradePriceReductionSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
@@ -243,7 +242,10 @@ private:
             const double base = Balancing(_game).GetUpgradePrice(type, station->level().Value);
             const double m =
                 StatTreeExtensions::GetTotalMultiplier(_game, StatType::CostReduction, StatLayerType::Station, type);
-            station->ReplacePrice(m < 1 ? base * (1 - m) : base);
+            // Only a change is written: a write would bring this system back, and every price view with it.
+            const double price = m < 1 ? base * (1 - m) : base;
+            if (station->price().Value != price)
+                station->ReplacePrice(price);
         }
     }
 

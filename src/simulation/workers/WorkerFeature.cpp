@@ -177,7 +177,10 @@ private:
                     const float m =
                         float(StatTreeExtensions::GetTotalMultiplier(_game, StatType::WorkerWalkingSpeedMultiplier,
                                                                      StatLayerType::Worker, worker->workerIdx().Value));
-                    worker->ReplaceSpeed(area->speed().Value * m);
+                    // Only a change is written, since a write brings this system back in the next frame.
+                    const float speed = area->speed().Value * m;
+                    if (!worker->hasSpeed() || worker->speed().Value != speed)
+                        worker->ReplaceSpeed(speed);
                 }
     }
 
