@@ -142,7 +142,7 @@ def stations_of(city):
 
 def level_cap(city, place):
     if place == 0:
-        return min(75, 30 + city)
+        return min(75, 33 + city)
     return min(250, CAPS[place] + 5 * (city // 4))
 
 
