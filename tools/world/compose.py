@@ -229,7 +229,14 @@ def compose():
     with open(os.path.join(ASSETS, last + ".json")) as f:
         last = json.load(f)
     previous = {"Layout": last["Layout"], "Scenery": last["Scenery"], "Items": set(last["Items"])}
+    # Kettle Bay's restaurants count as looks already taken: no later restaurant copies one of them either.
     composed = []
+    with open(os.path.join(ASSETS, "cities", "KettleBay.json")) as f:
+        for place, path in enumerate(json.load(f)["Restaurants"]):
+            with open(os.path.join(ASSETS, path + ".json")) as r:
+                written = json.load(r)
+            composed.append((place, written))
+            pairings[(written["Layout"], written["Scenery"])] = pairings.get((written["Layout"], written["Scenery"]), 0) + 1
     cities = ["cities/KettleBay"]
     for city in range(1, CITY_COUNT):
         city_name = names.CITIES[city]

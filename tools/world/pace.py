@@ -97,7 +97,8 @@ def play_event(name, thursday, playtest):
         result["error"] = failed[0].get("error", "failed") if failed else (run.stderr.strip()[-200:] or "no answer")
         return result
     wins = [(day + 1, seconds) for day, bot in enumerate(bots) for seconds in bot["tierTimes"]]
-    result["won"], result["tiers"] = bots[-1]["tiersWon"], bots[-1]["tiers"]
+    # Once the event is over the bot leaves it, and the chain's restaurant knows no tiers.
+    result["won"], result["tiers"] = max(b["tiersWon"] for b in bots), max(b["tiers"] for b in bots)
     if wins:
         result["first"], result["last"] = wins[0], wins[-1]
     if lines[-1].get("errors") or lines[-1].get("exceptions"):
