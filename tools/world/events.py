@@ -27,7 +27,7 @@ OPENING = 15.0
 # Per event restaurant: the product of its all-dish rows, and the titles of its rows, in the order they are bought.
 EVENTS = {
     "CraterDiner": {
-        "Climb": 1e10,
+        "Climb": 6e7,
         "Titles": [
             "Crater Lamps", "Moon Boots", "Star Charts", "Oxygen Garden", "Rover Parking", "Comet Tail Sign",
             "Silver Dome Polish", "Low Gravity Trays", "Earthrise Window", "Rocket Fuel Coffee", "Orbit Menu",
@@ -39,7 +39,7 @@ EVENTS = {
         ],
     },
     "LanternShaft": {
-        "Climb": 1e10,
+        "Climb": 1e8,
         "Titles": [
             "Brass Lanterns", "Pit Props", "Canary Cage", "Ore Cart Tables", "Miners' Bell", "Seam Map",
             "Candle Helmets", "Pickaxe Rack", "Coal Stove", "Tunnel Mural", "Gem Glass Windows", "Pulley Lift",
@@ -51,7 +51,7 @@ EVENTS = {
         ],
     },
     "OldMillhouse": {
-        "Climb": 1e10,
+        "Climb": 6e7,
         "Titles": [
             "Mill Wheel Paddles", "Flour Sacks", "Millstone Table", "Rushlight Candles", "Thatch Mending",
             "Pewter Jugs", "Weaver's Rugs", "Hearth Bellows", "Town Crier's Call", "Oak Beams", "Grain Hopper",

@@ -206,6 +206,19 @@ def chart(rows, places, path):
                 chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def earlier(path):
+    """The restaurants of a table that this script wrote, as it wrote them (to a tenth of a minute)."""
+    rows = []
+    for line in open(path).read().splitlines():
+        cells = [c.strip() for c in line.strip("|").split("|")]
+        if len(cells) != 6 or not cells[1].isdigit():
+            continue
+        minutes = None if cells[3] == "—" else float(cells[3]) * 60
+        wait = None if cells[4] == "—" else float(cells[4]) * 60
+        rows.append({"id": int(cells[1]), "seconds": minutes, "wait": wait, "error": cells[5]})
+    return rows
+
+
 def write(out, rows, places, events, total):
     os.makedirs(out, exist_ok=True)
     done = f"{len(rows)} of {total} restaurants have run.\n\n" if len(rows) < total else ""
@@ -227,6 +240,7 @@ def main():
     parser.add_argument("--limit", type=float, default=4 * 3600.0, help="game seconds before giving up")
     parser.add_argument("--playtest", default=os.path.join(ROOT, "build", "playtest"))
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "pacing"), help="where --all writes")
+    parser.add_argument("--resume", metavar="TABLE", help="keep the restaurants of an earlier table, run the rest")
     args = parser.parse_args()
     everything = world()
     places = {r[0]: r for r in everything}
@@ -236,6 +250,10 @@ def main():
         parser.error(f"no restaurant {unknown[0]}" if unknown else "name restaurant ids, --events or --all")
     every = sorted(places)
     rows, events, began = [], [], time.monotonic()
+    wanted = len(ids)
+    if args.resume:
+        rows = [r for r in earlier(args.resume) if r["id"] in ids]
+        ids = [i for i in ids if i not in {r["id"] for r in rows}]
     with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
         runs = {}
         if args.all or args.events:
@@ -246,11 +264,11 @@ def main():
             for run in concurrent.futures.as_completed(runs):
                 (events if runs[run] == "event" else rows).append(run.result())
                 failed = sum(1 for r in rows + events if r["error"])
-                print(f"\r{len(rows)}/{len(ids)} restaurants and {len(events)} events done, {failed} with errors, "
+                print(f"\r{len(rows)}/{wanted} restaurants and {len(events)} events done, {failed} with errors, "
                       f"{time.monotonic() - began:.0f} s", end="", file=sys.stderr, flush=True)
                 # The table so far, so that a run cut short still leaves what it measured.
                 if args.all and runs[run] == "restaurant" and len(rows) % 10 == 0:
-                    write(args.out, rows, places, events, len(ids))
+                    write(args.out, rows, places, events, wanted)
         except KeyboardInterrupt:
             pool.shutdown(wait=False, cancel_futures=True)
             print("\nstopped; the table holds what has run", file=sys.stderr)
@@ -258,12 +276,12 @@ def main():
     rows.sort(key=lambda r: r["id"])
     events.sort(key=lambda r: [n for n, _ in EVENTS].index(r["name"]))
     if args.all:
-        write(args.out, rows, places, events, len(ids))
+        write(args.out, rows, places, events, wanted)
     if rows:
         print(table(rows, places), end="")
     if events:
         print(event_table(events), end="")
-    return 1 if any(r["error"] for r in rows + events) or len(rows) < len(ids) else 0
+    return 1 if any(r["error"] for r in rows + events) or len(rows) < wanted else 0
 
 
 if __name__ == "__main__":
