@@ -39,7 +39,7 @@ EVENTS = {
         ],
     },
     "LanternShaft": {
-        "Climb": 1e8,
+        "Climb": 3e8,
         "Titles": [
             "Brass Lanterns", "Pit Props", "Canary Cage", "Ore Cart Tables", "Miners' Bell", "Seam Map",
             "Candle Helmets", "Pickaxe Rack", "Coal Stove", "Tunnel Mural", "Gem Glass Windows", "Pulley Lift",
