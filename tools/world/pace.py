@@ -254,7 +254,8 @@ def main():
     if args.resume:
         rows = [r for r in earlier(args.resume) if r["id"] in ids]
         ids = [i for i in ids if i not in {r["id"] for r in rows}]
-    with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
+    # Threads are enough: each run is a process of its own, which the thread only waits for.
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         runs = {}
         if args.all or args.events:
             runs.update({pool.submit(play_event, name, day, args.playtest): "event" for name, day in EVENTS})
@@ -266,8 +267,8 @@ def main():
                 failed = sum(1 for r in rows + events if r["error"])
                 print(f"\r{len(rows)}/{wanted} restaurants and {len(events)} events done, {failed} with errors, "
                       f"{time.monotonic() - began:.0f} s", end="", file=sys.stderr, flush=True)
-                # The table so far, so that a run cut short still leaves what it measured.
-                if args.all and runs[run] == "restaurant" and len(rows) % 10 == 0:
+                # The table so far after every run, so that a run stopped at any moment leaves what it measured.
+                if args.all:
                     write(args.out, rows, places, events, wanted)
         except KeyboardInterrupt:
             pool.shutdown(wait=False, cancel_futures=True)
