@@ -5,6 +5,7 @@
 #include "model/RestaurantExtensions.h"
 #include "model/config/CityConfig.h"
 #include "model/config/ConfigAssets.h"
+#include "model/config/EventConfig.h"
 #include "model/config/IAudioConfig.h"
 #include "model/config/IWorldConfig.h"
 #include "model/config/SceneryConfig.h"
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <set>
 
 namespace brindle
@@ -87,6 +90,7 @@ TEST(WorldAssets, SixtyCitiesHoldTheFourHundredAndSixteenRestaurantsAndEachFitsI
     std::set<std::string> names;
     const RestaurantConfig* previous = nullptr;
     std::set<std::string> previousDishes;
+    std::map<std::pair<std::string, std::string>, std::vector<std::pair<int, std::set<std::string>>>> byLook;
     for (const Place& place : chain)
     {
         const RestaurantConfig& restaurant = *place.Config;
@@ -157,9 +161,43 @@ TEST(WorldAssets, SixtyCitiesHoldTheFourHundredAndSixteenRestaurantsAndEachFitsI
             for (const std::string& dish : dishes)
                 EXPECT_FALSE(previousDishes.contains(dish)) << dish << " is served next door too";
         }
+        // Nor does any restaurant copy another far away: one plan in one scenery shares at most half its dishes.
+        auto& twins = byLook[{restaurant.Layout.Name, restaurant.Scenery.Name}];
+        for (const auto& [other, otherDishes] : twins)
+        {
+            std::size_t shared = 0;
+            for (const std::string& dish : dishes)
+                shared += otherDishes.contains(dish) ? 1 : 0;
+            EXPECT_LE(2 * shared, dishes.size()) << "a near-copy of restaurant " << other;
+        }
+        twins.emplace_back(place.Id, dishes);
         previous = &restaurant;
         previousDishes = dishes;
     }
+    // Every plan and dish of the catalogues is met somewhere in the chain, bar the events' own.
+    std::set<std::string> eventOwn;
+    for (const auto& event : game.worldConfig().Value->Events())
+    {
+        const RestaurantConfig& restaurant = assets.Get(assets.Get(event).Restaurant);
+        eventOwn.insert(restaurant.Layout.Name);
+        for (const auto& ref : restaurant.Items)
+            eventOwn.insert(ref.Name);
+    }
+    std::set<std::string> met;
+    for (const Place& place : chain)
+    {
+        met.insert(place.Config->Layout.Name);
+        for (const auto& ref : place.Config->Items)
+            met.insert(ref.Name);
+    }
+    for (const auto& [folder, extension] : {std::pair{"layouts", ".plan"}, std::pair{"items", ".json"}})
+        for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path("assets") / folder))
+        {
+            const std::string name = std::string(folder) + "/" + file.path().stem().string() +
+                                     (std::string(extension) == ".plan" ? ".plan" : "");
+            EXPECT_TRUE(eventOwn.contains(name) || met.contains(name)) << name << " is never met in the chain";
+        }
+
     EXPECT_EQ(chain[0].Config->Items.size(), 1u);
     EXPECT_GE(chain[0].Config->MaxStationLevel, 21) << "the first restaurant goes to level 20 at least";
     EXPECT_EQ(chain[1].Config->Items.size(), 2u);

@@ -49,6 +49,8 @@ constexpr int UnwrapTries = 12;
 constexpr int FloorTries = 8;
 // Taps the bot spends on starting a skill, its dish included, before it takes it for one that does not start.
 constexpr int SkillTries = 6;
+// Taps on the flight's or the event's side button before the bot gives up on them until its next purchase.
+constexpr int TravelTries = 4;
 
 bool IsBlank(char c)
 {
@@ -706,9 +708,19 @@ void Driver::Bot(const Arguments& words, Answer& fields)
         else if (!affordable && waitFrom < 0.0)
             waitFrom = Elapsed();
     };
+    // The running event's tiers: how many were won before the run, and when each later one was, from its start.
+    int tiersWon = report->CurrentOffers().EventTiersWon, tierCount = 0;
+    Answer tierTimes = Answer::array();
+    const auto noteTiers = [&] {
+        const Offers offers = report->CurrentOffers();
+        tierCount = std::max(tierCount, offers.EventTiers);
+        for (; tiersWon < offers.EventTiersWon; ++tiersWon)
+            tierTimes.push_back(Rounded(Elapsed() - start));
+    };
     while (Elapsed() < end && !HasEnded())
     {
         note();
+        noteTiers();
         if (target && report->Restaurant() == *target)
         {
             reached = true;
@@ -728,6 +740,7 @@ void Driver::Bot(const Arguments& words, Answer& fields)
         RunFrames(std::max<std::int64_t>(1, std::llround(pause / _options.FrameSeconds)));
     }
     note();
+    noteTiers();
     if (target && report->Restaurant() == *target)
         reached = true;
 
@@ -744,6 +757,9 @@ void Driver::Bot(const Arguments& words, Answer& fields)
     fields["restaurants"] = std::move(times);
     fields["longestWait"] = Rounded(longestWait);
     fields["waiting"] = Rounded(waitFrom >= 0.0 ? Elapsed() - waitFrom : 0.0);
+    fields["tiersWon"] = tiersWon;
+    fields["tiers"] = tierCount;
+    fields["tierTimes"] = std::move(tierTimes);
 }
 
 namespace
@@ -830,6 +846,8 @@ bool Driver::BotMove(BotTally& tally)
     if (!report.Restaurant())
         return false;
     const Offers offers = report.CurrentOffers();
+    if (BotTravel(screen, offers, tally))
+        return true;
     const std::vector<Sight> sights = report.Sights();
     // Clear of the top bar and of the buttons and panels along the bottom...
     const auto inBand = [&](Vector2 at) {
@@ -1041,6 +1059,64 @@ bool Driver::BotMove(BotTally& tally)
     for (const Sight& sight : sights)
         if (sight.Kind == "tip" && inReach(sight.At))
             return tapFloor(sight);
+    return false;
+}
+
+bool Driver::BotTravel(const VisibleScreen& screen, const Offers& offers, BotTally& tally)
+{
+    const Vector2Int size = _engine->Screen().Size;
+    const auto find = [&](auto&& matches) -> const VisibleButton* {
+        for (const VisibleButton& button : screen.Buttons)
+            if (button.Enabled && matches(button))
+                return &button;
+        return nullptr;
+    };
+    const auto shows = [&](std::string_view start) {
+        return std::any_of(screen.Texts.begin(), screen.Texts.end(),
+                           [&](const std::string& text) { return StartsWith(text, start); });
+    };
+    const auto tap = [&](const VisibleButton& button) {
+        Tap(PixelToScreen({button.X, button.Y}, size));
+        ++tally.Taps;
+        return true;
+    };
+    if (tally.Bought != tally.BoughtAtTravelTaps)
+    {
+        tally.TravelTaps = 0;
+        tally.BoughtAtTravelTaps = tally.Bought;
+    }
+    const auto sideButton = [&](std::string_view name) -> bool {
+        if (tally.TravelTaps >= TravelTries)
+            return false;
+        if (find([](const VisibleButton& b) { return b.Name == "Dim"; }))
+            return false;
+        if (const VisibleButton* button = find([&](const VisibleButton& b) { return b.Name == name; }))
+        {
+            ++tally.TravelTaps;
+            return tap(*button);
+        }
+        return false;
+    };
+
+    // The flight's panel, which also says where it goes ("Take off" alone is also the equipment screen's).
+    if (shows("Fly to "))
+        if (const VisibleButton* fly = find([](const VisibleButton& b) { return b.Text == "Take off"; }))
+            return tap(*fly);
+    // An event that is over: its time-up block's button, else the side button that leaves, once nothing covers it.
+    if (offers.EventOver)
+    {
+        if (const VisibleButton* leave = find([](const VisibleButton& b) { return b.Text == "Leave"; }))
+            return tap(*leave);
+        return sideButton("LeaveEvent");
+    }
+    // The event's panel while the event can be played: in, as a player who has nothing else to do here would.
+    if (offers.EventPlayable && shows("Event ends in"))
+        if (const VisibleButton* play = find([](const VisibleButton& b) { return b.Text == "Play"; }))
+            return tap(*play);
+    if (offers.NextCity)
+        return sideButton("FlyToNextCity");
+    if (offers.EventPlayable)
+        return sideButton("OpenEvent");
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameReport.h"
 #include "Playtest.h"
 #include "ScreenReader.h"
 
@@ -115,9 +116,16 @@ private:
         // Taps on each point of the floor since the last purchase, by where they landed.
         std::map<std::pair<int, int>, int> FloorTaps;
         int BoughtAtFloorTaps = 0;
+        // Taps on the flight's and the event's side buttons since the last purchase: a panel that opens and offers
+        // nothing is not opened again and again.
+        int TravelTaps = 0;
+        int BoughtAtTravelTaps = 0;
     };
     // One thing that a sensible player would do now, by taps; false when there is nothing to do but wait.
     bool BotMove(BotTally& tally);
+    // The ways out of a restaurant other than buying the next one: the flight to the next city, and into and out of
+    // the week's event. One tap, or false when none is due.
+    bool BotTravel(const VisibleScreen& screen, const Offers& offers, BotTally& tally);
 
     Answer Standard(bool ok, const std::string& error, Answer fields);
 

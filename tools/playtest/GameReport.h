@@ -43,6 +43,15 @@ struct Offers
     // Each skill in the order of the skills panel: true when it can be started now, as its slot on the bar shows
     // (open, neither running nor resting). Empty where the restaurant offers none yet.
     std::vector<bool> SkillsReady;
+    // The flight to the next city can be taken now: every station of the city's last restaurant is at its top.
+    bool NextCity = false;
+    // The week's event can be entered now from the chain: it runs, it is open to the player and not yet finished.
+    bool EventPlayable = false;
+    // Being played in the event restaurant, every tier is won or the time is up: all that is left is to leave.
+    bool EventOver = false;
+    // Tiers of the running event won so far, and how many it has; both 0 without one.
+    int EventTiersWon = 0;
+    int EventTiers = 0;
 };
 
 // What the driver reads off the running game: the figures of every answer, and what `start` waits for. Whoever

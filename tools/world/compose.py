@@ -29,24 +29,40 @@ CITY_COUNT = 60
 # Cities with six restaurants; the others have seven.
 SIX = {1, 16, 31, 46}
 
-# Plans by their number of stations, and which station count each place of a city has: a city grows from one
-# station to several areas as the first one does. Add a plan to its list and the rotation takes it in.
+# Plans by their number of stations: a city grows from one station to several areas as the first one does, and each
+# place takes the plans of its size in turn. Add a plan to its list and the rotation takes it in.
 PLANS = {
-    1: ["layouts/BrindleCorner.plan"],
-    2: ["layouts/GullwingShack.plan"],
-    3: ["layouts/OrchardSteps.plan", "layouts/NoodleWharf.plan", "layouts/CornfieldGrill.plan"],
-    4: ["layouts/FoghornBakery.plan"],
-    6: ["layouts/HarbourHall.plan", "layouts/GrandHall.plan"],
+    1: ["layouts/BrindleCorner.plan", "layouts/RoadsideHatch.plan"],
+    2: ["layouts/GullwingShack.plan", "layouts/CanalPier.plan"],
+    3: ["layouts/OrchardSteps.plan", "layouts/NoodleWharf.plan", "layouts/CoachingInn.plan",
+        "layouts/CornfieldGrill.plan"],
+    4: ["layouts/FoghornBakery.plan", "layouts/MarketHall.plan", "layouts/PitHeadCanteen.plan"],
+    5: ["layouts/StarTerrace.plan", "layouts/FarmKitchen.plan"],
+    6: ["layouts/HarbourHall.plan", "layouts/TerraceGardens.plan", "layouts/GrandHall.plan"],
 }
-STATIONS_BY_PLACE = [1, 2, 3, 3, 4, 6, 6]
+# The stations of each place, for a city of seven (in turn) and a city of six.
+STATIONS_BY_PLACE = [[1, 2, 3, 3, 4, 5, 6], [1, 2, 3, 4, 4, 5, 6]]
+STATIONS_BY_PLACE_OF_SIX = [1, 2, 3, 4, 5, 6]
+
+# The stations of a plan that stand where plants grow (beds, tree rows), by their number: they take harvested dishes,
+# and no other station does.
+HARVEST_STATIONS = {
+    "layouts/OrchardSteps.plan": [0],
+    "layouts/CornfieldGrill.plan": [0],
+    "layouts/HarbourHall.plan": [4],
+    "layouts/FarmKitchen.plan": [3, 4],
+    "layouts/TerraceGardens.plan": [4, 5],
+}
 
 SCENERIES = [
-    "scenery/GullwingShack", "scenery/OrchardSteps", "scenery/NoodleWharf", "scenery/CornfieldGrill",
-    "scenery/FoghornBakery", "scenery/HarbourHall", "scenery/BrindleCorner",
+    "scenery/GullwingShack", "scenery/Alpine", "scenery/OrchardSteps", "scenery/Metro", "scenery/NoodleWharf",
+    "scenery/Desert", "scenery/CornfieldGrill", "scenery/Arctic", "scenery/FoghornBakery", "scenery/Tropical",
+    "scenery/HarbourHall", "scenery/Castle", "scenery/BrindleCorner", "scenery/Jungle", "scenery/Fairground",
+    "scenery/Autumn", "scenery/Polder", "scenery/Blossom",
 ]
 
 # The event dishes stay in their events.
-EVENT_DISHES = {"HearthPie", "MinersStew", "MoonCheese"}
+EVENT_DISHES = {"HearthPie", "MinersStew", "MoonCheese", "RockCandy"}
 
 # Level caps by place in the city; later cities climb a little higher. A city's first restaurant has the steeper
 # price growth and stays at 75 or less.
@@ -76,27 +92,57 @@ def floor_tiles(plan):
             if ch != "."]
 
 
-# A scenery's landmarks are placed for the plan it was drawn round: it fits another plan only if none of them
-# stands on that plan's floor or right beside it.
+# A landmark anchored to the floor's edges stands clear of any plan; one placed on the tiles of the plan it was drawn
+# round fits another plan only if it stands off that plan's floor, as the asset check holds it.
 def fits(scenery, plan, cache={}):
     key = (scenery, plan)
     if key not in cache:
         with open(os.path.join(ASSETS, scenery + ".json")) as f:
-            pieces = json.load(f).get("Pieces", [])
+            pieces = [p for p in json.load(f).get("Pieces", []) if p.get("Anchor", "Plan") == "Plan"]
         tiles = floor_tiles(plan)
-        cache[key] = not any(abs(p["At"][0] - x) < 1.6 and abs(p["At"][1] - y) < 1.6 for p in pieces for x, y in tiles)
+        cache[key] = not any(abs(p["At"][0] - x) < 1.0 and abs(p["At"][1] - y) < 1.0 for p in pieces for x, y in tiles)
     return cache[key]
 
 
 def dishes():
+    """The chain's dishes, cooked and harvested, each list in a fixed shuffled order."""
     folder = os.path.join(ASSETS, "items")
-    found = sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json"))
-    return [d for d in found if d not in EVENT_DISHES]
+    cooked, harvested = [], []
+    for name in sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json")):
+        if name in EVENT_DISHES:
+            continue
+        with open(os.path.join(folder, name + ".json")) as f:
+            (harvested if json.load(f).get("IsHarvestable") else cooked).append(name)
+    rng = random.Random(11)
+    rng.shuffle(cooked)
+    rng.shuffle(harvested)
+    return cooked, harvested
+
+
+class Turns:
+    """Hands out a catalogue's entries in turn, skipping those that may not be taken now."""
+
+    def __init__(self, entries):
+        self.entries, self.at = entries, 0
+
+    def take(self, allowed):
+        for step in range(len(self.entries)):
+            entry = self.entries[(self.at + step) % len(self.entries)]
+            if allowed(entry):
+                self.at = (self.at + step + 1) % len(self.entries)
+                return entry
+        raise SystemExit(f"nothing left to take of {self.entries}")
+
+
+def stations_of(city):
+    if city in SIX:
+        return STATIONS_BY_PLACE_OF_SIX
+    return STATIONS_BY_PLACE[city % len(STATIONS_BY_PLACE)]
 
 
 def level_cap(city, place):
     if place == 0:
-        return min(75, 30 + city)
+        return min(75, 33 + city)
     return min(250, CAPS[place] + 5 * (city // 4))
 
 
@@ -166,52 +212,66 @@ def city_icon(city):
 
 def compose():
     files = {}
-    catalogue = dishes()
-    rng = random.Random(11)
-    rng.shuffle(catalogue)
+    cooked, harvested = dishes()
+    cooked_turns, harvested_turns = Turns(cooked), Turns(harvested)
+    plan_turns = {size: Turns(plans) for size, plans in PLANS.items()}
+    scenery_turns = Turns(SCENERIES)
+    pairings = {}
     taken = {"Brindle Corner", "Gullwing Shack", "Orchard Steps", "Noodle Wharf", "Cornfield Grill",
              "Foghorn Bakery", "Harbour Hall", "Fernwick Market"}
     total = sum(6 if c in SIX else 7 for c in range(1, CITY_COUNT))
     pool = restaurant_names(total - 1, taken)
     themes = sorted(names.THEMES)
-    dish_at, named, scenery_turns = 0, 0, {}
-    last_scenery = "scenery/HarbourHall"
+    named = 0
+    # Kettle Bay's last restaurant, which the first composed one stands beside.
+    with open(os.path.join(ASSETS, "cities", "KettleBay.json")) as f:
+        last = json.load(f)["Restaurants"][-1]
+    with open(os.path.join(ASSETS, last + ".json")) as f:
+        last = json.load(f)
+    previous = {"Layout": last["Layout"], "Scenery": last["Scenery"], "Items": set(last["Items"])}
+    # Kettle Bay's restaurants count as looks already taken: no later restaurant copies one of them either.
+    composed = []
+    with open(os.path.join(ASSETS, "cities", "KettleBay.json")) as f:
+        for place, path in enumerate(json.load(f)["Restaurants"]):
+            with open(os.path.join(ASSETS, path + ".json")) as r:
+                written = json.load(r)
+            composed.append((place, written))
+            pairings[(written["Layout"], written["Scenery"])] = pairings.get((written["Layout"], written["Scenery"]), 0) + 1
     cities = ["cities/KettleBay"]
     for city in range(1, CITY_COUNT):
-        count = 6 if city in SIX else 7
         city_name = names.CITIES[city]
         city_file = file_name(city_name)
         refs = []
-        for place in range(count):
+        for place, stations in enumerate(stations_of(city)):
             rid = city * 1000 + place
             if city == 1 and place == 0:
                 name = "Fernwick Market"
             else:
                 name = pool[named]
                 named += 1
-            stations = STATIONS_BY_PLACE[place]
-            plans = [p for p in PLANS[stations] if any(fits(sc, p) for sc in SCENERIES)]
-            plan = plans[(city + place) % len(plans)]
+            plan = plan_turns[stations].take(lambda p: p != previous["Layout"] and
+                                             any(fits(sc, p) for sc in SCENERIES))
+            # Of the sceneries, the one this plan has stood in least, in turn.
+            fitting = [sc for sc in SCENERIES if fits(sc, plan) and sc != previous["Scenery"]]
+            fewest = min(pairings.get((plan, sc), 0) for sc in fitting)
+            scenery = scenery_turns.take(lambda sc: sc in fitting and pairings.get((plan, sc), 0) == fewest)
+            pairings[(plan, scenery)] = fewest + 1
+            twins = [set(r["Items"]) for _, r in composed if (r["Layout"], r["Scenery"]) == (plan, scenery)]
+            # Neighbours share no dish, nor do two restaurants of one plan and scenery more than half of theirs.
+            # Harvested dishes grow only where the plan has room for plants.
+            grown = HARVEST_STATIONS.get(plan, [])
             served = []
-            while len(served) < stations:
-                dish = catalogue[dish_at % len(catalogue)]
-                dish_at += 1
-                if dish not in served:
-                    served.append(dish)
-            # Each plan steps through the sceneries that fit it, never the one next door.
-            fitting = [sc for sc in SCENERIES if fits(sc, plan) and sc != last_scenery]
-            if not fitting:
-                raise SystemExit(f"no scenery fits {plan} beside {last_scenery}")
-            turn = scenery_turns.get(plan, 0)
-            scenery_turns[plan] = turn + 1
-            scenery = fitting[turn % len(fitting)]
-            last_scenery = scenery
+            for k in range(stations):
+                turns = harvested_turns if k in grown else cooked_turns
+                served.append(turns.take(lambda d: d not in served and f"items/{d}" not in previous["Items"] and
+                                         not copies(twins, served + [d], stations)))
+            served = [f"items/{d}" for d in served]
             theme = themes[(city * 7 + place * 5) % len(themes)]
             restaurant = {
                 "RestaurantName": name,
                 "DecorationTemplate": "RestaurantScenery",
                 "Scenery": scenery,
-                "Items": [f"items/{d}" for d in served],
+                "Items": served,
                 "MaxStationLevel": level_cap(city, place),
                 "Layout": plan,
                 "Pacing": {
@@ -223,6 +283,8 @@ def compose():
                     "Ease": ease(city, place),
                 },
             }
+            previous = {"Layout": plan, "Scenery": scenery, "Items": set(served)}
+            composed.append((rid, restaurant))
             path = f"restaurants/{file_name(name)}"
             refs.append(path)
             if rid not in SHIPPED:
@@ -236,6 +298,7 @@ def compose():
             {"Name": city_name, "CityIcon": icon, "CityDecoration": DECORATIONS[city % len(DECORATIONS)], "Restaurants": refs},
             indent=4) + "\n"
         cities.append(f"cities/{city_file}")
+    near_copies(composed)
     files["pacing/Titles.json"] = json.dumps({"Themes": names.THEMES}, indent=4) + "\n"
     world_path = os.path.join(ASSETS, "config", "WorldConfig.json")
     with open(world_path) as f:
@@ -243,6 +306,25 @@ def compose():
     world["Cities"] = cities
     files["config/WorldConfig.json"] = json.dumps(world, indent=4) + "\n"
     return files
+
+
+# Two restaurants on one plan in one scenery that share more than half their dishes would look and play alike wherever
+# they stand in the world.
+def copies(twins, dishes_here, stations):
+    return any(2 * len(twin & {f"items/{d}" for d in dishes_here}) > stations for twin in twins)
+
+
+def near_copies(composed):
+    seen = {}
+    for rid, restaurant in composed:
+        key = (restaurant["Layout"], restaurant["Scenery"])
+        dishes_here = set(restaurant["Items"])
+        for other, other_dishes in seen.get(key, []):
+            shared = len(dishes_here & other_dishes)
+            if 2 * shared > len(dishes_here):
+                raise SystemExit(f"restaurant {rid} is a near-copy of {other}: {key[0]} in {key[1]}, "
+                                 f"{shared} dishes alike")
+        seen.setdefault(key, []).append((rid, dishes_here))
 
 
 # A restaurant's own factor on the curve's climbing product: 1 everywhere so far. Raise it for a place that

@@ -4,6 +4,7 @@
     tools/world/pace.py --all                          # every restaurant; writes docs/pacing/times.md and times.png
     tools/world/pace.py 0 1 1000 2003 14003 59000      # only these ids; prints the table, writes nothing
     tools/world/pace.py --all --jobs 4 --limit 14400
+    tools/world/pace.py --events                       # only the three events
 
 Each restaurant is played in its own `build/playtest --enter ID` process with `bot LIMIT NEXT`, NEXT being the
 restaurant after it (the first of the next city after a city's last), so the time is from the entry (a new record for
@@ -14,6 +15,7 @@ table's last column and makes the exit status 1. A development benchmark, not pa
 
 import argparse
 import concurrent.futures
+import datetime
 import json
 import math
 import os
@@ -46,10 +48,13 @@ def following(rid, ids):
     return min(later) if later else None
 
 
+# A tall screen: at 540x960 a station's panel can open below the window's edge in some plans, where the bot cannot
+# reach its button. Nothing is drawn: the times are game times, and drawing would only slow the run.
+DRIVER = ["--size", "720x1600", "--no-drawing"]
+
+
 def play(rid, nxt, limit, playtest):
-    # A tall screen: at 540x960 a station's panel can open below the window's edge in some plans, where the bot
-    # cannot reach its button.
-    args = [playtest, "--size", "720x1600"] + ([] if rid == 0 else ["--enter", str(rid)])
+    args = [playtest] + DRIVER + ([] if rid == 0 else ["--enter", str(rid)])
     commands = f"start\nbot {limit}{'' if nxt is None else f' {nxt}'}\n"
     run = subprocess.run(args, input=commands, capture_output=True, text=True)
     lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
@@ -69,6 +74,49 @@ def play(rid, nxt, limit, playtest):
         # The last restaurant of the world has no next one to buy: its time is to its last purchase.
         result["seconds"] = stays[0]["seconds"] if nxt is not None else stays[0]["lastBought"]
     return result
+
+
+# The events, by the Thursday of a week in which each one runs (the week's number since the first event's week picks
+# the type). The chain's restaurant that the player stands in opens the event to them.
+EVENTS = [("Moon", "2026-01-22"), ("Mine", "2026-01-08"), ("Past", "2026-01-15")]
+EVENT_FROM = 5
+EVENT_DAYS = 4
+PLAY_A_DAY = 3600.0
+
+
+def play_event(name, thursday, playtest):
+    start = datetime.datetime.fromisoformat(thursday + "T09:00:00+00:00")
+    args = [playtest] + DRIVER + ["--enter", str(EVENT_FROM), "--now", start.strftime("%Y-%m-%dT%H:%M:%SZ")]
+    commands = "start\n" + "".join(f"bot {PLAY_A_DAY:g}\naway {24 * 3600 - PLAY_A_DAY:g}\n" for _ in range(EVENT_DAYS))
+    run = subprocess.run(args, input=commands, capture_output=True, text=True)
+    lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+    result = {"name": name, "first": None, "last": None, "won": 0, "tiers": 0, "error": ""}
+    bots = [line for line in lines if "tierTimes" in line]
+    failed = [line for line in lines if not line.get("ok")]
+    if failed or len(bots) < EVENT_DAYS:
+        result["error"] = failed[0].get("error", "failed") if failed else (run.stderr.strip()[-200:] or "no answer")
+        return result
+    wins = [(day + 1, seconds) for day, bot in enumerate(bots) for seconds in bot["tierTimes"]]
+    # Once the event is over the bot leaves it, and the chain's restaurant knows no tiers.
+    result["won"], result["tiers"] = max(b["tiersWon"] for b in bots), max(b["tiers"] for b in bots)
+    if wins:
+        result["first"], result["last"] = wins[0], wins[-1]
+    if lines[-1].get("errors") or lines[-1].get("exceptions"):
+        result["error"] = f"{lines[-1].get('errors', 0)} console errors, {lines[-1].get('exceptions', 0)} exceptions"
+    if result["won"] < result["tiers"] or not result["tiers"]:
+        result["error"] = (result["error"] + "; " if result["error"] else "") + \
+            f"{result['won']} of {result['tiers']} tiers in {EVENT_DAYS} days"
+    return result
+
+
+def event_table(rows):
+    def when(win):
+        return "—" if win is None else f"day {win[0]}, {win[1] / 60:.1f} min"
+
+    lines = ["| event | first tier | last tier | tiers | errors |", "|---|---|---|---|---|"]
+    for r in rows:
+        lines.append(f"| {r['name']} | {when(r['first'])} | {when(r['last'])} | {r['won']}/{r['tiers']} | {r['error']} |")
+    return "\n".join(lines) + "\n"
 
 
 def shown(seconds):
@@ -158,41 +206,83 @@ def chart(rows, places, path):
                 chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def earlier(path):
+    """The restaurants of a table that this script wrote, as it wrote them (to a tenth of a minute)."""
+    rows = []
+    for line in open(path).read().splitlines():
+        cells = [c.strip() for c in line.strip("|").split("|")]
+        if len(cells) != 6 or not cells[1].isdigit():
+            continue
+        minutes = None if cells[3] == "—" else float(cells[3]) * 60
+        wait = None if cells[4] == "—" else float(cells[4]) * 60
+        rows.append({"id": int(cells[1]), "seconds": minutes, "wait": wait, "error": cells[5]})
+    return rows
+
+
+def write(out, rows, places, events, total):
+    os.makedirs(out, exist_ok=True)
+    done = f"{len(rows)} of {total} restaurants have run.\n\n" if len(rows) < total else ""
+    with open(os.path.join(out, "times.md"), "w") as f:
+        f.write("# Bot times per restaurant\n\nWritten by `tools/world/pace.py --all`: game minutes from a fresh entry "
+                "to the purchase of the next restaurant.\n\n" + done + table(sorted(rows, key=lambda r: r["id"]), places))
+        if events:
+            f.write("\n## Events\n\nAn hour of play a day from Thursday morning, away the rest of the day.\n\n" +
+                    event_table(events))
+    chart(rows, places, os.path.join(out, "times.png"))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("ids", type=int, nargs="*")
-    parser.add_argument("--all", action="store_true", help="every restaurant, writing the table and the chart")
+    parser.add_argument("--all", action="store_true", help="every restaurant and event, writing the table and chart")
+    parser.add_argument("--events", action="store_true", help="the three events")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="processes at once (all cores)")
     parser.add_argument("--limit", type=float, default=4 * 3600.0, help="game seconds before giving up")
     parser.add_argument("--playtest", default=os.path.join(ROOT, "build", "playtest"))
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "pacing"), help="where --all writes")
+    parser.add_argument("--resume", metavar="TABLE", help="keep the restaurants of an earlier table, run the rest")
     args = parser.parse_args()
     everything = world()
     places = {r[0]: r for r in everything}
     ids = [r[0] for r in everything] if args.all else args.ids
     unknown = [i for i in ids if i not in places]
-    if unknown or not ids:
-        parser.error(f"no restaurant {unknown[0]}" if unknown else "name restaurant ids or --all")
+    if unknown or not (ids or args.events):
+        parser.error(f"no restaurant {unknown[0]}" if unknown else "name restaurant ids, --events or --all")
     every = sorted(places)
-    rows, began = [], time.monotonic()
-    with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
-        runs = [pool.submit(play, rid, following(rid, every), args.limit, args.playtest) for rid in ids]
-        for run in concurrent.futures.as_completed(runs):
-            rows.append(run.result())
-            failed = sum(1 for r in rows if r["error"])
-            print(f"\r{len(rows)}/{len(ids)} done, {failed} with errors, {time.monotonic() - began:.0f} s",
-                  end="", file=sys.stderr, flush=True)
+    rows, events, began = [], [], time.monotonic()
+    wanted = len(ids)
+    if args.resume:
+        rows = [r for r in earlier(args.resume) if r["id"] in ids]
+        ids = [i for i in ids if i not in {r["id"] for r in rows}]
+    # Threads are enough: each run is a process of its own, which the thread only waits for.
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        runs = {}
+        if args.all or args.events:
+            runs.update({pool.submit(play_event, name, day, args.playtest): "event" for name, day in EVENTS})
+        runs.update({pool.submit(play, rid, following(rid, every), args.limit, args.playtest): "restaurant"
+                     for rid in ids})
+        try:
+            for run in concurrent.futures.as_completed(runs):
+                (events if runs[run] == "event" else rows).append(run.result())
+                failed = sum(1 for r in rows + events if r["error"])
+                print(f"\r{len(rows)}/{wanted} restaurants and {len(events)} events done, {failed} with errors, "
+                      f"{time.monotonic() - began:.0f} s", end="", file=sys.stderr, flush=True)
+                # The table so far after every run, so that a run stopped at any moment leaves what it measured.
+                if args.all:
+                    write(args.out, rows, places, events, wanted)
+        except KeyboardInterrupt:
+            pool.shutdown(wait=False, cancel_futures=True)
+            print("\nstopped; the table holds what has run", file=sys.stderr)
     print(file=sys.stderr)
     rows.sort(key=lambda r: r["id"])
-    text = table(rows, places)
+    events.sort(key=lambda r: [n for n, _ in EVENTS].index(r["name"]))
     if args.all:
-        os.makedirs(args.out, exist_ok=True)
-        with open(os.path.join(args.out, "times.md"), "w") as f:
-            f.write("# Bot times per restaurant\n\nWritten by `tools/world/pace.py --all`: game minutes from a "
-                    "fresh entry to the purchase of the next restaurant.\n\n" + text)
-        chart(rows, places, os.path.join(args.out, "times.png"))
-    print(text, end="")
-    return 1 if any(r["error"] for r in rows) else 0
+        write(args.out, rows, places, events, wanted)
+    if rows:
+        print(table(rows, places), end="")
+    if events:
+        print(event_table(events), end="")
+    return 1 if any(r["error"] for r in rows + events) or len(rows) < wanted else 0
 
 
 if __name__ == "__main__":

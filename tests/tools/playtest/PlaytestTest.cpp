@@ -412,6 +412,40 @@ TEST(Playtest, TheBotStartsTheSkillsOnceARestaurantOffersThemAndTheirSlotsShowTh
     EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(Playtest, TheBotPlaysTheRunningEventAndFliesOnFromACitysLastRestaurant)
+{
+    // A Thursday morning in a restaurant far enough along to be shown the event: the bot goes in and wins its tiers.
+    {
+        Playtest game({"--enter", "5", "--now", "2026-01-08T09:00:00Z"}, BRINDLE_PLAYTEST);
+        game.Send("start");
+        const json answer = game.Send("bot 120");
+        ASSERT_TRUE(answer["ok"]) << answer.dump();
+        EXPECT_EQ(answer["mode"], "Event");
+        EXPECT_EQ(answer["tiers"], 6);
+        EXPECT_GE(answer["tiersWon"].get<int>(), 1);
+        EXPECT_EQ(answer["tierTimes"].size(), answer["tiersWon"].get<std::size_t>());
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    // Kettle Bay's last restaurant made small, so that its one station reaches its top soon: the bot takes off and
+    // lands in the next city's first restaurant.
+    TemporaryFolder assets("brindle-assets");
+    std::filesystem::copy("assets", assets.Path, std::filesystem::copy_options::recursive);
+    std::ofstream(assets.Path / "restaurants/HarbourHall.json")
+        << R"({"RestaurantName": "Harbour Hall", "MaxStationLevel": 6, "Layout": "layouts/BrindleCorner.plan",
+               "Scenery": "scenery/HarbourHall", "DecorationTemplate": "RestaurantScenery",
+               "RestaurantUpgradeConfig": "upgrades/Small", "Items": ["items/LobsterRolls"]})";
+    std::ofstream(assets.Path / "upgrades/Small.json") << R"({"TableCountUpgradeData": [
+        {"Title": "One", "Price": 20, "CustomerCount": 2}, {"Title": "Two", "Price": 40, "CustomerCount": 2}]})";
+    Playtest game({"--assets", assets.Path.string(), "--enter", "6"}, BRINDLE_PLAYTEST);
+    game.Send("start");
+    const json answer = game.Send("bot 900 1000");
+    ASSERT_TRUE(answer["ok"]) << answer.dump();
+    EXPECT_TRUE(answer["reached"]) << answer.dump();
+    EXPECT_EQ(answer["restaurant"], "1000");
+    EXPECT_EQ(answer["exceptions"], 0);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(Playtest, ReportsTheRestaurantBeingPlayedItsBalancesAndWhatTheCustomersPaid)
 {
     Playtest game({}, BRINDLE_PLAYTEST);

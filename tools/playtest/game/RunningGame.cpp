@@ -20,6 +20,7 @@
 #include "framework/views/EntityViews.h"
 #include "game/KitSample.h"
 #include "generated/Contexts.h"
+#include "liveops/gamemode/GameModeSwitch.h"
 #include "model/RestaurantExtensions.h"
 #include "model/Runtime.h"
 #include "model/config/CityConfig.h"
@@ -202,6 +203,19 @@ Offers RunningGame::CurrentOffers() const
     }
     if (!anyOpen)
         offers.SkillsReady.clear();
+
+    const GameEntity* city = game.cityFeatureEntity();
+    const GameEntity* restaurant = game.restaurantIdEntity();
+    offers.NextCity = city && !city->isLocked() && restaurant && restaurant->isMax();
+    const bool inEvent = game.hasGameMode() && game.gameMode().Value == GameMode::Event;
+    if (const GameEntity* event = game.activeEventEntity())
+    {
+        offers.EventTiersWon = event->hasCount() ? event->count().Value : 0;
+        offers.EventTiers = event->hasMaxCount() ? event->maxCount().Value : 0;
+        offers.EventPlayable =
+            !inEvent && game.isEventFeatureUnlocked() && !event->isFinished() && !GameModeSwitch::IsRunning(game);
+        offers.EventOver = inEvent && event->isFinished();
+    }
     return offers;
 }
 
