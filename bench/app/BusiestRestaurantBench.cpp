@@ -1,6 +1,7 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/progress/ProgressTrackingFeature.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -162,19 +164,29 @@ public:
         benchmark::DoNotOptimize(_target->ReadPixels().Rgba.data());
     }
 
-    // The triangles of the meshes on, by the path of their object to the given depth, the most first.
+    // The triangles of the meshes on, in the form the screen's camera draws them, by the path of their object to the
+    // given depth, the most first.
     void ReportTriangles(int depth)
     {
+        Graphics& graphics = Graphics::Of(_app->Engine());
+        const Camera* camera = graphics.ScreenCamera();
+        const float unitPixels =
+            camera && camera->Orthographic ? camera->PixelRect().Height / (2.0f * camera->OrthographicSize) : 0.0f;
+        std::fprintf(stderr, "%.1f pixels a unit\n", double(unitPixels));
         std::map<std::string, std::pair<long, int>> byPath;
-        for (MeshRenderer* renderer : Graphics::Of(_app->Engine()).MeshRenderers())
+        for (MeshRenderer* renderer : graphics.MeshRenderers())
             if (renderer->Mesh())
             {
+                const Matrix4& model = renderer->Object().LocalToWorld();
+                const float stretch = std::max(
+                    {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+                const Mesh& shown = renderer->Mesh()->ForScale(unitPixels * stretch);
                 const std::string path = renderer->Object().Path();
                 std::size_t end = 0;
                 for (int i = 0; i < depth && end != std::string::npos; ++i)
                     end = path.find('/', end + 1);
                 auto& [triangles, count] = byPath[path.substr(0, end)];
-                triangles += long(renderer->Mesh()->TriangleCount());
+                triangles += long(shown.TriangleCount());
                 ++count;
             }
         std::vector<std::pair<long, std::string>> sorted;
@@ -298,11 +310,16 @@ void BusiestDrawnFrame(benchmark::State& state)
         busiest.Frame();
         busiest.Draw();
     }
+    const std::clock_t start = std::clock();
     for (auto _ : state)
     {
         busiest.Frame();
         busiest.Draw();
     }
+    // The process's processor time, the software renderer's threads included: steadier than the frames a second on a
+    // busy machine.
+    state.counters["process ms a frame"] = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC /
+                                           double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     // BRINDLE_TRIANGLES=DEPTH prints where the triangles are.
     if (const char* depth = std::getenv("BRINDLE_TRIANGLES"))
         busiest.ReportTriangles(std::atoi(depth));
