@@ -44,6 +44,14 @@ using Clock = std::chrono::steady_clock;
     app.Frame();
 }
 
+// Likewise the drawing, which on the software renderer with LP_NUM_THREADS=0 runs wholly on this thread:
+// valgrind --tool=callgrind --toggle-collect='*TimedDraw*' build/benchmarks --benchmark_filter=BusiestDrawnFrame
+[[gnu::noinline]] void TimedDraw(Renderer& renderer, RenderTarget& target)
+{
+    renderer.Render();
+    benchmark::DoNotOptimize(target.ReadPixels().Rgba.data());
+}
+
 double Milliseconds(Clock::duration span)
 {
     return std::chrono::duration<double, std::milli>(span).count();
@@ -86,7 +94,8 @@ public:
         _app = std::make_unique<testing::TestApp>();
         if (drawn)
         {
-            _target = std::make_unique<RenderTarget>(Vector2Int{540, 960});
+            _target = std::make_unique<RenderTarget>(
+                Vector2Int{540, 960}, std::getenv("PERF13_SAMPLES") ? std::atoi(std::getenv("PERF13_SAMPLES")) : 4);
             _renderer = std::make_unique<Renderer>(_app->Engine());
             _renderer->SetScreenTarget(_target.get());
             // Frames do not draw of themselves: Draw() does, so that the game's work and the drawing are told apart.
@@ -160,8 +169,7 @@ public:
     void Draw()
     {
         _gl->MakeCurrent();
-        _renderer->Render();
-        benchmark::DoNotOptimize(_target->ReadPixels().Rgba.data());
+        TimedDraw(*_renderer, *_target);
     }
 
     // The triangles of the meshes on, in the form the screen's camera draws them, by the path of their object to the
@@ -273,9 +281,10 @@ void BusiestFrame(benchmark::State& state)
     long quiet = 0, quietAllocating = 0, quietAllocations = 0, saves = 0;
     for (auto _ : state)
     {
+        const long traced = bench::TracedAllocations();
         const BusiestRestaurant::Step step = busiest.Frame(trace);
         if (!step.Quiet)
-            bench::DropAllocationTrace();
+            bench::DropAllocationTrace(traced);
         if (step.Saved)
             ++saves;
         else
