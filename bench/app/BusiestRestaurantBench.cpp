@@ -94,8 +94,9 @@ public:
         _app = std::make_unique<testing::TestApp>();
         if (drawn)
         {
-            _target = std::make_unique<RenderTarget>(
-                Vector2Int{540, 960}, std::getenv("PERF13_SAMPLES") ? std::atoi(std::getenv("PERF13_SAMPLES")) : 4);
+            // BRINDLE_SAMPLES=N draws with N samples a pixel instead of the game's 4.
+            const char* samples = std::getenv("BRINDLE_SAMPLES");
+            _target = std::make_unique<RenderTarget>(Vector2Int{540, 960}, samples ? std::atoi(samples) : 4);
             _renderer = std::make_unique<Renderer>(_app->Engine());
             _renderer->SetScreenTarget(_target.get());
             // Frames do not draw of themselves: Draw() does, so that the game's work and the drawing are told apart.
