@@ -71,6 +71,8 @@ cylinder size 0.3 0.3 0.1 sides 6 color ink
     EXPECT_LT(glm::length(small.GetBounds().Center - head.GetBounds().Center), 0.02f);
     EXPECT_LT(glm::length(small.GetBounds().Extents - head.GetBounds().Extents), 0.02f);
     EXPECT_EQ(small.ColorSlotNames(), head.ColorSlotNames());
+    // Shared, so that the GPU keeps it uploaded rather than sending it again every frame.
+    EXPECT_FALSE(small.weak_from_this().expired());
     // Made once and kept; nearer, more sides; close up (an icon, a portrait) the full mesh.
     EXPECT_EQ(&head.ForScale(40.0f), &small);
     EXPECT_GT(head.ForScale(120.0f).TriangleCount(), small.TriangleCount());
