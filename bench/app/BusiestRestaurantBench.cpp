@@ -128,18 +128,27 @@ public:
         _app->RunFor(120.0);
         for (ecs::ContextBase* context : _app->Contexts().allContexts())
             _counts.push_back(context->Count());
+        game.GetGroup(GameMatcher::Path()).AddObserver(_walks, ecs::EntityAdded | ecs::EntityReplaced);
         game.OnEntityCreated([this](GameEntity&) { ++_created; });
         _app->Contexts().ui.OnEntityCreated([this](UiEntity&) { ++_created; });
         _app->Contexts().app.OnEntityCreated([this](AppEntity&) { ++_created; });
     }
 
+    ~BusiestRestaurant()
+    {
+        if (_app)
+            _app->Contexts().game.GetGroup(GameMatcher::Path()).RemoveObserver(_walks);
+    }
+
     // One frame of the game without drawing, and whether anything in it began or ended: an entity made or destroyed,
-    // a scene object made or gone, or the savegame written.
+    // a scene object made or gone, a walk set out on (a new path), a tween begun or ended, or the savegame written.
+    // Quiet by the first three alone is reported too, as it was measured before.
     struct Step
     {
         double Milliseconds = 0.0;
         long Allocations = 0;
         bool Quiet = false;
+        bool QuietByObjects = false;
         bool Saved = false;
     };
 
@@ -147,6 +156,8 @@ public:
     {
         const int objects = _app->Engine().Scene().ObjectCount();
         const long created = _created;
+        const long walks = _walks.Count;
+        const int tweens = _app->Engine().Tweens().ActiveCount();
         const long allocations = bench::Allocations();
         const Clock::time_point start = Clock::now();
         bench::TraceAllocations(trace);
@@ -162,7 +173,9 @@ public:
             _counts[i++] = context->Count();
         }
         step.Saved = Saved();
-        step.Quiet = counted && created == _created && objects == _app->Engine().Scene().ObjectCount() && !step.Saved;
+        step.QuietByObjects =
+            counted && created == _created && objects == _app->Engine().Scene().ObjectCount() && !step.Saved;
+        step.Quiet = step.QuietByObjects && walks == _walks.Count && tweens == _app->Engine().Tweens().ActiveCount();
         return step;
     }
 
@@ -265,8 +278,21 @@ private:
     std::unique_ptr<testing::TestApp> _app;
     std::unique_ptr<RenderTarget> _target;
     std::unique_ptr<Renderer> _renderer;
+    // Counts the paths that workers and guests are given.
+    struct Walks final : ecs::IGroupObserver
+    {
+        long Count = 0;
+        void OnEntityAdded(ecs::GroupBase&, ecs::Entity&, int, ecs::IComponent*) override { ++Count; }
+        void OnEntityRemoved(ecs::GroupBase&, ecs::Entity&, int, ecs::IComponent*) override {}
+        void OnEntityReplaced(ecs::GroupBase&, ecs::Entity&, int, ecs::IComponent*, ecs::IComponent*) override
+        {
+            ++Count;
+        }
+    };
+
     std::vector<int> _counts;
     long _created = 0;
+    Walks _walks;
     std::map<std::string, std::string> _files;
 };
 
@@ -280,6 +306,7 @@ void BusiestFrame(benchmark::State& state)
     const bool trace = std::getenv("BRINDLE_TRACE_ALLOCATIONS") != nullptr;
     std::vector<double> times;
     long quiet = 0, quietAllocating = 0, quietAllocations = 0, saves = 0;
+    long quietByObjects = 0, quietByObjectsAllocations = 0;
     for (auto _ : state)
     {
         const long traced = bench::TracedAllocations();
@@ -290,6 +317,11 @@ void BusiestFrame(benchmark::State& state)
             ++saves;
         else
             times.push_back(step.Milliseconds);
+        if (step.QuietByObjects)
+        {
+            ++quietByObjects;
+            quietByObjectsAllocations += step.Allocations;
+        }
         if (step.Quiet)
         {
             ++quiet;
@@ -305,6 +337,8 @@ void BusiestFrame(benchmark::State& state)
     state.counters["quiet frames"] = double(quiet);
     state.counters["quiet frames allocating"] = double(quietAllocating);
     state.counters["allocations per quiet frame"] = quiet ? double(quietAllocations) / double(quiet) : 0.0;
+    state.counters["allocations per frame without objects made or gone"] =
+        quietByObjects ? double(quietByObjectsAllocations) / double(quietByObjects) : 0.0;
     state.counters["workers"] = busiest.Count(GameMatcher::Worker());
     state.counters["customers"] = busiest.Count(GameMatcher::Customer());
     state.counters["resident MB"] = ResidentMegabytes();
