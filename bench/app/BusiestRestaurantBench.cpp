@@ -1,6 +1,7 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/progress/ProgressTrackingFeature.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -40,6 +42,14 @@ using Clock = std::chrono::steady_clock;
 [[gnu::noinline]] void TimedFrame(testing::TestApp& app)
 {
     app.Frame();
+}
+
+// Likewise the drawing, which on the software renderer with LP_NUM_THREADS=0 runs wholly on this thread:
+// valgrind --tool=callgrind --toggle-collect='*TimedDraw*' build/benchmarks --benchmark_filter=BusiestDrawnFrame
+[[gnu::noinline]] void TimedDraw(Renderer& renderer, RenderTarget& target)
+{
+    renderer.Render();
+    benchmark::DoNotOptimize(target.ReadPixels().Rgba.data());
 }
 
 double Milliseconds(Clock::duration span)
@@ -84,7 +94,9 @@ public:
         _app = std::make_unique<testing::TestApp>();
         if (drawn)
         {
-            _target = std::make_unique<RenderTarget>(Vector2Int{540, 960});
+            // BRINDLE_SAMPLES=N draws with N samples a pixel instead of the game's 4.
+            const char* samples = std::getenv("BRINDLE_SAMPLES");
+            _target = std::make_unique<RenderTarget>(Vector2Int{540, 960}, samples ? std::atoi(samples) : 4);
             _renderer = std::make_unique<Renderer>(_app->Engine());
             _renderer->SetScreenTarget(_target.get());
             // Frames do not draw of themselves: Draw() does, so that the game's work and the drawing are told apart.
@@ -116,18 +128,27 @@ public:
         _app->RunFor(120.0);
         for (ecs::ContextBase* context : _app->Contexts().allContexts())
             _counts.push_back(context->Count());
+        game.GetGroup(GameMatcher::Path()).AddObserver(_walks, ecs::EntityAdded | ecs::EntityReplaced);
         game.OnEntityCreated([this](GameEntity&) { ++_created; });
         _app->Contexts().ui.OnEntityCreated([this](UiEntity&) { ++_created; });
         _app->Contexts().app.OnEntityCreated([this](AppEntity&) { ++_created; });
     }
 
+    ~BusiestRestaurant()
+    {
+        if (_app)
+            _app->Contexts().game.GetGroup(GameMatcher::Path()).RemoveObserver(_walks);
+    }
+
     // One frame of the game without drawing, and whether anything in it began or ended: an entity made or destroyed,
-    // a scene object made or gone, or the savegame written.
+    // a scene object made or gone, a walk set out on (a new path), a tween begun or ended, or the savegame written.
+    // Quiet by the first three alone is reported too, as it was measured before.
     struct Step
     {
         double Milliseconds = 0.0;
         long Allocations = 0;
         bool Quiet = false;
+        bool QuietByObjects = false;
         bool Saved = false;
     };
 
@@ -135,6 +156,8 @@ public:
     {
         const int objects = _app->Engine().Scene().ObjectCount();
         const long created = _created;
+        const long walks = _walks.Count;
+        const int tweens = _app->Engine().Tweens().ActiveCount();
         const long allocations = bench::Allocations();
         const Clock::time_point start = Clock::now();
         bench::TraceAllocations(trace);
@@ -150,7 +173,9 @@ public:
             _counts[i++] = context->Count();
         }
         step.Saved = Saved();
-        step.Quiet = counted && created == _created && objects == _app->Engine().Scene().ObjectCount() && !step.Saved;
+        step.QuietByObjects =
+            counted && created == _created && objects == _app->Engine().Scene().ObjectCount() && !step.Saved;
+        step.Quiet = step.QuietByObjects && walks == _walks.Count && tweens == _app->Engine().Tweens().ActiveCount();
         return step;
     }
 
@@ -158,23 +183,32 @@ public:
     void Draw()
     {
         _gl->MakeCurrent();
-        _renderer->Render();
-        benchmark::DoNotOptimize(_target->ReadPixels().Rgba.data());
+        TimedDraw(*_renderer, *_target);
     }
 
-    // The triangles of the meshes on, by the path of their object to the given depth, the most first.
+    // The triangles of the meshes on, in the form the screen's camera draws them, by the path of their object to the
+    // given depth, the most first.
     void ReportTriangles(int depth)
     {
+        Graphics& graphics = Graphics::Of(_app->Engine());
+        const Camera* camera = graphics.ScreenCamera();
+        const float unitPixels =
+            camera && camera->Orthographic ? camera->PixelRect().Height / (2.0f * camera->OrthographicSize) : 0.0f;
+        std::fprintf(stderr, "%.1f pixels a unit\n", double(unitPixels));
         std::map<std::string, std::pair<long, int>> byPath;
-        for (MeshRenderer* renderer : Graphics::Of(_app->Engine()).MeshRenderers())
+        for (MeshRenderer* renderer : graphics.MeshRenderers())
             if (renderer->Mesh())
             {
+                const Matrix4& model = renderer->Object().LocalToWorld();
+                const float stretch = std::max(
+                    {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+                const Mesh& shown = renderer->Mesh()->ForScale(unitPixels * stretch);
                 const std::string path = renderer->Object().Path();
                 std::size_t end = 0;
                 for (int i = 0; i < depth && end != std::string::npos; ++i)
                     end = path.find('/', end + 1);
                 auto& [triangles, count] = byPath[path.substr(0, end)];
-                triangles += long(renderer->Mesh()->TriangleCount());
+                triangles += long(shown.TriangleCount());
                 ++count;
             }
         std::vector<std::pair<long, std::string>> sorted;
@@ -244,8 +278,21 @@ private:
     std::unique_ptr<testing::TestApp> _app;
     std::unique_ptr<RenderTarget> _target;
     std::unique_ptr<Renderer> _renderer;
+    // Counts the paths that workers and guests are given.
+    struct Walks final : ecs::IGroupObserver
+    {
+        long Count = 0;
+        void OnEntityAdded(ecs::GroupBase&, ecs::Entity&, int, ecs::IComponent*) override { ++Count; }
+        void OnEntityRemoved(ecs::GroupBase&, ecs::Entity&, int, ecs::IComponent*) override {}
+        void OnEntityReplaced(ecs::GroupBase&, ecs::Entity&, int, ecs::IComponent*, ecs::IComponent*) override
+        {
+            ++Count;
+        }
+    };
+
     std::vector<int> _counts;
     long _created = 0;
+    Walks _walks;
     std::map<std::string, std::string> _files;
 };
 
@@ -259,15 +306,22 @@ void BusiestFrame(benchmark::State& state)
     const bool trace = std::getenv("BRINDLE_TRACE_ALLOCATIONS") != nullptr;
     std::vector<double> times;
     long quiet = 0, quietAllocating = 0, quietAllocations = 0, saves = 0;
+    long quietByObjects = 0, quietByObjectsAllocations = 0;
     for (auto _ : state)
     {
+        const long traced = bench::TracedAllocations();
         const BusiestRestaurant::Step step = busiest.Frame(trace);
         if (!step.Quiet)
-            bench::DropAllocationTrace();
+            bench::DropAllocationTrace(traced);
         if (step.Saved)
             ++saves;
         else
             times.push_back(step.Milliseconds);
+        if (step.QuietByObjects)
+        {
+            ++quietByObjects;
+            quietByObjectsAllocations += step.Allocations;
+        }
         if (step.Quiet)
         {
             ++quiet;
@@ -283,6 +337,8 @@ void BusiestFrame(benchmark::State& state)
     state.counters["quiet frames"] = double(quiet);
     state.counters["quiet frames allocating"] = double(quietAllocating);
     state.counters["allocations per quiet frame"] = quiet ? double(quietAllocations) / double(quiet) : 0.0;
+    state.counters["allocations per frame without objects made or gone"] =
+        quietByObjects ? double(quietByObjectsAllocations) / double(quietByObjects) : 0.0;
     state.counters["workers"] = busiest.Count(GameMatcher::Worker());
     state.counters["customers"] = busiest.Count(GameMatcher::Customer());
     state.counters["resident MB"] = ResidentMegabytes();
@@ -298,11 +354,16 @@ void BusiestDrawnFrame(benchmark::State& state)
         busiest.Frame();
         busiest.Draw();
     }
+    const std::clock_t start = std::clock();
     for (auto _ : state)
     {
         busiest.Frame();
         busiest.Draw();
     }
+    // The process's processor time, the software renderer's threads included: steadier than the frames a second on a
+    // busy machine.
+    state.counters["process ms a frame"] = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC /
+                                           double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     // BRINDLE_TRIANGLES=DEPTH prints where the triangles are.
     if (const char* depth = std::getenv("BRINDLE_TRIANGLES"))
         busiest.ReportTriangles(std::atoi(depth));

@@ -75,9 +75,14 @@ void brindle::bench::TraceAllocations(bool on)
     tracing = on;
 }
 
-void brindle::bench::DropAllocationTrace()
+long brindle::bench::TracedAllocations()
 {
-    traced = 0;
+    return long(traced);
+}
+
+void brindle::bench::DropAllocationTrace(long since)
+{
+    traced = std::min(traced, std::size_t(std::max(since, 0L)));
 }
 
 void brindle::bench::ReportAllocationTrace()

@@ -9,9 +9,11 @@ long Allocations();
 
 // While tracing, the call stack of each allocation is kept (up to a few thousand), so that a loop that should
 // allocate nothing can be shown where it does. Reporting prints the stacks kept, the most frequent first, as
-// module+offset addresses for addr2line, and forgets them; dropping forgets them unprinted.
+// module+offset addresses for addr2line, and forgets them; dropping forgets those kept since the given count unprinted
+// (a frame that is not to be counted).
 void TraceAllocations(bool on);
-void DropAllocationTrace();
+long TracedAllocations();
+void DropAllocationTrace(long since = 0);
 void ReportAllocationTrace();
 
 } // namespace brindle::bench

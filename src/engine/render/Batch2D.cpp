@@ -138,13 +138,31 @@ void Batch2D::Draw(std::span<const Vertex2D> vertices, std::span<const std::uint
             throw std::invalid_argument("An interface triangle uses a corner that it does not have");
     if (indices.empty())
         return;
-    const State next{texture, test, blend};
+    State next{texture, test, blend};
+    const bool sameState = test == _state.Test && blend == _state.Mode;
+    std::optional<Vector2> solid;
+    if (!texture && _state.Source && _state.Source->SolidPoint && sameState)
+    {
+        // A plain shape joins the texture before it, sampled where that is white.
+        next.Source = _state.Source;
+        solid = _state.Source->SolidPoint;
+    }
+    else if (texture && texture->SolidPoint && !_state.Source && sameState)
+    {
+        // The plain shapes waiting join this texture likewise.
+        for (Packed& v : _vertices)
+        {
+            v.U = texture->SolidPoint->x;
+            v.V = texture->SolidPoint->y;
+        }
+        _state.Source = texture;
+    }
     if (!(next == _state))
     {
         Flush();
         _state = next;
     }
-    Append(vertices, indices);
+    Append(vertices, indices, solid);
 }
 
 void Batch2D::DrawRect(const Rect& rect, Color tint, const Texture* texture, Rect uv, StencilTest test)
@@ -159,14 +177,15 @@ void Batch2D::DrawRect(const Rect& rect, Color tint, const Texture* texture, Rec
     Draw(corners, indices, texture, test);
 }
 
-void Batch2D::Append(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices)
+void Batch2D::Append(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices,
+                     std::optional<Vector2> uv)
 {
     const auto base = std::uint32_t(_vertices.size());
     for (const Vertex2D& v : vertices)
         _vertices.push_back({v.Position.x,
                              v.Position.y,
-                             v.Uv.x,
-                             v.Uv.y,
+                             uv ? uv->x : v.Uv.x,
+                             uv ? uv->y : v.Uv.y,
                              {Byte(v.Tint.R), Byte(v.Tint.G), Byte(v.Tint.B), Byte(v.Tint.A)}});
     for (std::uint32_t index : indices)
         _indices.push_back(base + index);

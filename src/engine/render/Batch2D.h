@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -92,7 +93,9 @@ private:
     };
 
     void Flush();
-    void Append(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices);
+    // uv, when given, stands for every vertex's own.
+    void Append(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices,
+                std::optional<Vector2> uv = std::nullopt);
     void ApplyClip();
     void ApplyStencil(StencilTest test);
     void DrawMask(const Mask& mask, bool add);

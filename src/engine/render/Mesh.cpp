@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -10,7 +11,7 @@ namespace brindle
 void Mesh::SetPositions(std::vector<Vector3> positions)
 {
     _positions = std::move(positions);
-    ++_version;
+    Changed();
     // Kept in step, since drawing leaves out whatever lies outside the view by its bounds.
     RecalculateBounds();
 }
@@ -18,32 +19,32 @@ void Mesh::SetPositions(std::vector<Vector3> positions)
 void Mesh::SetNormals(std::vector<Vector3> normals)
 {
     _normals = std::move(normals);
-    ++_version;
+    Changed();
 }
 
 void Mesh::SetColors(std::vector<Color> colors)
 {
     _colors = std::move(colors);
-    ++_version;
+    Changed();
 }
 
 void Mesh::SetUvs(std::vector<Vector2> uvs)
 {
     _uvs = std::move(uvs);
-    ++_version;
+    Changed();
 }
 
 void Mesh::SetColorSlots(std::vector<std::uint8_t> slots, std::vector<std::string> names)
 {
     _slots = std::move(slots);
     _slotNames = std::move(names);
-    ++_version;
+    Changed();
 }
 
 void Mesh::SetIndices(std::vector<std::uint32_t> indices)
 {
     _indices = std::move(indices);
-    ++_version;
+    Changed();
 }
 
 void Mesh::Clear()
@@ -56,7 +57,7 @@ void Mesh::Clear()
     _slotNames.clear();
     _indices.clear();
     _bounds = {};
-    ++_version;
+    Changed();
 }
 
 void Mesh::RecalculateNormals()
@@ -146,8 +147,72 @@ void Mesh::Append(const Mesh& other, const Matrix4& transform)
         const auto c = std::uint32_t(base + other._indices[i + 2]);
         _indices.insert(_indices.end(), {a, mirrored ? c : b, mirrored ? b : c});
     }
-    ++_version;
+    Changed();
     RecalculateBounds();
+}
+
+void Mesh::Changed()
+{
+    ++_version;
+    _remesher.reset();
+    _lighter = {};
+    _made = {};
+    _flat.reset();
+}
+
+bool Mesh::IsFlat() const
+{
+    if (_flat)
+        return *_flat;
+    bool flat = true;
+    Vector3 facing{0.0f};
+    float offset = 0.0f;
+    for (std::size_t i = 0; flat && i + 2 < _indices.size(); i += 3)
+    {
+        const Vector3 a = _positions[_indices[i]], b = _positions[_indices[i + 1]], c = _positions[_indices[i + 2]];
+        const Vector3 face = glm::cross(b - a, c - a);
+        const float length = glm::length(face);
+        if (length < 1e-12f)
+            continue;
+        const Vector3 n = face / length;
+        if (facing == Vector3{0.0f})
+        {
+            facing = n;
+            offset = glm::dot(n, a);
+        }
+        const float size = std::max({glm::length(b - a), glm::length(c - a), 1e-6f});
+        flat = glm::dot(n, facing) > 0.9999f && std::abs(glm::dot(facing, a) - offset) < 1e-4f * size &&
+               std::abs(glm::dot(facing, b) - offset) < 1e-4f * size &&
+               std::abs(glm::dot(facing, c) - offset) < 1e-4f * size;
+    }
+    _flat = flat;
+    return flat;
+}
+
+void Mesh::SetRemesher(Remesher remesher)
+{
+    Changed();
+    if (remesher)
+        _remesher = std::make_shared<const Remesher>(std::move(remesher));
+}
+
+const Mesh& Mesh::ForScale(float pixelsPerUnit) const
+{
+    // Scale k is 16 pixels a unit times 2^(k / 2); a mesh seen at a scale takes the form made for the next one up.
+    if (!_remesher || !(pixelsPerUnit > 0.0f))
+        return *this;
+    const float steps = std::ceil(2.0f * std::log2(std::max(pixelsPerUnit, 16.0f) / 16.0f));
+    if (steps >= float(Scales))
+        return *this;
+    const auto k = std::size_t(steps);
+    if (!_made[k])
+    {
+        _made[k] = true;
+        Mesh lighter = (*_remesher)(16.0f * std::exp2(float(k) * 0.5f));
+        if (lighter.TriangleCount() < TriangleCount())
+            _lighter[k] = std::make_shared<const Mesh>(std::move(lighter));
+    }
+    return _lighter[k] ? *_lighter[k] : *this;
 }
 
 void Mesh::Validate() const

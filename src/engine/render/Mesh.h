@@ -3,8 +3,11 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vectors.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,9 @@ public:
     // Adds another mesh's triangles, moved by transform; its slots are renamed into this mesh's list.
     void Append(const Mesh& other, const Matrix4& transform);
 
+    // True when every triangle lies in one plane, facing one way: such a mesh cannot hide a part of itself.
+    bool IsFlat() const;
+
     std::size_t VertexCount() const { return _positions.size(); }
     std::size_t TriangleCount() const { return _indices.size() / 3; }
     // Moves on with every change.
@@ -55,6 +61,15 @@ public:
     // Throws std::invalid_argument, saying what is wrong, when the lists disagree in length or an index is out of
     // range.
     void Validate() const;
+
+    // Meshes the same shape again as finely as a screen shows on which one unit of it is that many pixels wide. A
+    // model's parts have one; any change to the mesh forgets it.
+    using Remesher = std::function<Mesh(float pixelsPerUnit)>;
+    void SetRemesher(Remesher remesher);
+    // The lightest form of this mesh that looks the same where one of its units is that many pixels wide: this mesh
+    // itself without a remesher, on a large scale or when nothing lighter would do. Lighter forms are made when first
+    // asked for, for scales a half octave apart, and kept.
+    const Mesh& ForScale(float pixelsPerUnit) const;
 
 private:
     std::vector<Vector3> _positions;
@@ -66,6 +81,13 @@ private:
     std::vector<std::uint32_t> _indices;
     Bounds _bounds;
     std::uint64_t _version = 1;
+
+    void Changed();
+    static constexpr std::size_t Scales = 10;
+    std::shared_ptr<const Remesher> _remesher;
+    mutable std::array<std::shared_ptr<const Mesh>, Scales> _lighter;
+    mutable std::array<bool, Scales> _made{};
+    mutable std::optional<bool> _flat;
 };
 
 } // namespace brindle

@@ -143,39 +143,48 @@ Paint ReadPaint(LineReader& reader, const Palette& palette, const Palette& local
             {}};
 }
 
-Mesh ReadPrimitive(std::string_view kind, LineReader& reader, const Palette& palette, const Palette& local)
+// One line of a model, as read; meshed for a given screen scale by MeshPrimitive.
+struct Primitive
 {
-    Vector3 position{0.0f}, turn{0.0f}, size{1.0f};
-    float round = 0.0f, top = 0.0f;
-    std::optional<int> sides;
+    std::string_view Kind;
+    Vector3 Position{0.0f}, Turn{0.0f}, Size{1.0f};
+    float Round = 0.0f, Top = 0.0f;
+    std::optional<int> Sides;
+    Paint Colour;
+    std::vector<Vector2> Profile;
+};
+
+Primitive ReadPrimitive(std::string_view kind, LineReader& reader, const Palette& palette, const Palette& local)
+{
+    Primitive primitive;
     std::optional<Paint> paint;
-    std::vector<Vector2> profile;
     const bool isBox = kind == "box", isCylinder = kind == "cylinder", isCone = kind == "cone",
                isLathe = kind == "lathe";
+    primitive.Kind = isBox ? "box" : isCylinder ? "cylinder" : isCone ? "cone" : isLathe ? "lathe" : "sphere";
 
     while (!reader.AtEnd())
     {
         const std::string_view key = reader.Word("A key");
         if (key == "at")
-            position = reader.Triple("The position after \"at\"");
+            primitive.Position = reader.Triple("The position after \"at\"");
         else if (key == "turn")
-            turn = reader.Triple("The angles after \"turn\"");
+            primitive.Turn = reader.Triple("The angles after \"turn\"");
         else if (key == "size" && !isLathe)
         {
-            size = reader.Triple("The size");
-            if (size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f)
+            primitive.Size = reader.Triple("The size");
+            if (primitive.Size.x <= 0.0f || primitive.Size.y <= 0.0f || primitive.Size.z <= 0.0f)
                 reader.Fail("every size should be above 0");
         }
         else if (key == "round" && (isBox || isCylinder))
-            round = std::max(reader.Number("The radius after \"round\""), 0.0f);
+            primitive.Round = std::max(reader.Number("The radius after \"round\""), 0.0f);
         else if (key == "top" && isCone)
-            top = reader.Number("The share after \"top\"");
+            primitive.Top = reader.Number("The share after \"top\"");
         else if (key == "sides" && !isBox)
         {
             const float n = reader.Number("The number of sides");
             if (n < 3.0f || n > 128.0f || n != std::floor(n))
                 reader.Fail("\"sides\" should be a whole number from 3 to 128");
-            sides = int(n);
+            primitive.Sides = int(n);
         }
         else if (key == "color")
             paint = ReadPaint(reader, palette, local);
@@ -187,7 +196,7 @@ Mesh ReadPrimitive(std::string_view kind, LineReader& reader, const Palette& pal
                 const float rise = reader.Number("A profile point's rise");
                 if (r < 0.0f)
                     reader.Fail("a profile radius cannot be negative");
-                profile.push_back({r, rise});
+                primitive.Profile.push_back({r, rise});
             }
         }
         else
@@ -195,29 +204,84 @@ Mesh ReadPrimitive(std::string_view kind, LineReader& reader, const Palette& pal
     }
     if (!paint)
         reader.Fail(fmt::format("the {} has no colour", kind));
-    if (isLathe && profile.size() < 2)
+    if (isLathe && primitive.Profile.size() < 2)
         reader.Fail("a lathe needs a profile of at least two points");
+    primitive.Colour = std::move(*paint);
+    return primitive;
+}
 
-    // Unless told, a part has as many sides as its width across shows: an eye or a knob is a few pixels wide in the
-    // restaurant, where every triangle of every guest is drawn each frame.
-    float across = isLathe ? 0.0f : std::max(size.x, size.y);
+// How far, in pixels, the outline of a lighter form may stray from the true curve.
+constexpr float Stray = 0.8f;
+
+// Unless told, a part has as many sides as its width across shows: an eye or a knob is a few pixels wide in the
+// restaurant, where every triangle of every guest is drawn each frame. A circle of r pixels in n sides strays from
+// its outline by r (1 - cos(pi / n)), about r pi^2 / 2n^2; on a known scale a part gets no more sides than keep that
+// under Stray, and an even number, so that a sphere has whole rings.
+int SidesFor(float across, float pixelsPerUnit, int least)
+{
+    const int most = across >= 0.4f ? 24 : across >= 0.15f ? 16 : 12;
+    if (!std::isfinite(pixelsPerUnit))
+        return most;
+    const float radius = 0.5f * across * pixelsPerUnit;
+    const int needed = int(std::ceil(glm::pi<float>() * std::sqrt(radius / (2.0f * Stray))));
+    return std::clamp((needed + 1) / 2 * 2, least, most);
+}
+
+// Likewise a rounded edge gets as many steps as its radius shows: a few hundredths is a bevel of two pixels. An arc of
+// R pixels in pieces of angle a strays by R (1 - cos(a / 2)), about R a^2 / 8; a box's edge takes 2 steps a quarter
+// circle (each face rounds half of it), a cylinder's one. An edge rounded by less than Stray is left sharp: 0 steps.
+int StepsFor(float round, float pixelsPerUnit, int piecesPerStep)
+{
+    const int most = round >= 0.06f ? 3 : round >= 0.025f ? 2 : 1;
+    if (!std::isfinite(pixelsPerUnit))
+        return most;
+    const float radius = round * pixelsPerUnit;
+    if (radius < Stray)
+        return 0;
+    const float pieces = 0.5f * glm::pi<float>() * std::sqrt(radius / (8.0f * Stray));
+    return std::clamp(int(std::ceil(pieces / float(piecesPerStep))), 1, most);
+}
+
+// The primitive's triangles in its part's space, as finely as a unit of pixelsPerUnit pixels shows (infinity: the
+// full detail).
+Mesh MeshPrimitive(const Primitive& p, float pixelsPerUnit)
+{
+    const bool isBox = p.Kind == "box", isCylinder = p.Kind == "cylinder", isCone = p.Kind == "cone",
+               isLathe = p.Kind == "lathe";
+    float across = isLathe ? 0.0f : std::max(p.Size.x, p.Size.y);
     if (isLathe)
-        for (const Vector2 point : profile)
+        for (const Vector2 point : p.Profile)
             across = std::max(across, 2.0f * point.x);
-    const int count = sides ? *sides : across >= 0.4f ? 24 : across >= 0.15f ? 16 : 12;
-    // Likewise a rounded edge gets as many steps as its radius shows: a few hundredths is a bevel of two pixels.
-    const int steps = round >= 0.06f ? 3 : round >= 0.025f ? 2 : 1;
-    Mesh shape = isBox        ? shapes::RoundedBox(size, round, paint->Tone, steps)
-                 : isCylinder ? shapes::Cylinder(size, round, paint->Tone, count, steps)
-                 : isCone     ? shapes::Cone(size, top, paint->Tone, count)
-                 : isLathe    ? shapes::Lathe(profile, paint->Tone, count)
-                              : shapes::Sphere(size, paint->Tone, count);
-    if (!paint->Slot.empty())
-        shape.SetColorSlots(std::vector<std::uint8_t>(shape.VertexCount(), 1), {paint->Slot});
+    // A sphere curves along its height too, which its rings must follow.
+    const float curve = isBox || isCylinder || isCone || isLathe ? across : std::max(across, p.Size.z);
+    // A dot of a sphere (an eye's light) may be a few facets; a cylinder or cone keeps six sides, so that its ends
+    // stay round.
+    const int least = isBox || isCylinder || isCone || isLathe ? 6 : 4;
+    const int count =
+        p.Sides ? *p.Sides : std::min(SidesFor(curve, pixelsPerUnit, least), SidesFor(across, HUGE_VALF, least));
+    const int steps = StepsFor(p.Round, pixelsPerUnit, isBox ? 2 : 1);
+    const float round = steps > 0 ? p.Round : 0.0f;
+    const Color tone = p.Colour.Tone;
+    Mesh shape = isBox        ? shapes::RoundedBox(p.Size, round, tone, std::max(steps, 1))
+                 : isCylinder ? shapes::Cylinder(p.Size, round, tone, count, std::max(steps, 1))
+                 : isCone     ? shapes::Cone(p.Size, p.Top, tone, count)
+                 : isLathe    ? shapes::Lathe(p.Profile, tone, count)
+                              : shapes::Sphere(p.Size, tone, count);
+    if (!p.Colour.Slot.empty())
+        shape.SetColorSlots(std::vector<std::uint8_t>(shape.VertexCount(), 1), {p.Colour.Slot});
 
     Mesh placed;
-    placed.Append(shape, glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(Euler(turn)));
+    placed.Append(shape, glm::translate(Matrix4(1.0f), p.Position) * glm::mat4_cast(Euler(p.Turn)));
     return placed;
+}
+
+Mesh MeshPart(const std::vector<Primitive>& primitives, float pixelsPerUnit)
+{
+    Mesh mesh;
+    for (const Primitive& primitive : primitives)
+        mesh.Append(MeshPrimitive(primitive, pixelsPerUnit), Matrix4(1.0f));
+    mesh.RecalculateBounds();
+    return mesh;
 }
 
 } // namespace
@@ -260,7 +324,7 @@ Model Model::Parse(std::string_view text, std::string_view fileName, const Palet
     Model model;
     model._name = std::string(fileName);
     model._parts.push_back({});
-    std::vector<Mesh> meshes(1);
+    std::vector<std::vector<Primitive>> primitives(1);
     Palette local;
     std::size_t current = 0;
 
@@ -315,20 +379,23 @@ Model Model::Parse(std::string_view text, std::string_view fileName, const Palet
             }
             part.Rotation = Euler(turn);
             model._parts.push_back(std::move(part));
-            meshes.emplace_back();
+            primitives.emplace_back();
             current = model._parts.size() - 1;
         }
         else if (kind == "box" || kind == "cylinder" || kind == "cone" || kind == "sphere" || kind == "lathe")
-            meshes[current].Append(ReadPrimitive(kind, reader, palette, local), Matrix4(1.0f));
+            primitives[current].push_back(ReadPrimitive(kind, reader, palette, local));
         else
             reader.Fail(fmt::format("unknown shape \"{}\"", kind));
     }
 
-    for (std::size_t i = 0; i < meshes.size(); ++i)
-        if (meshes[i].VertexCount() > 0)
+    for (std::size_t i = 0; i < primitives.size(); ++i)
+        if (!primitives[i].empty())
         {
-            meshes[i].RecalculateBounds();
-            model._parts[i].Shape = std::make_shared<Mesh>(std::move(meshes[i]));
+            auto shape = std::make_shared<Mesh>(MeshPart(primitives[i], HUGE_VALF));
+            // Seen small, a part is drawn with fewer sides; the lighter forms are made when first drawn.
+            shape->SetRemesher([own = std::make_shared<const std::vector<Primitive>>(std::move(primitives[i]))](
+                                   float pixelsPerUnit) { return MeshPart(*own, pixelsPerUnit); });
+            model._parts[i].Shape = std::move(shape);
         }
     return model;
 }

@@ -47,7 +47,11 @@ void main()
 {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The cofactors are the inverse's transpose times the determinant, whose size normalising drops and whose sign
+    // keeps a mirrored part's normals outside: no inverse for every vertex.
+    mat3 m = mat3(model);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = sign(dot(m[0], cofactors[0])) * (cofactors * aNormal);
     vec4 base = aSlot < 0.5 ? aColor : aSlot < 1.5 ? aSlot1 : aSlot < 2.5 ? aSlot2 : aSlot3;
     vColor = base * aTint;
     vUv = aUv;
@@ -57,7 +61,9 @@ void main()
 }
 )";
 
-constexpr const char* LitFragment = R"(#version 300 es
+// After "#version 300 es" and, for the parts that fill only up to a share of u (progress bars), "#define CUT". Without
+// a discard the software renderer tests depth before shading, which spares it whatever is hidden.
+constexpr const char* LitFragment = R"(
 precision highp float;
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
@@ -73,8 +79,10 @@ in vec2 vParams;
 out vec4 outColor;
 void main()
 {
+#ifdef CUT
     if (vUv.x > vParams.x)
         discard;
+#endif
     vec4 albedo = vColor * texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing)
@@ -304,13 +312,21 @@ bool IsTransparent(const Renderer::Item& item)
     return item.Surface->Blend != BlendMode::Opaque || item.Data.Tint[3] < 0.999f;
 }
 
+// Whether the item fills only up to a share of u, which its shader cuts.
+bool Cuts(const Renderer::Item& item)
+{
+    return item.Data.Params[0] <= 1.0f;
+}
+
 } // namespace
 
 Renderer::Renderer(Engine& engine) : _engine(engine), _graphics(Graphics::Of(engine)), _graphicsHandle(&_graphics)
 {
     _cache = std::make_unique<GpuCache>();
     _batch = std::make_unique<Batch2D>(*_cache);
-    _lit = std::make_unique<GlProgram>(LitVertex, LitFragment, "lit");
+    _lit = std::make_unique<GlProgram>(LitVertex, std::string("#version 300 es\n") + LitFragment, "lit");
+    _litCut = std::make_unique<GlProgram>(LitVertex, std::string("#version 300 es\n#define CUT\n") + LitFragment,
+                                          "lit and cut");
     _shadow = std::make_unique<GlProgram>(ShadowVertex, ShadowFragment, "contact shadow");
     _sprite = std::make_unique<GlProgram>(SpriteVertex, SpriteFragment, "particle");
     _line = std::make_unique<GlProgram>(LineVertex, LineFragment, "debug line");
@@ -455,15 +471,26 @@ void Renderer::DrawCamera(Camera& camera, Vector2Int surface, Vector2Int origin,
     std::vector<Item> opaque, transparent;
     const Matrix4 view = camera.ViewMatrix();
     const std::array<Vector4, 6> frustum = FrustumPlanes(camera.ProjectionMatrix() * view);
+    // Pixels of the viewport a world unit spans: at the camera's distance for a perspective one.
+    const float unitPixels = camera.Orthographic
+                                 ? float(h) / (2.0f * std::max(camera.OrthographicSize, 1e-6f))
+                                 : float(h) / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
     for (MeshRenderer* renderer : _graphics.MeshRenderers())
     {
         const std::shared_ptr<Mesh>& mesh = renderer->Mesh();
         if (!mesh || mesh->TriangleCount() == 0 || !camera.Sees(renderer->Object().Layer()))
             continue;
-        if (Outside(frustum, renderer->WorldBounds()))
+        const Bounds& bounds = renderer->WorldBounds();
+        if (Outside(frustum, bounds))
             continue;
         const Material& material = renderer->Material() ? *renderer->Material() : *_defaultMaterial;
-        Item item = MakeItem(*mesh, material, renderer->Overrides(), renderer->Object().LocalToWorld());
+        const Matrix4& model = renderer->Object().LocalToWorld();
+        // Seen small, a mesh is drawn in its lightest form that looks the same.
+        const float stretch =
+            std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+        const float depth = camera.Orthographic ? 1.0f : std::max((view * Vector4(bounds.Center, 1.0f)).z, 1e-3f);
+        const Mesh& shown = mesh->ForScale(unitPixels * stretch / depth);
+        Item item = MakeItem(shown, material, renderer->Overrides(), model);
         if (IsTransparent(item))
         {
             item.Depth = (view * Vector4(renderer->WorldBounds().Center, 1.0f)).z;
@@ -492,18 +519,20 @@ void Renderer::DrawCamera(Camera& camera, Vector2Int surface, Vector2Int origin,
     }
 }
 
-void Renderer::UseLitProgram(const Matrix4& viewProjection)
+void Renderer::UseLitProgram(const Matrix4& viewProjection, bool cut)
 {
-    _lit->Use();
-    glUniformMatrix4fv(_lit->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    GlProgram& program = cut ? *_litCut : *_lit;
+    _litInUse = &program;
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Vector3 light = glm::normalize(Lighting.Direction);
-    glUniform3f(_lit->Uniform("uLightDirection"), light.x, light.y, light.z);
+    glUniform3f(program.Uniform("uLightDirection"), light.x, light.y, light.z);
     const Color key = Lighting.Key;
-    glUniform3f(_lit->Uniform("uKey"), key.R * Lighting.KeyStrength, key.G * Lighting.KeyStrength,
+    glUniform3f(program.Uniform("uKey"), key.R * Lighting.KeyStrength, key.G * Lighting.KeyStrength,
                 key.B * Lighting.KeyStrength);
-    glUniform3f(_lit->Uniform("uSky"), Lighting.Sky.R, Lighting.Sky.G, Lighting.Sky.B);
-    glUniform3f(_lit->Uniform("uGround"), Lighting.Ground.R, Lighting.Ground.G, Lighting.Ground.B);
-    glUniform1i(_lit->Uniform("uTexture"), 0);
+    glUniform3f(program.Uniform("uSky"), Lighting.Sky.R, Lighting.Sky.G, Lighting.Sky.B);
+    glUniform3f(program.Uniform("uGround"), Lighting.Ground.R, Lighting.Ground.G, Lighting.Ground.B);
+    glUniform1i(program.Uniform("uTexture"), 0);
 }
 
 void Renderer::DrawView(const std::vector<Item>& opaque, std::vector<Item>& transparent, const Matrix4& view,
@@ -525,10 +554,10 @@ void Renderer::DrawView(const std::vector<Item>& opaque, std::vector<Item>& tran
     // in their values (a guest's own skin and clothes) share a call, as each instance carries its tint and colour
     // slots; what a call sets from its first material (light, sides) is part of the group.
     std::vector<std::vector<const Item*>> groups;
-    std::map<std::tuple<int, bool, bool, const Texture*, const Mesh*>, std::size_t> index;
+    std::map<std::tuple<int, bool, bool, bool, const Texture*, const Mesh*>, std::size_t> index;
     for (const Item& item : opaque)
     {
-        const auto key = std::make_tuple(item.Surface->Order, item.Surface->Lit, item.Surface->DoubleSided,
+        const auto key = std::make_tuple(item.Surface->Order, item.Surface->Lit, item.Surface->DoubleSided, Cuts(item),
                                          item.Picture, item.Shape);
         auto [found, added] = index.try_emplace(key, groups.size());
         if (added)
@@ -538,9 +567,14 @@ void Renderer::DrawView(const std::vector<Item>& opaque, std::vector<Item>& tran
     std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
         return a.front()->Surface->Order < b.front()->Surface->Order;
     });
-    UseLitProgram(viewProjection);
+    _litInUse = nullptr;
     for (const auto& group : groups)
-        DrawBatch(group, false);
+    {
+        const bool cut = Cuts(*group.front());
+        if (_litInUse != (cut ? _litCut.get() : _lit.get()))
+            UseLitProgram(viewProjection, cut);
+        DrawBatch(group);
+    }
 
     if (camera)
         DrawShadows(viewProjection, 0, *camera);
@@ -560,20 +594,24 @@ void Renderer::DrawView(const std::vector<Item>& opaque, std::vector<Item>& tran
             DrawParticles(*item.Particles, view, viewProjection);
             continue;
         }
-        UseLitProgram(viewProjection);
+        UseLitProgram(viewProjection, Cuts(item));
         const std::vector<const Item*> one{&item};
-        glDepthMask(GL_TRUE);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        DrawBatch(one, true);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        // A flat mesh (a picture) cannot cover itself, so it needs no depth of its own first.
+        if (!item.Shape->IsFlat())
+        {
+            glDepthMask(GL_TRUE);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            DrawBatch(one);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
         glDepthMask(GL_FALSE);
-        DrawBatch(one, false);
+        DrawBatch(one);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void Renderer::DrawBatch(const std::vector<const Item*>& batch, bool depthOnly)
+void Renderer::DrawBatch(const std::vector<const Item*>& batch)
 {
     const Item& first = *batch.front();
     const GlMesh& gpu = _cache->Upload(*first.Shape);
@@ -594,7 +632,7 @@ void Renderer::DrawBatch(const std::vector<const Item*>& batch, bool depthOnly)
         glVertexAttribDivisor(location, 1);
     }
     const Material& material = *first.Surface;
-    glUniform1f(_lit->Uniform("uLit"), material.Lit ? 1.0f : 0.0f);
+    glUniform1f(_litInUse->Uniform("uLit"), material.Lit ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _cache->Upload(first.Picture));
     if (material.DoubleSided)
@@ -608,11 +646,8 @@ void Renderer::DrawBatch(const std::vector<const Item*>& batch, bool depthOnly)
     for (unsigned i = 0; i < 9; ++i)
         glVertexAttribDivisor(AttributeInstance + i, 0);
     glBindVertexArray(0);
-    if (!depthOnly)
-    {
-        ++_frame.DrawCalls;
-        _frame.Triangles += int(first.Shape->TriangleCount() * instances.size());
-    }
+    ++_frame.DrawCalls;
+    _frame.Triangles += int(first.Shape->TriangleCount() * instances.size());
 }
 
 void Renderer::DrawShadows(const Matrix4& viewProjection, int, Camera& camera)

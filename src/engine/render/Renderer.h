@@ -74,11 +74,11 @@ private:
     void DrawCamera(Camera& camera, Vector2Int surface, Vector2Int origin, bool flip);
     void DrawView(const std::vector<Item>& opaque, std::vector<Item>& transparent, const Matrix4& view,
                   const Matrix4& projection, bool flip, Camera* camera);
-    void DrawBatch(const std::vector<const Item*>& batch, bool depthOnly);
+    void DrawBatch(const std::vector<const Item*>& batch);
     void DrawShadows(const Matrix4& viewProjection, int layerMaskCamera, Camera& camera);
     void DrawParticles(const class ParticleSystem& system, const Matrix4& view, const Matrix4& viewProjection);
     void DrawLines(const Matrix4& viewProjection, Vector2 viewportSize);
-    void UseLitProgram(const Matrix4& viewProjection);
+    void UseLitProgram(const Matrix4& viewProjection, bool cut);
     RenderTarget& TargetFor(const std::shared_ptr<Texture>& texture);
 
     Engine& _engine;
@@ -87,6 +87,8 @@ private:
     std::unique_ptr<GpuCache> _cache;
     std::unique_ptr<Batch2D> _batch;
     std::unique_ptr<GlProgram> _lit;
+    std::unique_ptr<GlProgram> _litCut;
+    GlProgram* _litInUse = nullptr;
     std::unique_ptr<GlProgram> _shadow;
     std::unique_ptr<GlProgram> _sprite;
     std::unique_ptr<GlProgram> _line;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace brindle
@@ -43,6 +44,9 @@ public:
     bool Repeat = false;
     // Mip levels for textures that are drawn much smaller than they are.
     bool Mipmaps = false;
+    // Where the texture is opaque white, if anywhere: a plain interface shape samples it there and so shares the
+    // texture's draw call (a glyph atlas keeps such a block for the panels between its texts).
+    std::optional<Vector2> SolidPoint;
 
     bool IsRendered() const { return _rendered; }
     std::uint64_t Version() const { return _version; }

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/Engine.h"
+#include "engine/core/ScratchList.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/Scene.h"
 
@@ -416,21 +417,25 @@ void SceneObject::Adopt(std::unique_ptr<SceneObject> child, int index)
 void SceneObject::UpdateActiveInHierarchy(bool parentActive)
 {
     // Every flag below is set before any hook runs, so a hook sees the whole tree in its new state.
-    std::vector<Weak<SceneObject>> changed;
+    // Borrowed lists, so that showing and hiding (a sale's coins) allocates nothing once warm.
+    ScratchList<Weak<SceneObject>> changed;
     const auto apply = [&](auto& self, SceneObject& o, bool above) -> void {
         const bool active = above && o._activeSelf;
         if (active == o._activeInHierarchy)
             return;
         o._activeInHierarchy = active;
-        changed.emplace_back(o);
+        changed->emplace_back(o);
         for (const auto& child : o._children)
             self(self, *child, active);
     };
     apply(apply, *this, parentActive);
-    for (const auto& handle : changed)
+    for (const auto& handle : *changed)
         if (SceneObject* o = handle.Get())
         {
-            for (const auto& b : o->BehaviourHandles())
+            ScratchList<Weak<Behaviour>> behaviours;
+            for (const auto& behaviour : o->_behaviours)
+                behaviours->emplace_back(behaviour.get());
+            for (const auto& b : *behaviours)
                 if (Behaviour* behaviour = b.Get())
                     _scene->Sync(*behaviour);
         }

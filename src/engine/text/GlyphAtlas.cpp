@@ -37,8 +37,15 @@ GlyphAtlas::Slot GlyphAtlas::Add(int width, int height, const std::uint8_t* alph
         slot = place(i);
     if (!slot)
     {
-        _pages.push_back(std::make_shared<Texture>(PageSize, PageSize, TextureFormat::Alpha8));
-        _shelves.emplace_back();
+        auto page = std::make_shared<Texture>(PageSize, PageSize, TextureFormat::Alpha8);
+        // A block of full coverage in the first corner, which plain shapes sample to join the text's draw calls.
+        constexpr int solid = 4;
+        const std::vector<std::uint8_t> full(solid * solid, 255);
+        page->WriteRegion(Padding, Padding, solid, solid, full.data());
+        const float middle = (float(Padding) + 0.5f * float(solid)) / float(PageSize);
+        page->SolidPoint = Vector2{middle, middle};
+        _pages.push_back(std::move(page));
+        _shelves.push_back({{0, solid + Padding * 2, solid + Padding * 2}});
         slot = place(int(_pages.size()) - 1);
     }
 

@@ -326,7 +326,9 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
             const bool dark = (t.x + t.y) % 2 != 0;
             const Color colour =
                 kitchen ? (dark ? look.KitchenDark : look.Kitchen) : (dark ? look.DiningDark : look.Dining);
-            Add(*tiles, shapes::RoundedBox({0.9f, 0.9f, 0.02f}, 0.01f, colour, 1),
+            // Square-edged: a rounded edge of a hundredth would be under a pixel wide, and cost a tile nine times
+            // the triangles.
+            Add(*tiles, shapes::RoundedBox({0.9f, 0.9f, 0.02f}, 0.0f, colour),
                 {float(t.x), float(t.y), -FloorHeight - 0.006f});
         }
         Show(root, "Tiles", tiles, world);
@@ -348,9 +350,10 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
         const Vector2 centre = 0.5f * (a + b) + out;
         const Vector2 size = std::abs(along.x) > 0 ? Vector2{std::abs(along.x) + WallThickness, WallThickness}
                                                    : Vector2{WallThickness, std::abs(along.y) + WallThickness};
-        Add(*walls, shapes::RoundedBox({size.x, size.y, WallHeight}, 0.05f, look.Wall),
+        // One step a rounded edge: the edges are a few pixels wide on the screen.
+        Add(*walls, shapes::RoundedBox({size.x, size.y, WallHeight}, 0.05f, look.Wall, 1),
             {centre.x, centre.y, -0.5f * WallHeight});
-        Add(*walls, shapes::RoundedBox({size.x + 0.04f, size.y + 0.04f, 0.06f}, 0.03f, look.WallTop),
+        Add(*walls, shapes::RoundedBox({size.x + 0.04f, size.y + 0.04f, 0.06f}, 0.03f, look.WallTop, 1),
             {centre.x, centre.y, -WallHeight - 0.01f});
     }
     Show(root, "Walls", walls, world);

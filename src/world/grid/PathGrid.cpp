@@ -1,5 +1,7 @@
 #include "world/grid/PathGrid.h"
 
+#include "world/pathfinding/GridPathfinder.h"
+
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -60,6 +62,15 @@ std::span<const Vector2Int> GetDirectionSet(int idx)
 }
 
 } // namespace Directions
+
+Grid::~Grid() = default;
+
+GridPathfinder::SearchLists& Grid::Search()
+{
+    if (!_search)
+        _search = std::make_unique<GridPathfinder::SearchLists>();
+    return *_search;
+}
 
 Grid::Grid(const TileSet& tiles)
 {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -52,6 +53,11 @@ int GetIdx(Vector2Int pos, const TileSet& tiles);
 std::span<const Vector2Int> GetDirectionSet(int idx);
 } // namespace Directions
 
+namespace GridPathfinder
+{
+struct SearchLists;
+}
+
 // The tiles that a route search runs over: an area's or a sub-area's floor. The nodes keep the search state, so a grid
 // serves one search at a time; each search resets them instead of rebuilding the grid.
 class Grid
@@ -59,6 +65,7 @@ class Grid
 public:
     // The nodes follow the set's order.
     explicit Grid(const TileSet& tiles);
+    ~Grid();
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
 
@@ -89,7 +96,11 @@ public:
     std::span<GridNode> Nodes() { return _nodes; }
     std::span<const GridNode> Nodes() const { return _nodes; }
 
+    // The lists of the search under way, kept between searches so that the next one reuses their room.
+    GridPathfinder::SearchLists& Search();
+
 private:
+    std::unique_ptr<GridPathfinder::SearchLists> _search;
     std::vector<GridNode> _nodes;
     std::unordered_map<Vector2Int, std::size_t, Hash<Vector2Int>> _index;
     mutable std::unordered_map<Vector2Int, Vector2Int, Hash<Vector2Int>> _closeTilesMap;

@@ -15,6 +15,14 @@ constexpr int MaxSteps = 1002;
 
 } // namespace
 
+void OpenSet::Reset(std::size_t nodeCount)
+{
+    _places.clear();
+    _freed.clear();
+    _placeOf.assign(nodeCount, None);
+    _count = 0;
+}
+
 void OpenSet::Add(std::size_t node)
 {
     if (!_freed.empty())
@@ -84,8 +92,11 @@ std::optional<std::vector<Vector2Int>> FindPath(Vector2Int pS, Vector2Int pE, Gr
 
     const std::span<GridNode> nodes = grid.Nodes();
     const auto indexOf = [&](const GridNode& node) { return std::size_t(&node - nodes.data()); };
-    OpenSet open(nodes.size());
-    std::vector<bool> closed(nodes.size(), false);
+    SearchLists& lists = grid.Search();
+    OpenSet& open = lists.Open;
+    open.Reset(nodes.size());
+    std::vector<bool>& closed = lists.Closed;
+    closed.assign(nodes.size(), false);
     open.Add(indexOf(start));
 
     for (int step = 0; step < MaxSteps; ++step)
@@ -121,7 +132,13 @@ std::optional<std::vector<Vector2Int>> FindPath(Vector2Int pS, Vector2Int pE, Gr
 
 std::vector<Vector2Int> ReconstructPath(const GridNode& endNode, Console& console)
 {
-    std::vector<Vector2Int> tiles{endNode.Position()};
+    // Counted first, so that the route is one allocation.
+    std::size_t length = 1;
+    for (const GridNode* node = &endNode; node->Parent && length <= std::size_t(MaxSteps); node = node->Parent)
+        ++length;
+    std::vector<Vector2Int> tiles;
+    tiles.reserve(length);
+    tiles.push_back(endNode.Position());
     const GridNode* node = &endNode;
     for (int step = 0; node->Parent; ++step)
     {

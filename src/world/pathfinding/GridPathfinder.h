@@ -22,7 +22,9 @@ namespace GridPathfinder
 class OpenSet
 {
 public:
-    explicit OpenSet(std::size_t nodeCount) : _placeOf(nodeCount, None) {}
+    explicit OpenSet(std::size_t nodeCount = 0) : _placeOf(nodeCount, None) {}
+    // Empty again over nodeCount nodes, keeping the room of its lists.
+    void Reset(std::size_t nodeCount);
 
     bool Empty() const { return _count == 0; }
     bool Contains(std::size_t node) const { return _placeOf[node] != None; }
@@ -38,6 +40,13 @@ private:
     std::vector<std::size_t> _freed;
     std::vector<std::size_t> _placeOf;
     std::size_t _count = 0;
+};
+
+// A search's open nodes and closed flags, which its grid keeps for the next search.
+struct SearchLists
+{
+    OpenSet Open;
+    std::vector<bool> Closed;
 };
 
 // 14 for each diagonal step and 10 for each straight one: the estimate to the end and the cost of a step.

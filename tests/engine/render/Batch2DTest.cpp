@@ -3,6 +3,7 @@
 #include "engine/render/Batch2D.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/text/GlyphAtlas.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/constants.hpp>
@@ -103,6 +104,41 @@ TEST_F(Batch2DTest, BatchesByTextureAndDrawsCoverageTexturesAsTintedAlpha)
     EXPECT_TRUE(Near(image.At(1, 48), Ink));
     EXPECT_TRUE(Near(image.At(6, 48), Color{}));
     EXPECT_TRUE(Near(image.At(30, 10), Go));
+}
+
+TEST_F(Batch2DTest, PlainShapesBetweenTextsShareTheAtlasDrawCall)
+{
+    GpuCache cache;
+    Batch2D batch(cache);
+    RenderTarget target({64, 64});
+    target.Bind();
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    GlyphAtlas atlas;
+    const std::uint8_t dot[4] = {255, 255, 255, 255};
+    const GlyphAtlas::Slot slot = atlas.Add(2, 2, dot, 2);
+    const Texture& page = *atlas.Page(slot.Page);
+    ASSERT_TRUE(page.SolidPoint);
+    const Rect glyph{(float(slot.X) + 0.5f) / 1024.0f, (float(slot.Y) + 0.5f) / 1024.0f, 1.0f / 1024.0f,
+                     1.0f / 1024.0f};
+
+    // A panel, a text on it, a button and its text, another panel: one call, each in its own colour.
+    batch.Begin({0, 0}, {64, 64}, true);
+    batch.DrawRect({0, 0, 64, 16}, Go);
+    batch.DrawRect({0, 16, 32, 16}, Ink, &page, glyph);
+    batch.DrawRect({32, 16, 32, 16}, Warning);
+    batch.DrawRect({0, 32, 64, 16}, Ink, &page, glyph);
+    batch.DrawRect({0, 48, 64, 16}, Go);
+    batch.End();
+    EXPECT_EQ(batch.DrawCalls(), 1);
+
+    const Image image = target.ReadPixels();
+    EXPECT_TRUE(Near(image.At(10, 56), Go));
+    EXPECT_TRUE(Near(image.At(10, 40), Ink));
+    EXPECT_TRUE(Near(image.At(48, 40), Warning));
+    EXPECT_TRUE(Near(image.At(10, 24), Ink));
+    EXPECT_TRUE(Near(image.At(10, 8), Go));
 }
 
 TEST_F(Batch2DTest, MisuseIsRefused)

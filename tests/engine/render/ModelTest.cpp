@@ -53,6 +53,41 @@ lathe profile 0 0  0.1 0  0.05 0.1 color ink
     EXPECT_NEAR(bounds.Min().z, -0.78f, 1e-3f);
 }
 
+TEST(Model, SeenSmallAPartIsDrawnLighterInTheSameShape)
+{
+    const char* text = R"(# A head with an eye, and a six-sided nut whose sides are its shape
+sphere size 0.6 0.56 0.54 at 0 0 -0.27 color ink
+sphere size 0.075 0.05 0.1 at -0.12 0.262 -0.29 color panel
+box size 0.5 0.2 0.1 round 0.04 at 0 0 -0.6 color cash
+part nut at 1 0 0
+cylinder size 0.3 0.3 0.1 sides 6 color ink
+)";
+    const Model model = Model::Parse(text, "head.txt", TestPalette());
+    const Mesh& head = *model.Parts()[0].Shape;
+
+    // In the restaurant (40 pixels a unit) the head takes far fewer triangles and fills the same box.
+    const Mesh& small = head.ForScale(40.0f);
+    EXPECT_LT(small.TriangleCount() * 2, head.TriangleCount());
+    EXPECT_LT(glm::length(small.GetBounds().Center - head.GetBounds().Center), 0.02f);
+    EXPECT_LT(glm::length(small.GetBounds().Extents - head.GetBounds().Extents), 0.02f);
+    EXPECT_EQ(small.ColorSlotNames(), head.ColorSlotNames());
+    // Shared, so that the GPU keeps it uploaded rather than sending it again every frame.
+    EXPECT_FALSE(small.weak_from_this().expired());
+    // Made once and kept; nearer, more sides; close up (an icon, a portrait) the full mesh.
+    EXPECT_EQ(&head.ForScale(40.0f), &small);
+    EXPECT_GT(head.ForScale(120.0f).TriangleCount(), small.TriangleCount());
+    EXPECT_EQ(&head.ForScale(2000.0f), &head);
+
+    // Sides written in the file stay at every scale.
+    const Mesh& nut = *model.FindPart("nut")->Shape;
+    EXPECT_EQ(nut.ForScale(16.0f).TriangleCount(), nut.TriangleCount());
+
+    // A mesh changed after it was meshed has no lighter form.
+    Mesh changed = head;
+    changed.SetColors(std::vector<Color>(changed.VertexCount(), Color{}));
+    EXPECT_EQ(&changed.ForScale(40.0f), &changed);
+}
+
 TEST(Model, ErrorsNameTheFileTheLineAndTheWord)
 {
     struct Case
