@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import names  # noqa: E402
+import written  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -338,23 +339,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="only compare with the files on disk")
     args = parser.parse_args()
     assert len(names.CITIES) == CITY_COUNT and len(set(names.CITIES)) == CITY_COUNT
-    files = compose()
-    stale = []
-    for path, text in sorted(files.items()):
-        full = os.path.join(ASSETS, path)
-        old = open(full).read() if os.path.exists(full) else None
-        if old == text:
-            continue
-        stale.append(path)
-        if not args.check:
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as f:
-                f.write(text)
-    if args.check and stale:
-        print("\n".join(f"differs: {p}" for p in stale))
-        return 1
-    print(f"{len(files)} files, {len(stale)} {'differ' if args.check else 'written'}")
-    return 0
+    return written.write_or_check(compose(), ASSETS, args.check)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,8 @@ import math
 import os
 import sys
 
+import written
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -142,21 +144,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="only compare with the files on disk")
     args = parser.parse_args()
-    stale = []
-    for path, text in sorted(compose().items()):
-        full = os.path.join(ASSETS, path)
-        old = open(full).read() if os.path.exists(full) else None
-        if old == text:
-            continue
-        stale.append(path)
-        if not args.check:
-            with open(full, "w") as f:
-                f.write(text)
-    if args.check and stale:
-        print("\n".join(f"differs: {p}" for p in stale))
-        return 1
-    print(f"{len(stale)} files {'differ' if args.check else 'written'}")
-    return 0
+    return written.write_or_check(compose(), ASSETS, args.check)
 
 
 if __name__ == "__main__":
