@@ -93,7 +93,7 @@ def rounded(price):
     return float(f"{round(price, digits):.6g}") if digits > 0 else float(f"{price:.3g}")
 
 
-def tables(restaurant, spec):
+def tables(restaurant, event):
     dishes = len(restaurant["Items"])
     top = level_price(dishes - 1, TOP_LEVEL - 1)
     low = OPENING
@@ -101,11 +101,11 @@ def tables(restaurant, spec):
     def at(fraction):
         return rounded(max(CHEAPEST, between(low, top, min(max(fraction, 0.0), 1.0))))
 
-    if len(set(spec["Titles"])) != len(spec["Titles"]):
+    if len(set(event["Titles"])) != len(event["Titles"]):
         raise SystemExit(f"{restaurant['RestaurantName']} names two rows alike")
-    titles = iter(spec["Titles"])
-    climbs = max(1, round(math.log(spec["Climb"]) / math.log(3.0)))
-    factor = round(spec["Climb"] ** (1.0 / climbs), 4)
+    titles = iter(event["Titles"])
+    climbs = max(1, round(math.log(event["Climb"]) / math.log(3.0)))
+    factor = round(event["Climb"] ** (1.0 / climbs), 4)
     out = {
         "AllItemProfitUpgrades": [{"Title": next(titles), "Price": at((k + 1) / (climbs + 1)), "Multiplier": factor}
                                   for k in range(climbs)],
@@ -129,14 +129,14 @@ def tables(restaurant, spec):
 
 def compose():
     files = {}
-    for name, spec in EVENTS.items():
+    for name, event in EVENTS.items():
         path = os.path.join("restaurants", name + ".json")
         with open(os.path.join(ASSETS, path)) as f:
             restaurant = json.load(f)
         restaurant["MaxStationLevel"] = TOP_LEVEL
         restaurant["RestaurantUpgradeConfig"] = f"upgrades/{name}"
         files[path] = json.dumps(restaurant, indent=4) + "\n"
-        files[os.path.join("upgrades", name + ".json")] = json.dumps(tables(restaurant, spec), indent=4) + "\n"
+        files[os.path.join("upgrades", name + ".json")] = json.dumps(tables(restaurant, event), indent=4) + "\n"
     return files
 
 
