@@ -109,6 +109,32 @@ TEST_F(ActiveSkillsPopupLook, ItsEntriesGoWithTheRestaurantAndTheNextOneGetsItsO
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 
+TEST_F(ActiveSkillsPopupLook, ARunningEntryLetsTheRestaurantGoWhileItsTimeStillTicks)
+{
+    TestApp app;
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    ContextsExtensions::GetEntityWithStationIdx(game, 0)->isLocked(false);
+    ActiveSkillsPopupExtensions::OpenSkillMenu(app.Contexts());
+    app.RunFor(0.2);
+    GameEntity* running = nullptr;
+    for (GameEntity& skill : game.GetGroup(GameMatcher::ActiveSkill()))
+        running = running ? running : &skill;
+    ASSERT_TRUE(running);
+    running->ReplaceIndex(0);
+    running->isActivate(true);
+    app.RunFor(1.5);
+    ASSERT_TRUE(running->isApply() && running->hasRemainingSeconds());
+
+    // Leaving lets the restaurant's configuration go first; the countdown may tick later in the same frame.
+    game.RemoveRestaurantConfig();
+    running->ReplaceRemainingSeconds(running->remainingSeconds().Value - 1);
+    game.isExitRestaurant(true);
+    app.Frame();
+    EXPECT_EQ(Entries(app), 0);
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
 // Both crosses close their popup: the dish picker's is the only way out while no dish can be picked yet, as in a
 // restaurant whose station is still to be opened.
 TEST_F(ActiveSkillsPopupLook, TheCrossesCloseTheSkillsAndTheDishPickerWhoseOnlyDishIsLocked)

@@ -193,6 +193,7 @@ TEST(SavegameFile, ValuesThatDoNotFitTheirFieldRefuseTheFile)
 {
     const std::vector<std::pair<const char*, std::function<void(JsonNode&)>>> edits{
         {"an undeclared key", [](JsonNode& g) { g.Set("ArtifactsSavegame", JsonNode::Object()); }},
+        {"a key with no name", [](JsonNode& g) { g.Get("RestaurantSavegame")->Set("", JsonNode::Integer(0)); }},
         {"a tag on another record", [](JsonNode& g) { g.Get("TimeSavegame")->Set("$type", JsonNode::String("X")); }},
         {"another game record", [](JsonNode& g) { g.Set("$type", JsonNode::String("OtherSavegame, Game")); }},
         {"a whole number too big",

@@ -131,7 +131,8 @@ double ParseNumber(std::string_view text, std::string_view what)
     return value;
 }
 
-Driver::Driver(const Options& options, const Game& game) : _options(options)
+Driver::Driver(const Options& options, const Game& game)
+    : _options(options), _monkey(options.Seed * 0x9E3779B97F4A7C15ull + 0x6D6F6E6B6579ull)
 {
     if (_options.Data)
         _lock = std::make_unique<DataDirectoryLock>(*_options.Data);
@@ -1122,8 +1123,7 @@ bool Driver::BotTravel(const VisibleScreen& screen, const Offers& offers, BotTal
 
 void Driver::Monkey(double seconds, Answer& fields)
 {
-    // A generator of its own, so that its choices repeat with the seed and leave the game's numbers alone.
-    Random random(_options.Seed * 0x9E3779B97F4A7C15ull + 0x6D6F6E6B6579ull);
+    Random& random = _monkey;
     const Vector2Int size = _engine->Screen().Size;
     const auto anywhere = [&] { return PixelToScreen({random.Range(0, size.x), random.Range(0, size.y)}, size); };
     int taps = 0, holds = 0, drags = 0, pauses = 0, outcomes = 0;

@@ -5,6 +5,7 @@
 #include "ScreenReader.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/io/DataDirectory.h"
 
 #include <cstdint>
@@ -136,6 +137,9 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::string _noShots;
     std::shared_ptr<ManualClock> _clock;
+    // The monkey's own generator, so that its choices repeat with the seed and leave the game's numbers alone; kept
+    // from one monkey command to the next, so that each round goes on with new choices.
+    Random _monkey;
     // Declared last, so that it goes first: its objects and services before the drawing that they used.
     std::unique_ptr<Engine> _engine;
     int _status = 0;

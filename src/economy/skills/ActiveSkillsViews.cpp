@@ -173,6 +173,9 @@ void ItemSkillEntry::Fill()
     if (!skill)
         return;
     GameContext& game = LinkedContexts().game;
+    // The restaurant is being left, its dishes with it, while the skill's time still runs.
+    if (skill->hasIndex() && !game.hasRestaurantConfig())
+        return;
     const ActiveSkillType type = skill->activeSkill().Value;
     const double m = skill->multiplier().Value;
     const std::string v = CoinExtension::FormatMultiplier(m,

@@ -158,15 +158,23 @@ bool Text::IsStale() const
 LayoutSizes Text::GetLayoutSizes(float width)
 {
     const float scale = Rect().PixelsPerUnit();
-    if (_measured.Width == width && _measured.Scale == scale && _measured.Changes == _changes)
-        return _measured.Sizes;
-    TextStyle style = _style;
-    const Vector2 natural = MeasureText(Face(), _rich, style, 0.0f, scale, Aspects());
-    const Vector2 wrapped = width > 0.0f && style.Wrap && width < natural.x
-                                ? MeasureText(Face(), _rich, style, width, scale, Aspects())
-                                : natural;
-    _measured = {width, scale, _changes, {{0.0f, wrapped.y}, {natural.x, wrapped.y}, {0.0f, 0.0f}}};
-    return _measured.Sizes;
+    const auto sizes = [](Vector2 natural, Vector2 wrapped) {
+        return LayoutSizes{{0.0f, wrapped.y}, {natural.x, wrapped.y}, {0.0f, 0.0f}};
+    };
+    if (_natural.Scale != scale || _natural.Changes != _changes)
+    {
+        const Vector2 natural = MeasureText(Face(), _rich, _style, 0.0f, scale, Aspects());
+        _natural = {0.0f, scale, _changes, sizes(natural, natural)};
+    }
+    const float naturalWidth = _natural.Sizes.Preferred.x;
+    if (!(width > 0.0f && _style.Wrap && width < naturalWidth))
+        return _natural.Sizes;
+    if (_wrapped.Width != width || _wrapped.Scale != scale || _wrapped.Changes != _changes)
+    {
+        const Vector2 wrapped = MeasureText(Face(), _rich, _style, width, scale, Aspects());
+        _wrapped = {width, scale, _changes, sizes(_natural.Sizes.Preferred, wrapped)};
+    }
+    return _wrapped.Sizes;
 }
 
 void Text::BuildParts(std::vector<UiPart>& parts, const brindle::Rect& area, float pixelsPerUnit)

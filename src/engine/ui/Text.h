@@ -81,7 +81,8 @@ private:
     float _outlineWidth = 0.0f;
     Color _shadow;
     Vector2 _shadowOffset{0.0f};
-    // The last measurement, kept while nothing it depends on has changed.
+    // The last measurements, kept while nothing they depend on has changed: a layout asks for the natural size and
+    // then for the size at the width it gives, every frame, so each has its own.
     struct Measured
     {
         float Width = -1.0f;
@@ -89,7 +90,8 @@ private:
         int Changes = -1;
         LayoutSizes Sizes;
     };
-    Measured _measured;
+    Measured _natural;
+    Measured _wrapped;
     int _changes = 0;
 };
 

@@ -13,7 +13,8 @@ std::string CodecState::Path() const
     std::string path;
     for (const auto& part : _path)
     {
-        if (!path.empty() && part.front() != '[')
+        // A key may be empty in a file that was edited by hand.
+        if (!path.empty() && !part.starts_with('['))
             path += '.';
         path += part;
     }
