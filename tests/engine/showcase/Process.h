@@ -99,8 +99,10 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    // A program that has already ended turns the write into an error here, rather than a signal that ends the test.
     void Write(const std::string& text)
     {
+        std::signal(SIGPIPE, SIG_IGN);
         std::size_t done = 0;
         while (done < text.size())
         {
