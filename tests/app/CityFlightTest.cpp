@@ -71,10 +71,16 @@ TEST_F(CityFlight, TheLastRestaurantFliesToTheNextCityOnceEveryStationIsAtItsTop
 
     MaxEveryStation(game);
     app.RunFor(0.2);
-    // The top bar's buttons make way for the popup; the badge is up for when they come back.
-    EXPECT_TRUE(open->Find("Badge")->ActiveSelf());
+    // The badge keeps out of the way of the popup, and is there once it has closed.
+    EXPECT_FALSE(open->Find("Badge")->ActiveSelf());
     ASSERT_TRUE(view.UpgradeButtonContainer->ActiveInHierarchy());
     Shoot(app, "city-upgrade-popup");
+    game.cityUpgradeViewEntity()->isOpen(false);
+    app.RunFor(0.3);
+    EXPECT_TRUE(open->Find("Badge")->ActiveInHierarchy());
+    app.Tap(*open);
+    app.RunFor(0.3);
+    ASSERT_TRUE(Shown(app, "CityUpgradeView"));
 
     const int before = StoredChests(game);
     app.Tap(view.Button->Object());

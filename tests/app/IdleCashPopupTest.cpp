@@ -1,4 +1,5 @@
 #include "economy/idle/IdleCashPopup.h"
+#include "economy/ads/RewardedAdButton.h"
 #include "economy/currency/CoinExtension.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -95,7 +96,7 @@ TEST_F(IdleCashPopupLook, PaysOnceHoweverOftenItsButtonsAreTappedWhileItCloses)
     app.Tap(view.CollectButton->Object());
     app.Frame();
     app.Tap(view.CollectButton->Object());
-    app.Tap(view.CollectRewardedButton->Object());
+    app.Tap(view.CollectRewardedButton->Button()->Object());
     app.RunFor(0.5);
     EXPECT_DOUBLE_EQ(CoinExtension::GetCurrencyAmount(game, CurrencyType::Cash), cash + idle);
     EXPECT_FALSE(popup.ActiveInHierarchy());

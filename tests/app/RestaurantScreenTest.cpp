@@ -1,6 +1,8 @@
 #include "app/RestaurantScreen.h"
+#include "economy/ads/RewardedAdButton.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/CurrencyFeature.h"
+#include "economy/idle/IdleCashPopup.h"
 #include "economy/progress/ProgressTrackingFeature.h"
 #include "economy/restaurantbuy/OpenButtons.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/popups/ShowWhenNotificationView.h"
 #include "generated/Contexts.h"
 #include "model/StationExtensions.h"
 #include "model/config/ConfigAssets.h"
@@ -242,14 +245,18 @@ TEST(RestaurantScreenBoost, TakesTapsOnlyWithATicketOrAReadyVideo)
     SceneObject* screen = app.Contexts().ui.safeAreaParent().Value->Find("RestaurantUiView");
     ASSERT_TRUE(screen);
     AdBoostView& view = *screen->Require<RestaurantUiViewOld>().Buttons.Boost;
-    ViewButton& boost = *view.Button;
+    RewardedAdButton& rewarded = *view.RewardedAdButton;
+    ViewButton& boost = *rewarded.Button();
     ASSERT_TRUE(boost.Object().ActiveInHierarchy());
     EXPECT_FALSE(boost.IsInteractable()) << "no video is ready and no ticket is held";
+    EXPECT_TRUE(rewarded.LoadingRewardedOverlay->ActiveInHierarchy()) << "it waits for a video";
     EXPECT_FALSE(view.Fill->Object().ActiveInHierarchy()) << "no boost runs";
 
     game.ReplaceAdTickets(1);
     app.RunFor(0.1);
     ASSERT_TRUE(boost.IsInteractable());
+    EXPECT_FALSE(rewarded.LoadingRewardedOverlay->ActiveInHierarchy()) << "a ticket needs no video";
+    EXPECT_TRUE(boost.Object().Find("Tickets")->ActiveInHierarchy()) << "the ticket count shows";
     app.Tap(boost.Object());
     app.RunFor(0.1);
     EXPECT_TRUE(game.adBoostEntity()->isApply()) << "the ticket paid for the boost";
@@ -259,6 +266,56 @@ TEST(RestaurantScreenBoost, TakesTapsOnlyWithATicketOrAReadyVideo)
     EXPECT_NEAR(view.Fill->FillAmount(), config.BoostDuration() / config.MaxBoostDuration(), 0.01);
     EXPECT_FALSE(game.hasAdTickets());
     EXPECT_FALSE(boost.IsInteractable());
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+// The red dot on Upgrades keeps out of the way while a panel or a popup covers the restaurant, however much is
+// affordable, and comes back when it closes.
+TEST(RestaurantScreenBadge, HidesWhileAPanelOrPopupIsOpenAndComesBackWhenItCloses)
+{
+    TestApp app;
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    RestaurantCheatContainer(app.Contexts()).RestaurantId(1);
+    ASSERT_TRUE(app.RunUntil([&] { return game.hasRestaurantId() && game.restaurantId().Value == 1; }));
+    app.RunFor(0.2);
+    SceneObject& safeArea = *app.Contexts().ui.safeAreaParent().Value;
+    SceneObject* opening = safeArea.Find("RestaurantOpenUiView");
+    ASSERT_TRUE(opening && opening->ActiveInHierarchy());
+    app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
+    app.RunFor(0.5);
+    // The upgrades open with the first station bought: this visit skips to that.
+    game.restaurantUpgradeFeatureEntity()->isLocked(false);
+    CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, 1e12);
+    app.RunFor(0.2);
+    ASSERT_TRUE(game.restaurantUpgradeFeatureEntity()->isNotification()) << "an upgrade is affordable";
+    RestaurantUpgradesOpenView& upgrades =
+        *safeArea.Find("RestaurantUiView")->Require<RestaurantUiViewOld>().Buttons.Upgrades;
+    SceneObject& badge = upgrades.ShowWhenNotificationView->Object();
+    ASSERT_TRUE(badge.ActiveInHierarchy());
+
+    app.Tap(upgrades.Button->Object());
+    app.RunFor(0.3);
+    ASSERT_TRUE(game.restaurantUpgradeViewEntity() && game.restaurantUpgradeViewEntity()->isOpen());
+    EXPECT_FALSE(badge.ActiveSelf()) << "the upgrades list is open";
+    game.restaurantUpgradeViewEntity()->isOpen(false);
+    app.RunFor(0.3);
+    EXPECT_TRUE(badge.ActiveInHierarchy()) << "the list has closed";
+
+    // An hour away with a station earning brings the welcome back.
+    ContextsExtensions::GetEntityWithStationIdx(game, 0)->ReplaceLevel(9);
+    app.Frame();
+    app.Engine().Pause();
+    app.Clock().Advance(3600);
+    app.Engine().Resume();
+    app.RunFor(0.5);
+    SceneObject* welcome = safeArea.Find("IdleCashPopup");
+    ASSERT_TRUE(welcome && welcome->ActiveInHierarchy());
+    EXPECT_FALSE(badge.ActiveSelf()) << "a popup is open";
+    app.Tap(welcome->Require<IdleCashPopup>().CollectButton->Object());
+    app.RunFor(0.5);
+    EXPECT_FALSE(welcome->ActiveInHierarchy());
+    EXPECT_TRUE(badge.ActiveInHierarchy()) << "the popup has closed";
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 

@@ -1,8 +1,19 @@
 #include "ProgressionGame.h"
+#include "economy/ads/RewardedAdButton.h"
+#include "economy/currency/CoinExtension.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "framework/buttons/ViewButton.h"
+#include "framework/kit/Kit.h"
 #include "generated/Contexts.h"
+#include "generated/GameEventSystems.h"
 #include "model/time/Dates.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace brindle
 {
@@ -160,6 +171,80 @@ TEST(AdBoost, WaitsInTheFirstRestaurantUntilItsFirstStationReachesLevelNineteen)
     station.ReplaceLevel(19);
     game.Step();
     EXPECT_FALSE(boost.isLocked());
+}
+
+} // namespace
+} // namespace brindle
+
+namespace brindle
+{
+namespace
+{
+
+// The rewarded button tells the player what a tap will use: a ticket at once, or a video once one is ready.
+TEST(RewardedAdButton, ShowsTicketsOrTheVideosReadinessAndATicketTapGrantsAtOnce)
+{
+    ProgressionGame game;
+    // The change events, after the features: what a frame sets is told to the button in the same frame.
+    game.AddFeature<GameEventSystems>();
+    game.Begin();
+    SceneObject& panel = game.engine().Scene().Create("Panel");
+    panel.Add<RectTransform>();
+    BeveledViewButton& inner = kit::Button(panel, "Claim", kit::Tone::Info);
+    auto& button = MakeRewardedButton<RewardedAdButton>(inner, "Claim");
+    GameEntity& asker = Asker(game);
+    Claims claims(game, {&asker});
+    button.AddClickListener([&] { asker.isTryGetReward(true); });
+    button.Setup(game.contexts(), game.game().CreateEntity());
+    SceneObject& tickets = *inner.Object().Find("Tickets");
+    const auto face = [&] { return inner.Object().Find("Face")->Require<UiImage>().Tint(); };
+
+    struct Case
+    {
+        int Tickets;
+        std::optional<RewardedAdState> Video;
+        bool Taps;
+        bool Spinner;
+    };
+    for (const Case& c :
+         {Case{0, std::nullopt, false, true}, Case{0, RewardedAdState::NoAdReady, false, true},
+          Case{0, RewardedAdState::Ready, true, false}, Case{3, RewardedAdState::NoAdReady, true, false},
+          Case{1, RewardedAdState::Ready, true, false}, Case{0, RewardedAdState::NoInternet, false, true}})
+    {
+        if (c.Tickets > 0)
+            game.game().ReplaceAdTickets(c.Tickets);
+        else if (game.game().hasAdTickets())
+            game.game().RemoveAdTickets();
+        if (c.Video)
+            game.game().ReplaceRewardedAdState(*c.Video);
+        else if (game.game().hasRewardedAdState())
+            game.game().RemoveRewardedAdState();
+        game.Step();
+        const std::string what = std::to_string(c.Tickets) + " tickets, video " +
+                                 (c.Video ? std::to_string(int(*c.Video)) : std::string("unknown"));
+        EXPECT_EQ(inner.IsInteractable(), c.Taps) << what;
+        EXPECT_EQ(button.LoadingRewardedOverlay->ActiveSelf(), c.Spinner) << what;
+        EXPECT_EQ(tickets.ActiveSelf(), c.Tickets > 0) << what;
+        EXPECT_EQ(face(), c.Tickets > 0 ? button.TicketColor : button.RegularColor) << what;
+        EXPECT_EQ(button.RewardedLabel->Value(), CoinExtension::FormatRewardedTitle("Claim", c.Tickets > 0)) << what;
+        if (c.Tickets > 0)
+        {
+            EXPECT_EQ(tickets.GetInChildren<Text>(true)->Value(), CoinExtension::FormatAdTickets(c.Tickets)) << what;
+        }
+    }
+
+    // Three tickets and no video: a tap is granted in its frame, and the count follows.
+    game.game().ReplaceAdTickets(3);
+    game.game().ReplaceRewardedAdState(RewardedAdState::NoAdReady);
+    game.Step();
+    inner.FakeClick();
+    game.Step();
+    EXPECT_TRUE(claims.Granted[0]);
+    EXPECT_FALSE(asker.isRewardedVideoPlaying());
+    EXPECT_EQ(tickets.GetInChildren<Text>(true)->Value(), CoinExtension::FormatAdTickets(2));
+    button.SetLabel("Collect x3");
+    EXPECT_EQ(button.RewardedLabel->Value(), CoinExtension::FormatRewardedTitle("Collect x3", true));
+    EXPECT_EQ(game.console().ExceptionCount(), 0);
 }
 
 } // namespace

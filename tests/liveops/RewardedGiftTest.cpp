@@ -1,3 +1,4 @@
+#include "economy/ads/RewardedAdButton.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "engine/Engine.h"
@@ -87,7 +88,7 @@ TEST_F(GiftVisitor, ATicketPaysTheGiftOnceAndASecondTapOnTheClosingPopupIsIgnore
     TapVisitor();
     ASSERT_TRUE(Visitor().isSelected());
     RewardedGiftPopupView& popup = Popup();
-    ASSERT_TRUE(popup.Button->Object().ActiveInHierarchy());
+    ASSERT_TRUE(popup.RewardedAdButton->Button()->Object().ActiveInHierarchy());
     const CurrencyType currency = Visitor().currencyType().Value;
     const double gift = Visitor().rewardAmount().Value;
     const IRewardedGiftConfig& config = *Game().rewardedGiftConfig().Value;
@@ -101,9 +102,9 @@ TEST_F(GiftVisitor, ATicketPaysTheGiftOnceAndASecondTapOnTheClosingPopupIsIgnore
         EXPECT_DOUBLE_EQ(gift, std::max(double(config.Gems()), total(StatType::InvestorGemValueMultiplier)));
     const double before = Wallet(currency);
 
-    app.Tap(popup.Button->Object());
+    app.Tap(popup.RewardedAdButton->Button()->Object());
     // The popup is still shrinking away: the visitor it was opened for has gone.
-    app.Tap(popup.Button->Object());
+    app.Tap(popup.RewardedAdButton->Button()->Object());
     app.RunFor(0.5);
 
     EXPECT_DOUBLE_EQ(Wallet(currency), before + gift);
@@ -124,7 +125,7 @@ TEST_F(GiftVisitor, AWatchedAdPaysTheGift)
     const double gift = Visitor().rewardAmount().Value;
     const double before = Wallet(currency);
 
-    app.Tap(popup.Button->Object());
+    app.Tap(popup.RewardedAdButton->Button()->Object());
     ASSERT_TRUE(app.RunUntil([&] { return Shown(app, "HouseAd") != nullptr; }, 2.0));
     app.RunFor(LocalAdMediation::AdSeconds + 0.5);
     app.Tap(*Shown(app, "HouseAd/Panel/Close"));

@@ -1,5 +1,6 @@
 #include "economy/idle/IdleCashPopup.h"
 
+#include "economy/ads/RewardedAdButton.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/stats/StatTreeExtensions.h"
 #include "engine/scene/SceneObject.h"
@@ -48,11 +49,9 @@ void IdleCashPopup::Setup()
     entity.AddUiOpenRemovedListener(Weak<IUiOpenRemovedListener>(this));
     CollectButton->AddClickListener([this] { Collect(false); });
     CollectRewardedButton->AddClickListener([this] { Collect(true); });
-    GameEntity& listeners = Binding().GameListeners(LinkedContexts());
-    listeners.AddAnyAdTicketsListener(Weak<IAnyAdTicketsListener>(this));
-    listeners.AddAnyAdTicketsRemovedListener(Weak<IAnyAdTicketsRemovedListener>(this));
-    listeners.AddAnyRewardedAdStateListener(Weak<IAnyRewardedAdStateListener>(this));
-    UpdateRewardedButton();
+    GameContext& game = LinkedContexts().game;
+    const float multiplier = game.hasIdleConfig() ? game.idleConfig().Value->IdleRewardedMultiplier() : 1.0f;
+    CollectRewardedButton->SetLabel(fmt::format("Collect x{:.2g}", multiplier));
     if (entity.isOpen())
         OnOpen(entity);
 }
@@ -65,7 +64,6 @@ void IdleCashPopup::OnOpen(UiEntity&)
     GameEntity* idle = game.idleCashEntity();
     if (!idle || _idleCash.Get() == idle)
     {
-        UpdateRewardedButton();
         if (idle)
             Show(idle->idleCash().Value);
         return;
@@ -76,7 +74,6 @@ void IdleCashPopup::OnOpen(UiEntity&)
     idle->AddCollectListener(Weak<ICollectListener>(this));
     idle->AddGameDestroyedListener(Weak<IGameDestroyedListener>(this));
     Show(idle->idleCash().Value);
-    UpdateRewardedButton();
 }
 
 void IdleCashPopup::OnOpenRemoved(UiEntity&)
@@ -128,17 +125,6 @@ void IdleCashPopup::Show(double value)
         row->SetActive(valueMultiplier > 1 || durationMultiplier > 1);
 }
 
-void IdleCashPopup::UpdateRewardedButton()
-{
-    GameContext& game = LinkedContexts().game;
-    const bool tickets = game.hasAdTickets();
-    const bool ready = game.hasRewardedAdState() && game.rewardedAdState().Value == RewardedAdState::Ready;
-    const float multiplier = game.hasIdleConfig() ? game.idleConfig().Value->IdleRewardedMultiplier() : 1.0f;
-    CollectRewardLabel->SetText(
-        CoinExtension::FormatRewardedTitle(fmt::format("Collect x{:.2g}", multiplier), tickets));
-    CollectRewardedButton->SetInteractable(tickets || ready);
-}
-
 void IdleCashPopup::OnIdleCash(GameEntity&, double value)
 {
     Show(value);
@@ -152,21 +138,6 @@ void IdleCashPopup::OnCollect(GameEntity&)
 void IdleCashPopup::OnDestroyed(GameEntity&)
 {
     Close();
-}
-
-void IdleCashPopup::OnAnyAdTickets(GameEntity&, int)
-{
-    UpdateRewardedButton();
-}
-
-void IdleCashPopup::OnAnyAdTicketsRemoved(GameEntity&)
-{
-    UpdateRewardedButton();
-}
-
-void IdleCashPopup::OnAnyRewardedAdState(GameEntity&, const RewardedAdState&)
-{
-    UpdateRewardedButton();
 }
 
 void IdleCashPopup::Release()
@@ -224,8 +195,8 @@ void BuildIdleCashPopup(SceneObject& root)
     view.DurationMultiplierParent = duration.Root;
     auto& row = kit::Row(body);
     view.CollectButton = kit::SmallButton(row, "Collect", kit::Tone::Go);
-    view.CollectRewardedButton = kit::SmallButton(row, "Collect x3", kit::Tone::Info);
-    view.CollectRewardLabel = view.CollectRewardedButton->Object().Find("Face/Label")->Get<Text>();
+    view.CollectRewardedButton = MakeRewardedButton<RewardedAdUiButton>(
+        kit::SmallButton(row, "Collect x3", kit::Tone::Info), "Collect x3", &root);
 }
 
 } // namespace brindle

@@ -14,6 +14,7 @@ class UiImage;
 class SceneObject;
 class ViewButton;
 class Text;
+class RewardedAdUiButton;
 
 // The idle cash popup: what the restaurant earned while away, for how long of the most it can store, and the two ways
 // to collect it. It follows the idle cash while open and closes when the cash is collected or discarded, as when the
@@ -23,10 +24,7 @@ class IdleCashPopup final : public UiEntityView,
                             public IUiOpenRemovedListener,
                             public IIdleCashListener,
                             public ICollectListener,
-                            public IGameDestroyedListener,
-                            public IAnyAdTicketsListener,
-                            public IAnyAdTicketsRemovedListener,
-                            public IAnyRewardedAdStateListener
+                            public IGameDestroyedListener
 {
 public:
     static constexpr std::string_view TemplateName = "IdleCashPopup";
@@ -35,8 +33,7 @@ public:
     Weak<Text> IdleDurationLabel;
     Weak<UiImage> DurationProgressBar;
     Weak<ViewButton> CollectButton;
-    Weak<ViewButton> CollectRewardedButton;
-    Weak<Text> CollectRewardLabel;
+    Weak<RewardedAdUiButton> CollectRewardedButton;
     Weak<SceneObject> ValueMultiplierParent;
     Weak<Text> ValueMultiplierLabel;
     Weak<SceneObject> DurationMultiplierParent;
@@ -47,9 +44,6 @@ public:
     void OnIdleCash(GameEntity& entity, double value) override;
     void OnCollect(GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;
-    void OnAnyAdTickets(GameEntity& entity, int value) override;
-    void OnAnyAdTicketsRemoved(GameEntity& entity) override;
-    void OnAnyRewardedAdState(GameEntity& entity, const RewardedAdState& value) override;
 
     void Cleanup() override;
 
@@ -61,7 +55,6 @@ private:
     GameEntity* Pending() const;
     void Collect(bool rewarded);
     void Show(double value);
-    void UpdateRewardedButton();
     void Release();
     void Close();
 

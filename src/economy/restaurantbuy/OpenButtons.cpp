@@ -1,5 +1,6 @@
 #include "economy/restaurantbuy/OpenButtons.h"
 
+#include "economy/ads/RewardedAdButton.h"
 #include "economy/currency/CoinExtension.h"
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "economy/skills/ActiveSkillsViews.h"
@@ -13,6 +14,7 @@
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
+#include "framework/popups/ShowWhenNotificationView.h"
 #include "framework/time/TimeExtensions.h"
 #include "framework/tutorial/TutorialIndicators.h"
 #include "framework/tutorial/TutorialViews.h"
@@ -33,6 +35,13 @@ void FeatureOpenButton::Setup(Contexts& contexts)
     _feature.Watch(feature, [this] { Show(); });
     if (feature)
         Listen(*feature);
+    if (brindle::ShowWhenNotificationView* badge = ShowWhenNotificationView.Get())
+    {
+        if (feature)
+            badge->Init(*feature, contexts);
+        else
+            badge->Object().SetActive(false);
+    }
     Button->RemoveAllListeners();
     Button->AddClickListener([this] {
         if (_contexts)
@@ -43,7 +52,7 @@ void FeatureOpenButton::Setup(Contexts& contexts)
 
 void FeatureOpenButton::Show()
 {
-    _feature.Show(&Object(), Badge.Get());
+    _feature.Show(&Object(), nullptr);
     Shown(_feature.HasNews());
 }
 
@@ -51,6 +60,8 @@ void FeatureOpenButton::Cleanup()
 {
     if (GameEntity* feature = _feature.Feature())
         Unlisten(*feature);
+    if (brindle::ShowWhenNotificationView* badge = ShowWhenNotificationView.Get())
+        badge->Dispose();
     _feature.Release();
 }
 
@@ -177,23 +188,27 @@ void AdBoostView::Setup(Contexts& contexts)
         boost->AddRemainingSecondsListener(Weak<IRemainingSecondsListener>(this));
         boost->AddMultiplierListener(Weak<IMultiplierListener>(this));
     }
-    GameEntity& listeners = RestaurantExtensions::CreateRestaurantEntity(contexts.game);
-    listeners.AddAnyAdTicketsListener(Weak<IAnyAdTicketsListener>(this));
-    listeners.AddAnyAdTicketsRemovedListener(Weak<IAnyAdTicketsRemovedListener>(this));
-    listeners.AddAnyRewardedAdStateListener(Weak<IAnyRewardedAdStateListener>(this));
-    _listeners = ecs::Retained<GameEntity>(listeners);
     if (GameEntity* node = StatTreeExtensions::GetStatNode(contexts.game, StatType::AdBoostDurationMultiplier,
                                                            StatLayerType::Restaurant, 0))
     {
         node->AddTotalMultiplierListener(Weak<ITotalMultiplierListener>(this));
         _durationNode = ecs::Retained<GameEntity>(*node);
     }
-    Button->RemoveAllListeners();
-    Button->AddClickListener([this] {
+    _click = RewardedAdButton->AddClickListener([this] {
         if (GameEntity* boost = _boost.Get(); boost && boost->IsEnabled() && !boost->isTryGetReward())
             boost->isTryGetReward(true);
     });
+    _clicking = true;
     Update();
+}
+
+double AdBoostView::DurationMultiplier() const
+{
+    GameContext& game = _contexts->game;
+    return StatTreeExtensions::GetStatNode(game, StatType::AdBoostDurationMultiplier, StatLayerType::Restaurant, 0)
+               ? StatTreeExtensions::GetTotalMultiplier(game, StatType::AdBoostDurationMultiplier,
+                                                        StatLayerType::Restaurant, 0)
+               : 1.0;
 }
 
 void AdBoostView::Update()
@@ -204,41 +219,29 @@ void AdBoostView::Update()
     if (!live)
         return;
     GameContext& game = _contexts->game;
-    const bool tickets = game.hasAdTickets();
-    const bool ready = game.hasRewardedAdState() && game.rewardedAdState().Value == RewardedAdState::Ready;
-    Button->SetInteractable(tickets || ready);
-    if (SceneObject* face = Button->Object().Find("Face"))
-        face->Require<UiImage>().SetTint(tickets || ready ? kit::FaceColor(kit::Tone::Info) : kit::Palette::Disabled);
+    const double d = DurationMultiplier();
+    const std::int64_t seconds = boost->hasRemainingSeconds() ? boost->remainingSeconds().Value : 0;
     if (UiImage* fill = Fill.Get())
     {
-        const std::int64_t seconds = boost->hasRemainingSeconds() ? boost->remainingSeconds().Value : 0;
-        const double d =
-            StatTreeExtensions::GetStatNode(game, StatType::AdBoostDurationMultiplier, StatLayerType::Restaurant, 0)
-                ? StatTreeExtensions::GetTotalMultiplier(game, StatType::AdBoostDurationMultiplier,
-                                                         StatLayerType::Restaurant, 0)
-                : 1.0;
         const double longest = game.hasAdBoostConfig() ? d * game.adBoostConfig().Value->MaxBoostDuration() : 0.0;
         if (SceneObject* bar = fill->Object().Parent())
             bar->SetActive(boost->isApply());
         kit::SetBarFill(*fill, longest > 0 ? float(double(seconds) / longest) : 0.0f);
     }
-    if (boost->isApply())
-    {
-        const std::int64_t seconds = boost->hasRemainingSeconds() ? boost->remainingSeconds().Value : 0;
+    // The button is small: while the boost runs the time left stands where its title stood.
+    const bool running = boost->isApply();
+    TimerLabel->Object().SetActive(running);
+    if (running)
         TimerLabel->SetText(seconds > 0 ? TimeExtensions::Format(Dates::FromSeconds(double(seconds)), 2) : "Boosted");
-    }
-    else
-        TimerLabel->SetText(CoinExtension::FormatRewardedTitle(
-            "Boost " + CoinExtension::FormatMultiplier(boost->multiplier().Value, MultiplierFormatType::XMultiplier, 2),
-            _contexts && _contexts->game.hasAdTickets()));
-    if (Text* extra = AdditionalTimeLabel.Get(); extra && _contexts && _contexts->game.hasAdBoostConfig())
+    if (brindle::RewardedAdButton* button = RewardedAdButton.Get())
     {
-        GameContext& game = _contexts->game;
-        const double d =
-            StatTreeExtensions::GetStatNode(game, StatType::AdBoostDurationMultiplier, StatLayerType::Restaurant, 0)
-                ? StatTreeExtensions::GetTotalMultiplier(game, StatType::AdBoostDurationMultiplier,
-                                                         StatLayerType::Restaurant, 0)
-                : 1.0;
+        button->SetLabel("Boost " + CoinExtension::FormatMultiplier(boost->multiplier().Value,
+                                                                    MultiplierFormatType::XMultiplier, 2));
+        if (button->RewardedLabel)
+            button->RewardedLabel->Object().SetActive(!running);
+    }
+    if (Text* extra = AdditionalTimeLabel.Get(); extra && game.hasAdBoostConfig())
+    {
         const double minutes = d * game.adBoostConfig().Value->BoostDuration() / 60.0;
         extra->SetText("+" + CoinExtension::FormatMultiplier(minutes, MultiplierFormatType::NoMultiplier, 2) + " min");
     }
@@ -263,9 +266,9 @@ void AdBoostView::Cleanup()
     }
     if (GameEntity* node = _durationNode.Get(); node && node->IsEnabled() && node->hasTotalMultiplierListener())
         node->RemoveTotalMultiplierListener(*this);
-    if (GameEntity* listeners = _listeners.Get(); listeners && listeners->IsEnabled())
-        listeners->isDestroyed(true);
-    _listeners.Reset();
+    if (brindle::RewardedAdButton* button = RewardedAdButton.Get(); button && _clicking)
+        button->RemoveClickListener(_click);
+    _clicking = false;
     _durationNode.Reset();
     _boost.Reset();
 }
@@ -294,18 +297,6 @@ void AdBoostView::OnMultiplier(GameEntity&, double)
 {
     Update();
 }
-void AdBoostView::OnAnyAdTickets(GameEntity&, int)
-{
-    Update();
-}
-void AdBoostView::OnAnyAdTicketsRemoved(GameEntity&)
-{
-    Update();
-}
-void AdBoostView::OnAnyRewardedAdState(GameEntity&, const RewardedAdState&)
-{
-    Update();
-}
 void AdBoostView::OnTotalMultiplier(GameEntity&, double)
 {
     Update();
@@ -323,7 +314,9 @@ View& OpenButton(SceneObject& row, std::string_view label, kit::Tone tone)
     button.Object().Require<LayoutElement>().PreferredWidth = width;
     button.Object().Require<RectTransform>().SetSizeDelta({width, kit::Size::ButtonHeight});
     auto& view = button.Object().Add<View>();
-    view.Button = button;
+    // The boost's button is a rewarded one, which holds the button itself.
+    if constexpr (requires { view.Button; })
+        view.Button = button;
     return view;
 }
 
@@ -349,6 +342,24 @@ Text& BoostTag(SceneObject& button)
     return text;
 }
 
+// The time left, over the face where the title stands, hidden until a boost runs.
+Text& TimerLine(SceneObject& button)
+{
+    SceneObject& face = *button.Find("Face");
+    SceneObject& line = kit::Part(face, "Timer");
+    auto& rect = line.Require<RectTransform>();
+    rect.FillParent();
+    rect.SetOffsetMin({kit::Size::Step * 2, kit::Size::Step});
+    rect.SetOffsetMax({-kit::Size::Step * 2, 0});
+    Text& text = line.Add<Text>();
+    text.SetAutoSize(kit::Size::SmallestText, kit::Size::ButtonText);
+    text.SetWrap(false);
+    kit::SetTextColour(text, kit::Palette::White);
+    text.SetAlign(TextAlign::Center, TextVerticalAlign::Middle);
+    line.SetActive(false);
+    return text;
+}
+
 // A thin bar along the foot of the button's face, hidden until a boost runs.
 UiImage& BoostFill(SceneObject& button)
 {
@@ -367,10 +378,12 @@ UiImage& BoostFill(SceneObject& button)
     return fill;
 }
 
-// The kit's red badge in the button's corner, shown as a dot while the feature has news.
-SceneObject& Badge(SceneObject& button)
+// The kit's red badge in the button's corner, shown as a dot while the feature has news and nothing is open.
+ShowWhenNotificationView& Badge(SceneObject& button)
 {
-    return *kit::Badge(button).Object().Parent();
+    SceneObject& badge = *kit::Badge(button).Object().Parent();
+    badge.SetActive(false);
+    return badge.Add<ShowWhenNotificationView>();
 }
 
 // A pointer that bobs above the button while its tutorial runs, hidden until then.
@@ -401,14 +414,18 @@ ProgressionButtons BuildProgressionButtons(SceneObject& row)
 {
     ProgressionButtons buttons;
     buttons.Upgrades = &OpenButton<RestaurantUpgradesOpenView>(row, "Upgrades", kit::Tone::Info);
-    buttons.Upgrades->Badge = Badge(buttons.Upgrades->Object());
+    buttons.Upgrades->ShowWhenNotificationView = Badge(buttons.Upgrades->Object());
     buttons.Skills = &OpenButton<ActiveSkillsOpenView>(row, "Skills", kit::Tone::Gems);
     buttons.Boost = &OpenButton<AdBoostView>(row, "Boost", kit::Tone::Info);
-    buttons.Boost->TimerLabel = buttons.Boost->Object().Find("Face/Label")->Get<Text>();
+    buttons.Boost->RewardedAdButton =
+        MakeRewardedButton<RewardedAdButton>(*buttons.Boost->Object().Get<BeveledViewButton>(), "Boost");
+    // The tag of the time one more boost adds holds the top edge: the ticket count goes to the lower corner.
+    MoveRewardedCorner(*buttons.Boost->RewardedAdButton->Button(), {1, 0}, {-kit::Size::Step * 2, 0});
+    buttons.Boost->TimerLabel = &TimerLine(buttons.Boost->Object());
     buttons.Boost->AdditionalTimeLabel = &BoostTag(buttons.Boost->Object());
     buttons.Boost->Fill = &BoostFill(buttons.Boost->Object());
     buttons.Buy = &OpenButton<RestaurantBuyOpenView>(row, "Next", kit::Tone::Go);
-    buttons.Buy->Badge = Badge(buttons.Buy->Object());
+    buttons.Buy->ShowWhenNotificationView = Badge(buttons.Buy->Object());
     buttons.Buy->TutorialHint = TutorialHint(buttons.Buy->Object());
     return buttons;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Weak.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/buttons/FeatureWatcher.h"
+#include "framework/buttons/IButton.h"
 #include "generated/GameListeners.h"
 
 #include <functional>
@@ -13,6 +14,8 @@ namespace brindle
 
 class Contexts;
 class SceneObject;
+class ShowWhenNotificationView;
+class RewardedAdButton;
 class ViewButton;
 class Text;
 class TutorialView;
@@ -24,7 +27,8 @@ class FeatureOpenButton : public Behaviour
 {
 public:
     Weak<ViewButton> Button;
-    Weak<SceneObject> Badge;
+    // The badge over the button's corner.
+    Weak<brindle::ShowWhenNotificationView> ShowWhenNotificationView;
 
     void Setup(Contexts& contexts);
     void Cleanup();
@@ -94,8 +98,7 @@ private:
 };
 
 // The sales boost's button: "Boost x2" to watch for it, the time left while it runs. Shown while the boost is
-// offered here; a tap asks for the reward (a ticket, or a video). It takes taps while the player holds a ticket or a
-// video is ready, and greys out otherwise.
+// offered here; a tap asks for the reward through its rewarded button (a ticket, or a video).
 class AdBoostView final : public Behaviour,
                           public ILockedListener,
                           public ILockedRemovedListener,
@@ -103,13 +106,11 @@ class AdBoostView final : public Behaviour,
                           public IApplyRemovedListener,
                           public IRemainingSecondsListener,
                           public IMultiplierListener,
-                          public IAnyAdTicketsListener,
-                          public IAnyAdTicketsRemovedListener,
-                          public IAnyRewardedAdStateListener,
                           public ITotalMultiplierListener
 {
 public:
-    Weak<ViewButton> Button;
+    Weak<brindle::RewardedAdButton> RewardedAdButton;
+    // The time left while the boost runs, in the place of the button's label.
     Weak<Text> TimerLabel;
     // The time that one more boost adds, on a tag at the button's top.
     Weak<Text> AdditionalTimeLabel;
@@ -125,20 +126,19 @@ public:
     void OnApplyRemoved(GameEntity& entity) override;
     void OnRemainingSeconds(GameEntity& entity, std::int64_t value) override;
     void OnMultiplier(GameEntity& entity, double value) override;
-    void OnAnyAdTickets(GameEntity& entity, int value) override;
-    void OnAnyAdTicketsRemoved(GameEntity& entity) override;
-    void OnAnyRewardedAdState(GameEntity& entity, const RewardedAdState& value) override;
     void OnTotalMultiplier(GameEntity& entity, double value) override;
 
 private:
     void Update();
+    // The boost duration bonus, 1 where the restaurant has no such node.
+    double DurationMultiplier() const;
 
     Contexts* _contexts = nullptr;
     ecs::Retained<GameEntity> _boost;
-    // Holds the listeners for any entity's tickets and video state; it goes with the restaurant.
-    ecs::Retained<GameEntity> _listeners;
     // The boost duration bonus, which the time one more boost adds follows.
     ecs::Retained<GameEntity> _durationNode;
+    IButton::ListenerId _click = 0;
+    bool _clicking = false;
 };
 
 // The progression's buttons in a row of the restaurant's panel.

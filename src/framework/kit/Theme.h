@@ -17,6 +17,8 @@ inline constexpr Color Go = Color::Hex(0x3DBE6B);
 inline constexpr Color Cash = Color::Hex(0xFFC53D);
 inline constexpr Color Gems = Color::Hex(0xA066F2);
 inline constexpr Color Info = Color::Hex(0x3FA7F0);
+// A rewarded button that a ticket pays for: apart from the ads' blue and from go.
+inline constexpr Color Ticket = Color::Hex(0x1FA9B6);
 inline constexpr Color Warning = Color::Hex(0xEF4B5B);
 inline constexpr Color White = Color::Hex(0xFFFFFF);
 // What lies behind a popup shows through this.

@@ -15,6 +15,7 @@
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "framework/lines/UiMeshLine.h"
+#include "framework/popups/ShowWhenNotificationView.h"
 #include "framework/views/EntityViewCreationService.h"
 #include "framework/views/EntityViews.h"
 #include "generated/Contexts.h"
@@ -111,17 +112,27 @@ void CityUpgradeOpenView::Setup(Contexts& contexts, GameEntity& entity)
 {
     EntityChildView::Setup(contexts, entity);
     Button->AddClickListener([this] { Open(); });
-    _feature.Watch(contexts.game.cityFeatureEntity(), [this] { Update(); });
+    GameEntity* feature = contexts.game.cityFeatureEntity();
+    _feature.Watch(feature, [this] { Update(); });
+    if (brindle::ShowWhenNotificationView* badge = ShowWhenNotificationView.Get())
+    {
+        if (feature)
+            badge->Init(*feature, contexts);
+        else
+            badge->Object().SetActive(false);
+    }
     Update();
 }
 
 void CityUpgradeOpenView::Update()
 {
-    _feature.Show(&Object(), ShowWhenNotificationView.Get());
+    _feature.Show(&Object(), nullptr);
 }
 
 void CityUpgradeOpenView::OnDestroyed(GameEntity& entity)
 {
+    if (brindle::ShowWhenNotificationView* badge = ShowWhenNotificationView.Get())
+        badge->Dispose();
     _feature.Release();
     EntityChildView::OnDestroyed(entity);
 }
@@ -391,7 +402,9 @@ CityUpgradeOpenView& CityViews::BuildOpenButton(SceneObject& parent)
     view.Button = button;
     Text& badge = kit::Badge(button.Object());
     badge.SetText("!");
-    view.ShowWhenNotificationView = Weak<SceneObject>(badge.Object().Parent());
+    SceneObject& dot = *badge.Object().Parent();
+    dot.SetActive(false);
+    view.ShowWhenNotificationView = dot.Add<ShowWhenNotificationView>();
     return view;
 }
 

@@ -15,18 +15,19 @@ namespace brindle
 class CanvasGroup;
 class Engine;
 class RectTransform;
+class ShowWhenNotificationView;
 class Text;
 class UiImage;
 class UiSpline;
 class ViewButton;
 
 // The button that opens the flight to the next city: there while the feature of the visit is unlocked, with a red
-// badge once every station is at its top.
+// badge once every station is at its top, while nothing is open over the restaurant.
 class CityUpgradeOpenView final : public EntityChildView
 {
 public:
     Weak<ViewButton> Button;
-    Weak<SceneObject> ShowWhenNotificationView;
+    Weak<brindle::ShowWhenNotificationView> ShowWhenNotificationView;
 
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;

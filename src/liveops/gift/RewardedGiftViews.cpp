@@ -1,5 +1,6 @@
 #include "liveops/gift/RewardedGiftViews.h"
 
+#include "economy/ads/RewardedAdButton.h"
 #include "economy/currency/CoinExtension.h"
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
@@ -115,19 +116,15 @@ void RewardedGiftCharacterViewOld::OnDestroyed(GameEntity& entity)
 void RewardedGiftPopupView::Setup(Contexts& contexts, GameEntity& entity)
 {
     EntityChildView::Setup(contexts, entity);
-    Button->RemoveAllListeners();
-    Button->AddClickListener([this] { StartVideo(); });
+    if (_click)
+        RewardedAdButton->RemoveClickListener(*_click);
+    _click = RewardedAdButton->AddClickListener([this] { StartVideo(); });
     entity.AddGameOpenListener(Weak<IGameOpenListener>(this));
-    GameEntity& listeners = Binding().GameListeners(contexts);
-    listeners.AddAnyAdTicketsListener(Weak<IAnyAdTicketsListener>(this));
-    listeners.AddAnyAdTicketsRemovedListener(Weak<IAnyAdTicketsRemovedListener>(this));
-    listeners.AddAnyRewardedAdStateListener(Weak<IAnyRewardedAdStateListener>(this));
     Update();
 }
 
 void RewardedGiftPopupView::Update()
 {
-    UpdateButton();
     if (!_contexts)
         return;
     const GameEntity* visitor = _contexts->game.rewardedGiftEntity();
@@ -143,20 +140,6 @@ void RewardedGiftPopupView::Update()
         if (part)
             part->SetActive(currency == CurrencyType::Gems);
     FreeText->SetText(std::string("Get free ") + (currency == CurrencyType::Gems ? "Gems" : "Cash") + "!");
-}
-
-void RewardedGiftPopupView::UpdateButton()
-{
-    if (!_contexts || !Button)
-        return;
-    GameContext& game = _contexts->game;
-    const bool tickets = game.hasAdTickets() && game.adTickets().Value > 0;
-    const bool ready = game.hasRewardedAdState() && game.rewardedAdState().Value == RewardedAdState::Ready;
-    if (ButtonLabel)
-        ButtonLabel->SetText(tickets ? "Use a ticket" : "Watch an ad");
-    Button->SetInteractable(tickets || ready);
-    // Grey while no ad is ready and no ticket is held.
-    kit::SetButtonColour(Button->Object(), tickets || ready ? kit::FaceColor(kit::Tone::Info) : kit::Palette::Disabled);
 }
 
 void RewardedGiftPopupView::StartVideo()
@@ -243,9 +226,8 @@ void BuildPopup(SceneObject& root)
     view.GemGraphics.emplace_back(&gems.Object());
     view.FreeText = kit::Title(body, "");
     view.CashAmount = kit::Figure(body, "", kit::Palette::Ink);
-    BeveledViewButton& watch = kit::Button(kit::Row(body), "Watch an ad", kit::Tone::Info);
-    view.Button = watch;
-    view.ButtonLabel = ShopCards::LabelOf(watch);
+    view.RewardedAdButton =
+        MakeRewardedButton<RewardedAdButton>(kit::Button(kit::Row(body), "Claim", kit::Tone::Info), "Claim");
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "engine/core/Weak.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "framework/buttons/IButton.h"
 #include "framework/views/EntityViewOld.h"
 #include "generated/GameListeners.h"
 
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace brindle
@@ -16,7 +18,7 @@ class Engine;
 class ParticleSystem;
 class SceneObject;
 class Text;
-class ViewButton;
+class RewardedAdButton;
 
 // The visitor on its tile: it drops in under a beam of light, breathes while it waits, and goes in a puff.
 class RewardedGiftCharacterViewOld final : public EntityViewOld
@@ -45,15 +47,10 @@ private:
 };
 
 // The gift's popup: what the visitor brings, and the button that watches an ad (or spends a ticket) for it.
-class RewardedGiftPopupView final : public EntityChildView,
-                                    public IGameOpenListener,
-                                    public IAnyAdTicketsListener,
-                                    public IAnyAdTicketsRemovedListener,
-                                    public IAnyRewardedAdStateListener
+class RewardedGiftPopupView final : public EntityChildView, public IGameOpenListener
 {
 public:
-    Weak<ViewButton> Button;
-    Weak<Text> ButtonLabel;
+    Weak<brindle::RewardedAdButton> RewardedAdButton;
     Weak<Text> CashAmount;
     Weak<Text> FreeText;
     std::vector<Weak<SceneObject>> CashGraphics;
@@ -61,14 +58,13 @@ public:
 
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OnOpen(GameEntity&) override { Update(); }
-    void OnAnyAdTickets(GameEntity&, int) override { UpdateButton(); }
-    void OnAnyAdTicketsRemoved(GameEntity&) override { UpdateButton(); }
-    void OnAnyRewardedAdState(GameEntity&, const RewardedAdState&) override { UpdateButton(); }
 
 private:
     void Update();
-    void UpdateButton();
     void StartVideo();
+
+    // The popup is pooled with its visitor: each setup replaces the last one's tap.
+    std::optional<IButton::ListenerId> _click;
 };
 
 void RegisterRewardedGiftTemplates(Engine& engine);

@@ -5,12 +5,15 @@
 #include "framework/buttons/SimpleButton.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
+#include "framework/popups/ShowWhenNotificationView.h"
 #include "framework/views/AssetFeature.h"
 #include "framework/views/EntityViewProxy.h"
 #include "framework/views/EntityViews.h"
 #include "framework/views/ViewWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace brindle
 {
@@ -194,6 +197,60 @@ TEST_F(PopupViews, ANotificationBadgeShowsWhileItsEntityHasANotification)
     item.isDestroyed(true);
     world.Frame();
     view.Cleanup();
+}
+
+// The badge of an open button keeps out of the way of anything open, of either context, and follows its news.
+TEST_F(PopupViews, ABadgeHidesWhileAnythingIsOpenAndComesBackWhenItCloses)
+{
+    SceneObject& badge = world.Canvas().CreateChild("Badge");
+    auto& view = badge.Add<ShowWhenNotificationView>();
+    GameContext& game = world.contexts().game;
+    GameEntity& feature = game.CreateEntity();
+    feature.isNotification(true);
+    GameEntity& panel = game.CreateEntity();
+    UiEntity& popup = world.contexts().ui.CreateEntity();
+    UiEntity& other = world.contexts().ui.CreateEntity();
+    other.isOpen(true);
+    view.Init(feature, world.contexts());
+    EXPECT_FALSE(badge.ActiveSelf()) << "a popup was open already";
+    other.isOpen(false);
+    EXPECT_TRUE(badge.ActiveSelf());
+
+    struct Step
+    {
+        const char* What;
+        std::function<void()> Change;
+        bool Shown;
+    };
+    const Step steps[] = {
+        {"a Game panel opens", [&] { panel.isOpen(true); }, false},
+        {"a Ui popup opens over it", [&] { popup.isOpen(true); }, false},
+        {"the panel closes, the popup stays", [&] { panel.isOpen(false); }, false},
+        {"the popup closes", [&] { popup.isOpen(false); }, true},
+        {"the news goes", [&] { feature.isNotification(false); }, false},
+        {"a panel opens and closes meanwhile", [&] { panel.isOpen(true), panel.isOpen(false); }, false},
+        {"the news comes back", [&] { feature.isNotification(true); }, true},
+        {"an open popup is destroyed", [&] { popup.isOpen(true), popup.isDestroyed(true); }, true},
+    };
+    for (const Step& step : steps)
+    {
+        step.Change();
+        world.Frame();
+        EXPECT_EQ(badge.ActiveSelf(), step.Shown) << step.What;
+    }
+
+    view.Dispose();
+    EXPECT_FALSE(feature.hasNotificationListener());
+    feature.isNotification(false);
+    panel.isOpen(true);
+    EXPECT_TRUE(badge.ActiveSelf()) << "no longer told once disposed";
+    // Destroying the badge with its watch on lets go of both groups.
+    panel.isOpen(false);
+    view.Init(feature, world.contexts());
+    badge.Destroy();
+    world.Frame();
+    panel.isOpen(true);
+    world.Frame();
 }
 
 } // namespace
