@@ -378,13 +378,10 @@ UiImage& BoostFill(SceneObject& button)
     return fill;
 }
 
-// The kit's red badge in the button's corner, marked as the other buttons' are, shown while the feature has news and
-// nothing is open.
+// The kit's red badge in the button's corner, shown as a dot while the feature has news and nothing is open.
 ShowWhenNotificationView& Badge(SceneObject& button)
 {
-    Text& mark = kit::Badge(button);
-    mark.SetText("!");
-    SceneObject& badge = *mark.Object().Parent();
+    SceneObject& badge = *kit::Badge(button).Object().Parent();
     badge.SetActive(false);
     return badge.Add<ShowWhenNotificationView>();
 }
