@@ -32,7 +32,10 @@ protected:
     {
         const char* scratch = std::getenv("TEST_TMPDIR");
         const fs::path folder =
-            fs::path(scratch ? scratch : fs::temp_directory_path().string()) / ("layout-" + std::to_string(++_runs));
+            fs::path(scratch ? scratch : fs::temp_directory_path().string()) /
+            // Named by the test, since the tests run side by side in one scratch folder.
+            ("layout-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(++_runs));
         fs::remove_all(folder);
         fs::create_directories(folder / "layouts");
         std::ofstream(folder / "layouts" / "Bad.plan") << plan;
