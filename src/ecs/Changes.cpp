@@ -226,6 +226,8 @@ void GroupBase::Leave(const Entity& entity)
 template <class Observe>
 void GroupBase::Deliver(unsigned change, Entity& entity, Observe&& observe)
 {
+    if (!(_wanted & change))
+        return;
     ++_notifying;
     struct Done
     {

@@ -57,11 +57,13 @@ std::vector<Entity*>& GroupBase::GetEntities(std::vector<Entity*>& buffer) const
 void GroupBase::AddObserver(IGroupObserver& observer, unsigned changes)
 {
     _observers.push_back({&observer, changes, false});
+    _wanted |= changes;
 }
 
 void GroupBase::AddCollector(CollectorBase& collector, unsigned changes)
 {
     _observers.push_back({&collector, changes, true});
+    _wanted |= changes;
 }
 
 void GroupBase::RemoveObserver(IGroupObserver& observer)
@@ -83,12 +85,22 @@ void GroupBase::RemoveTarget(const void* target)
     }
     else
         _observers.erase(at);
+    RecountWanted();
 }
 
 void GroupBase::DropRemovedObservers()
 {
     std::erase_if(_observers, [](const Observer& o) { return !o.Target; });
     _observersRemoved = false;
+    RecountWanted();
+}
+
+void GroupBase::RecountWanted()
+{
+    _wanted = 0;
+    for (const Observer& o : _observers)
+        if (o.Target)
+            _wanted |= o.Changes;
 }
 
 void GroupBase::AddSilently(Entity& entity)

@@ -184,6 +184,7 @@ private:
     void NotifyRemoved(Entity& entity, int index, IComponent* component);
     void NotifyReplaced(Entity& entity, int index, IComponent* previous, IComponent* current);
     void DropRemovedObservers();
+    void RecountWanted();
     template <class Observe>
     void Deliver(unsigned change, Entity& entity, Observe&& observe);
 
@@ -208,6 +209,8 @@ private:
         bool Collects;
     };
     std::vector<Observer> _observers;
+    // The changes that some observer still wants: a change nobody wants is not delivered at all.
+    unsigned _wanted = 0;
     int _notifying = 0;
     bool _observersRemoved = false;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace brindle::ecs::toy
 {
@@ -273,6 +275,41 @@ TEST(Group, TellsEachObserverOnlyTheChangesItAskedForAsObserversComeAndGo)
     cycle();
     EXPECT_EQ(removals.Heard, "rrr");
     EXPECT_EQ(additions.Heard, "auau");
+}
+
+// An observer that hands its place to another in the middle of a delivery: the newcomer hears the kinds of change that
+// nobody else wanted, from the next change on, and the one that left hears nothing more.
+TEST(Group, AnObserverComingInDuringADeliveryHearsWhatNobodyElseWanted)
+{
+    ToyContext context;
+    auto& group = context.GetGroup(Match(Position));
+    struct Log final : IGroupObserver
+    {
+        std::string Heard;
+        std::function<void()> OnRemoved;
+        void OnEntityAdded(GroupBase&, Entity&, int, IComponent*) override { Heard += "a"; }
+        void OnEntityRemoved(GroupBase&, Entity&, int, IComponent*) override
+        {
+            Heard += "r";
+            if (OnRemoved)
+                std::exchange(OnRemoved, nullptr)();
+        }
+        void OnEntityReplaced(GroupBase&, Entity&, int, IComponent*, IComponent*) override { Heard += "u"; }
+    } leaving, coming;
+    leaving.OnRemoved = [&] {
+        group.RemoveObserver(leaving);
+        group.AddObserver(coming, EntityAdded | EntityReplaced);
+    };
+    group.AddObserver(leaving, EntityRemoved);
+    for (int i = 0; i < 2; ++i)
+    {
+        ToyEntity& e = context.CreateEntity();
+        e.AddPosition(1);
+        e.ReplacePosition(2);
+        e.Destroy();
+    }
+    EXPECT_EQ(leaving.Heard, "r");
+    EXPECT_EQ(coming.Heard, "au");
 }
 
 TEST(Group, AMatcherWithOnlyANoneOfSetMakesNoGroup)
