@@ -18,6 +18,9 @@
 #include "liveops/eventviews/EventPanelViews.h"
 #include "liveops/shop/ShopViews.h"
 #include "model/RestaurantExtensions.h"
+#include "simulation/stations/views/StationUpgradePopup.h"
+
+#include <algorithm>
 
 namespace brindle
 {
@@ -74,12 +77,16 @@ CurrencyView& Counter(SceneObject& parent, std::string_view name, CurrencyType c
     return view;
 }
 
-// Keeps the main actions out from under the station popup, which docks over the foot of the screen. Nothing tells
-// of the popup coming and going, so it looks each frame.
+// Keeps the main actions out from under the station popup, which docks over the foot of the screen, and stands the
+// popup over the side buttons: a side button that its panel covers steps aside while it is open, so that neither
+// hides the panel's close button nor takes the taps meant for it. (The popup's canvas stands in the world, which
+// draws under the screen's interface.) Nothing tells of the popup coming and going or moving, so it looks each frame.
 class ClearOfStationPopup final : public Behaviour
 {
 public:
     std::vector<Weak<SceneObject>> Targets;
+    // The places down the sides.
+    std::vector<Weak<SceneObject>> Sides;
     ecs::Group<GameEntity>* Popups = nullptr;
 
 protected:
@@ -90,8 +97,33 @@ protected:
             return;
         const bool clear = Popups->Count() == 0;
         for (const Weak<SceneObject>& held : Targets)
-            if (SceneObject* target = held.Get(); target && target->ActiveSelf() != clear)
-                target->SetActive(clear);
+            Show(held, clear);
+        std::vector<Rect> panels;
+        for (GameEntity& popup : *Popups)
+            if (popup.hasEntityViewOld())
+                if (auto* view = dynamic_cast<StationUpgradePopupView*>(popup.entityViewOld().Value.Get()))
+                    if (RectTransform* panel = view->PopupParent.Get())
+                        panels.push_back(panel->WorldRect());
+        for (const Weak<SceneObject>& held : Sides)
+        {
+            const SceneObject* place = held.Get();
+            const RectTransform* rect = place ? place->Get<RectTransform>() : nullptr;
+            if (!rect)
+                continue;
+            const Rect own = rect->WorldRect();
+            const bool covered = std::any_of(panels.begin(), panels.end(), [&](const Rect& panel) {
+                return panel.Min().x < own.Max().x && own.Min().x < panel.Max().x && panel.Min().y < own.Max().y &&
+                       own.Min().y < panel.Max().y;
+            });
+            Show(held, !covered);
+        }
+    }
+
+private:
+    static void Show(const Weak<SceneObject>& held, bool shown)
+    {
+        if (SceneObject* target = held.Get(); target && target->ActiveSelf() != shown)
+            target->SetActive(shown);
     }
 };
 
@@ -157,9 +189,12 @@ void BuildRestaurantUiView(SceneObject& root)
     auto& shopRect = shop.Object().Require<RectTransform>();
     shopRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     shop.Object().Add<ShopOpenView>().Button = shop;
-    EventPanelViews::BuildEventButton(SidePlaceAt(sides, RestaurantUiViewOld::EventButton, 1, 1).Object());
-    CityViews::BuildOpenButton(SidePlaceAt(sides, RestaurantUiViewOld::CityButton, 1, 2).Object());
-    EventPanelViews::BuildExitButton(SidePlaceAt(sides, RestaurantUiViewOld::ExitButton, 1, 3).Object());
+    SceneObject& eventPlace = SidePlaceAt(sides, RestaurantUiViewOld::EventButton, 1, 1).Object();
+    EventPanelViews::BuildEventButton(eventPlace);
+    SceneObject& cityPlace = SidePlaceAt(sides, RestaurantUiViewOld::CityButton, 1, 2).Object();
+    CityViews::BuildOpenButton(cityPlace);
+    SceneObject& exitPlace = SidePlaceAt(sides, RestaurantUiViewOld::ExitButton, 1, 3).Object();
+    EventPanelViews::BuildExitButton(exitPlace);
 
     // The main actions along the bottom.
     SceneObject& bottom = root.CreateChild("Actions");
@@ -180,7 +215,10 @@ void BuildRestaurantUiView(SceneObject& root)
     skillsRect.SetAnchoredPosition({Margin, SkillBarGap});
     auto& bar = BuildActiveSkillsBar(skills).Object().Require<RectTransform>();
     bar.FillParent();
-    root.Add<ClearOfStationPopup>().Targets = {Weak<SceneObject>(&row), Weak<SceneObject>(&skills)};
+    auto& clear = root.Add<ClearOfStationPopup>();
+    clear.Targets = {Weak<SceneObject>(&row), Weak<SceneObject>(&skills)};
+    clear.Sides = {Weak<SceneObject>(&bubbles.Object()), Weak<SceneObject>(&shopPlace), Weak<SceneObject>(&eventPlace),
+                   Weak<SceneObject>(&cityPlace), Weak<SceneObject>(&exitPlace)};
 }
 
 InterfaceRoom RestaurantRoom()

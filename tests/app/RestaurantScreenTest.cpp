@@ -25,6 +25,8 @@
 #include "support/InterfaceShot.h"
 #include "support/TestApp.h"
 
+#include <algorithm>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace brindle
@@ -356,6 +358,102 @@ TEST(RestaurantScreenRailLine, WaitsUnderItsGiftUntilOpened)
     EXPECT_TRUE(floor->ActiveSelf()) << "shown once opened";
     EXPECT_FALSE(first->isLocked());
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
+// In a city's last restaurant with every station at its top, the flight's button stands down the right side with its
+// badge. Wherever the floor is scrolled, a station's panel stands over the side buttons: none of them covers its close
+// button, and a tap there closes the panel rather than opening the flight.
+TEST(RestaurantScreenSides, AStationPanelsCloseButtonIsNeverUnderASideButton)
+{
+    for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{720, 1600}})
+    {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        TestApp app(TestApp::ShippedAssets(), screen);
+        app.StartAndWaitForGame();
+        GameContext& game = app.Contexts().game;
+        // The Grand Hall of the third city, whose wide floor frames its stations out to the screen's sides.
+        RestaurantCheatContainer(app.Contexts()).RestaurantId(3006);
+        ASSERT_TRUE(app.RunUntil([&] { return game.hasRestaurantId() && game.restaurantId().Value == 3006; }));
+        app.RunFor(0.2);
+        SceneObject& safeArea = *app.Contexts().ui.safeAreaParent().Value;
+        if (SceneObject* opening = safeArea.Find("RestaurantOpenUiView"))
+            app.Tap(opening->Require<RestaurantOpenUiView>().OpenButton->Object());
+        // Every area and every line of it open, then every station at its top.
+        std::vector<GameEntity*> areas;
+        for (GameEntity* area : game.GetGroup(GameMatcher::Area()).GetEntities(areas))
+            area->isLocked(false);
+        app.RunFor(0.5);
+        std::vector<GameEntity*> lines;
+        for (GameEntity* line : game.GetGroup(GameMatcher::SubAreaId()).GetEntities(lines))
+        {
+            line->isGift(false);
+            line->isLocked(false);
+        }
+        app.RunFor(0.5);
+        RestaurantCheatExtensions::CheatMaxRestaurant(game);
+        app.RunFor(1.0);
+        SceneObject* sides = safeArea.Find("RestaurantUiView/Sides");
+        ASSERT_NE(sides, nullptr);
+        const auto sideButtons = [&] {
+            std::vector<Rect> shown;
+            for (ViewButton* button : sides->GetAllInChildren<ViewButton>())
+                shown.push_back(button->Object().Require<RectTransform>().WorldRect());
+            return shown;
+        };
+        const auto flightShown = [&] {
+            const auto buttons = sides->GetAllInChildren<ViewButton>();
+            return std::any_of(buttons.begin(), buttons.end(),
+                               [](ViewButton* b) { return b->Object().Name() == "FlyToNextCity"; });
+        };
+        ASSERT_TRUE(flightShown()) << "the flight is on offer";
+
+        const Camera& camera = *game.mainCamera().Value.Get();
+        SceneObject& dolly = *camera.Object().Parent();
+        const auto limits = game.cameraScrollLimits();
+        int opened = 0;
+        for (const float scroll : {limits.Min, (limits.Min + limits.Max) * 0.5f, limits.Max})
+            for (GameEntity& station :
+                 game.GetGroup(GameMatcher::AllOf(GameMatcher::StationIdx(), GameMatcher::GridPosition())))
+            {
+                Vector3 position = dolly.Position();
+                position.y = scroll;
+                dolly.SetPosition(position);
+                app.RunFor(0.1);
+                const Vector2Int tile = station.gridPosition().Value;
+                const Vector2 at(camera.WorldToScreenPoint({float(tile.x), float(tile.y), 0.0f}));
+                // Only a station that a player could tap here: in the middle band, clear of the side buttons.
+                const std::vector<Rect> before = sideButtons();
+                if (at.x < 0 || at.x > float(screen.x) || at.y < float(screen.y) * 0.25f ||
+                    at.y > float(screen.y) * 0.85f ||
+                    std::any_of(before.begin(), before.end(), [&](const Rect& r) { return r.Contains(at); }))
+                    continue;
+                app.Engine().Input().PointerDown(at);
+                app.Engine().Input().PointerUp(at);
+                app.RunFor(0.5);
+                StationUpgradePopupView* view = nullptr;
+                for (GameEntity& popup : game.GetGroup(GameMatcher::StationUpgradePopup()))
+                    if (popup.hasEntityViewOld())
+                        view = dynamic_cast<StationUpgradePopupView*>(popup.entityViewOld().Value.Get());
+                // A tap that a guest, a tip or another station's machine took opens nothing.
+                if (!view)
+                    continue;
+                ++opened;
+                // Not a corner of it under a side button, which would take the taps there.
+                const Rect cross = view->CloseButton->Object().Require<RectTransform>().WorldRect();
+                for (const Rect& side : sideButtons())
+                    EXPECT_FALSE(side.Min().x < cross.Max().x && cross.Min().x < side.Max().x &&
+                                 side.Min().y < cross.Max().y && cross.Min().y < side.Max().y)
+                        << "station " << station.stationIdx().Value;
+                app.Tap(view->CloseButton->Object());
+                app.RunFor(0.5);
+                EXPECT_EQ(game.GetGroup(GameMatcher::StationUpgradePopup()).Count(), 0)
+                    << "station " << station.stationIdx().Value;
+                ASSERT_EQ(game.cityUpgradeViewEntity(), nullptr) << "station " << station.stationIdx().Value;
+            }
+        EXPECT_GE(opened, 6);
+        EXPECT_TRUE(flightShown()) << "back once the panel has gone";
+        EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+    }
 }
 
 } // namespace
