@@ -32,11 +32,31 @@ Vector2 ScreenOf(const Camera* camera, Engine& engine)
     return Vector2(engine.Screen().Size);
 }
 
-// Where the camera starts in the restaurant being entered, worked out with its scroll limits.
+// What the framing hands the scroll: where the camera starts in the restaurant being entered, worked out with its
+// scroll limits, and the scroll range before the screen changed size, whose share the scroll keeps in the new one.
+// Screen is the size that the framing was worked out for.
 struct ScrollStart
 {
     std::optional<float> Value;
+    std::optional<Vector2> Keep;
+    Vector2 Screen{0.0f};
 };
+
+// Frames the restaurant's floor for the screen as it is now: the camera's box and the scroll limits.
+std::optional<FloorFraming> FrameFloor(Contexts& contexts, const InterfaceRoom& room, ScrollStart& start)
+{
+    GameContext& game = contexts.game;
+    if (!game.hasRestaurantId() || !game.hasRestaurantConfig() || !game.restaurantConfig().Value)
+        return std::nullopt;
+    const RestaurantConfig& config = *game.restaurantConfig().Value;
+    const RestaurantBounds& floor = ConfigAssets::Of(contexts).Get(config.Layout).RestaurantBounds;
+    const Camera* camera = game.hasMainCamera() ? game.mainCamera().Value.Get() : nullptr;
+    start.Screen = ScreenOf(camera, EngineOf(contexts));
+    const FloorFraming framing = Framing::ForFloor(floor, game.restaurantId().Value > 0, start.Screen, room);
+    game.ReplaceCameraBounds(framing.Box);
+    game.ReplaceCameraScrollLimits(framing.Min, framing.Max);
+    return framing;
+}
 
 // Makes the camera rig when the run has no main camera, and takes it away at the end of the run.
 class MainCameraSetupSystem final : public ecs::IInitializeSystem, public ecs::ITearDownSystem
@@ -133,18 +153,37 @@ private:
 
     void Execute(std::span<GameEntity* const>) override
     {
-        if (!_game.hasRestaurantId() || !_game.hasRestaurantConfig())
-            return;
-        const RestaurantConfig& config = *_game.restaurantConfig().Value;
-        const RestaurantBounds& floor = ConfigAssets::Of(_contexts).Get(config.Layout).RestaurantBounds;
-        const Camera* camera = _game.hasMainCamera() ? _game.mainCamera().Value.Get() : nullptr;
-        const FloorFraming framing =
-            Framing::ForFloor(floor, _game.restaurantId().Value > 0, ScreenOf(camera, EngineOf(_contexts)), _room);
-        _game.ReplaceCameraBounds(framing.Box);
-        _game.ReplaceCameraScrollLimits(framing.Min, framing.Max);
-        _start->Value = framing.Start;
+        if (const std::optional<FloorFraming> framing = FrameFloor(_contexts, _room, *_start))
+            _start->Value = framing->Start;
     }
 
+    Contexts& _contexts;
+    GameContext& _game;
+    InterfaceRoom _room;
+    std::shared_ptr<ScrollStart> _start;
+};
+
+// A window resized in a restaurant frames it afresh at once, with the scroll at the same share of its new range.
+class CameraResizeSystem final : public ecs::IExecuteSystem
+{
+public:
+    CameraResizeSystem(Contexts& contexts, const InterfaceRoom& room, std::shared_ptr<ScrollStart> start)
+        : _contexts(contexts), _game(contexts.game), _room(room), _start(std::move(start))
+    {}
+
+    void Execute() override
+    {
+        if (!_game.hasMainCamera() || !_game.hasCameraScrollLimits() || _start->Screen == Vector2(0.0f))
+            return;
+        const Camera* camera = _game.mainCamera().Value.Get();
+        if (!camera || ScreenOf(camera, EngineOf(_contexts)) == _start->Screen)
+            return;
+        const Vector2 before{_game.cameraScrollLimits().Min, _game.cameraScrollLimits().Max};
+        if (FrameFloor(_contexts, _room, *_start))
+            _start->Keep = before;
+    }
+
+private:
     Contexts& _contexts;
     GameContext& _game;
     InterfaceRoom _room;
@@ -177,8 +216,20 @@ public:
             _yPos = _start->Value ? *_start->Value : min + (max - min) * std::clamp(StartPosition(), 0.0f, 1.0f);
             // Worked out for this entry alone.
             _start->Value.reset();
+            _start->Keep.reset();
             _delta = 0.0f;
             _time = 0.0f;
+            if (SceneObject* dolly = FindDolly())
+                SetY(*dolly, _yPos);
+        }
+        else if (_start->Keep)
+        {
+            const Vector2 before = *_start->Keep;
+            const float share =
+                before.y > before.x ? std::clamp((_yPos - before.x) / (before.y - before.x), 0.0f, 1.0f) : 0.5f;
+            _yPos = min + (max - min) * share;
+            _start->Keep.reset();
+            _delta = _deltaRelease = _time = 0.0f;
             if (SceneObject* dolly = FindDolly())
                 SetY(*dolly, _yPos);
         }
@@ -259,6 +310,7 @@ GameCameraFeature::GameCameraFeature(Contexts& contexts, const InterfaceRoom& ro
 {
     auto start = std::make_shared<ScrollStart>();
     Add<CameraScrollLimitSystem>(contexts, room, start);
+    Add<CameraResizeSystem>(contexts, room, start);
     Add<CameraMoveSystem>(contexts, start);
 }
 

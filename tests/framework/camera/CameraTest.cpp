@@ -112,6 +112,29 @@ TEST_F(Cameras, EnteringARestaurantSetsItsLimitsAndStartsWhereItsFloorSays)
     EXPECT_FLOAT_EQ(Rig().Position().y, 2.0f);
 }
 
+TEST_F(Cameras, AResizedWindowReframesTheRestaurantAtOnceAndKeepsItsShareOfTheScroll)
+{
+    Enter(1001, {0, 0}, {14, 40}, 0.25f);
+    const float before = game().cameraScrollLimits().Max - game().cameraScrollLimits().Min;
+    const float share = (Rig().Position().y - game().cameraScrollLimits().Min) / before;
+
+    world.engine().SetScreenSize({1280, 800});
+    world.Frame();
+    world.Frame();
+    RestaurantBounds floor{{0, 0}, {14, 40}, 0.25f};
+    const FloorFraming wide = Framing::ForFloor(floor, true, {1280, 800}, {});
+    EXPECT_FLOAT_EQ(game().cameraScrollLimits().Min, wide.Min);
+    EXPECT_FLOAT_EQ(game().cameraScrollLimits().Max, wide.Max);
+    EXPECT_FLOAT_EQ(MainCamera().OrthographicSize, Framing::OrthoSize(wide.Box.Size(), {1280, 800}, {}));
+    EXPECT_NEAR((Rig().Position().y - wide.Min) / (wide.Max - wide.Min), share, 1e-4f);
+
+    // Back to the first shape, the first framing comes back.
+    world.engine().SetScreenSize({500, 1000});
+    world.Frame();
+    world.Frame();
+    EXPECT_FLOAT_EQ(game().cameraScrollLimits().Max - game().cameraScrollLimits().Min, before);
+}
+
 TEST_F(Cameras, TheFloorFollowsTheFingerAndGlidesToAStopWithinHalfASecond)
 {
     Enter(1001, {0, 0}, {8, 40}, 0.0f);
