@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/buttons/ViewButton.h"
 #include "generated/Contexts.h"
+#include "liveops/gamemode/GameModeSwitch.h"
 #include "model/GameModeContextExtensions.h"
 #include "model/RestaurantExtensions.h"
 #include "support/TestApp.h"
@@ -26,6 +27,18 @@ std::vector<T*> Everywhere(TestApp& app, bool hidden = false)
         for (T* each : top->GetAllInChildren<T>(hidden))
             found.push_back(each);
     return found;
+}
+
+TEST(MineEvent, AGameEndedWhileItsOverlayFliesLetsTheOverlayGoAfterTheRun)
+{
+    auto app = std::make_unique<TestApp>();
+    app->Clock().Advance(3 * 86400.0);
+    app->StartAndWaitForGame();
+    app->Contexts().game.isEnterEventRestaurant(true);
+    app->RunFor(0.5);
+    ASSERT_TRUE(GameModeSwitch::IsRunning(app->Contexts().game));
+    // The engine's end destroys the root object, and the contexts with it, before the overlay's canvas.
+    app.reset();
 }
 
 TEST(MineEvent, ItsCandySeamIsMinedByWorkersSwingingTheirPickaxes)

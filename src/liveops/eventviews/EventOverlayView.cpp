@@ -197,7 +197,9 @@ void EventOverlayView::Finish()
 void EventOverlayView::OnDestroyed()
 {
     // An overlay that goes before its end takes the switch's mark with it, or no switch could be asked for again.
-    if (!_finished && _contexts)
+    // One that outlives the run (its canvas goes after the root object) finds its entity's contexts gone, and with
+    // them the mark.
+    if (!_finished && _contexts && _entity.Get())
         GameModeSwitch::End(_contexts->game);
 }
 
