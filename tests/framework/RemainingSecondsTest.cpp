@@ -104,9 +104,12 @@ TEST(RemainingSeconds, TheOldViewShowsTheTimeInItsColoursAndHidesWithoutSeconds)
     Countdowns countdowns;
     SceneObject& canvas = countdowns.engine().Scene().Create("Canvas");
     canvas.Add<Canvas>();
-    SceneObject& object = canvas.CreateChild("Countdown");
+    SceneObject& pill = canvas.CreateChild("Pill");
+    pill.Add<RectTransform>();
+    SceneObject& object = pill.CreateChild("Countdown");
     object.Add<RectTransform>();
     auto& view = object.Add<RemainingSecondsViewOld>();
+    view.Background = Weak<SceneObject>(&pill);
     view.TimerText = object.Add<Text>();
     view.Text = "Ends in {0}";
     view.TextColor = Color::Hex(0x33304A);
@@ -117,9 +120,17 @@ TEST(RemainingSeconds, TheOldViewShowsTheTimeInItsColoursAndHidesWithoutSeconds)
     e.AddTimer(3726);
     view.Init(e);
     EXPECT_FALSE(object.ActiveSelf()) << "no seconds yet";
+    EXPECT_FALSE(pill.ActiveSelf());
     countdowns.Step();
     EXPECT_TRUE(object.ActiveSelf());
+    EXPECT_TRUE(pill.ActiveSelf());
     EXPECT_EQ(view.TimerText->Value(), "<color=#33304A>Ends in <color=#EF4B5B>1h 2m</color></color>");
+
+    // The last second shows as nothing, pill and all, rather than an empty pill.
+    e.ReplaceTimer(0.5);
+    countdowns.Step();
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_FALSE(pill.ActiveSelf());
 }
 
 TEST(RemainingSeconds, TheUiViewShowsTheTimerItsEntityNamesAndLetsItGo)

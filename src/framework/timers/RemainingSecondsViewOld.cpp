@@ -37,8 +37,11 @@ void RemainingSecondsViewOld::Refresh()
     GameEntity* entity = _timerEntity.Get();
     if (!entity)
         return;
-    const bool has = entity->hasRemainingSeconds();
+    // A countdown at 0 has no time left to show, though its seconds go only in the next frame.
+    const bool has = entity->hasRemainingSeconds() && entity->remainingSeconds().Value > 0;
     Object().SetActive(has);
+    if (SceneObject* background = Background.Get())
+        background->SetActive(has);
     if (has && TimerText)
         TimerText->SetText(RemainingSecondsText(entity->remainingSeconds().Value, Digits, Text, TextColor, TimeColor));
 }

@@ -18,6 +18,8 @@ class RemainingSecondsViewOld final : public Behaviour, public IRemainingSeconds
 {
 public:
     Weak<brindle::Text> TimerText;
+    // A ground behind the text, such as a pill, hidden with it while there are no seconds.
+    Weak<SceneObject> Background;
     int Digits = 2;
     std::string Text = "{0}";
     Color TextColor = Color::Hex(0x33304A);

@@ -206,13 +206,22 @@ void EventTimerView::UpdateView()
     if (followed && followed->hasRemainingSeconds())
         OnRemainingSeconds(*followed, followed->remainingSeconds().Value);
     else if (!followed)
-        Timer->SetText(EventRewardExtensions::GetEventTimePrefix(*_contexts, IsBubble));
+        Show(EventRewardExtensions::GetEventTimePrefix(*_contexts, IsBubble), false);
 }
 
 void EventTimerView::OnRemainingSeconds(GameEntity&, std::int64_t seconds)
 {
-    Timer->SetText(EventRewardExtensions::GetEventTimePrefix(*_contexts, IsBubble) +
-                   EventRewardExtensions::GetEventTimeString(IsBubble, seconds));
+    // The last second counts down to nothing, which the bubble shows as no pill at all.
+    Show(EventRewardExtensions::GetEventTimePrefix(*_contexts, IsBubble) +
+             EventRewardExtensions::GetEventTimeString(IsBubble, seconds),
+         seconds > 0);
+}
+
+void EventTimerView::Show(const std::string& text, bool time)
+{
+    Timer->SetText(text);
+    if (UiImage* pill = Pill.Get())
+        pill->SetEnabled(time);
 }
 
 void EventRewardVisual::UpdateData(Contexts& contexts, GameEntity& tier)
@@ -639,6 +648,7 @@ EventButtonView& EventPanelViews::BuildEventButton(SceneObject& parent)
     auto& timer = timerLabel.Add<EventTimerView>();
     timer.Timer = timerText;
     timer.IsBubble = true;
+    timer.Pill = pill;
     timerBackground.Add<ShowOnActiveEventView>();
     view.TimerBackground = timerBackground;
     view.EventBubble = bubble;

@@ -118,6 +118,8 @@ public:
     Weak<Text> Timer;
     // The short form of the bubble.
     bool IsBubble = false;
+    // The bubble's pill behind the time, drawn only while there is a time to show.
+    Weak<UiImage> Pill;
 
     void Setup(Contexts& contexts, GameEntity& entity) override;
     void OnAnyActiveEvent(GameEntity&) override { UpdateView(); }
@@ -128,6 +130,8 @@ public:
     void UpdateView();
 
 private:
+    void Show(const std::string& text, bool time);
+
     ecs::Retained<GameEntity> _followed;
 };
 

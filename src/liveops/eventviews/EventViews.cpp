@@ -11,11 +11,13 @@
 #include "framework/kit/Kit.h"
 #include "framework/kit/Theme.h"
 #include "generated/Contexts.h"
+#include "liveops/events/EventBadgeExtensions.h"
 #include "liveops/events/EventExtensions.h"
 #include "liveops/eventviews/EventBannerView.h"
 #include "liveops/eventviews/EventOverlayView.h"
 #include "liveops/eventviews/EventPanelViews.h"
 #include "liveops/gamemode/GameModeSwitch.h"
+#include "model/GameAssets.h"
 #include "model/Runtime.h"
 #include "model/config/EventConfig.h"
 
@@ -143,12 +145,22 @@ class ExitRestaurantFullScreenBlockViewOld final : public Behaviour
 {
 public:
     IButton* ExitButton = nullptr;
+    Weak<UiImage> Icon;
+    Weak<Text> EventName;
 
     void Link(Contexts& contexts, GameEntity& entity)
     {
         _contexts = &contexts;
         _entity = ecs::Retained<GameEntity>(entity);
         Object().SetAsLastSibling();
+        const EventAssets& assets = EventBadgeExtensions::GetCurrentEventAssets(contexts.game);
+        if (UiImage* icon = Icon.Get())
+        {
+            icon->SetSprite(assets.Icon.Path.empty() ? nullptr : GameAssets::Of(Object().Engine()).Sprite(assets.Icon));
+            icon->Object().SetActive(!assets.Icon.Path.empty());
+        }
+        if (Text* name = EventName.Get())
+            name->SetText(assets.Name);
         ExitButton->AddClickListener([this] { EventExtensions::ExitEvent(_contexts->game); });
     }
 
@@ -178,6 +190,12 @@ void BuildTimeUpBlock(SceneObject& root)
     auto& body = kit::Popup(root, "Time is up!");
     // Leaving is the only way on.
     kit::PopupCloseButton(root).Object().SetActive(false);
+    // The week's picture and name, as its panel shows them, over the farewell.
+    view.Icon = kit::Picture(body, "EventIcon", 280);
+    Text& name = kit::Paragraph(body, "");
+    name.SetSize(kit::Size::Title);
+    kit::SetTextColour(name, kit::Palette::Header);
+    view.EventName = name;
     kit::Paragraph(body, "This week's event has ended. Thank you for cooking here!");
     auto& row = kit::Row(body);
     view.ExitButton = &kit::Button(row, "Leave", kit::Tone::Go);

@@ -398,6 +398,7 @@ void BuildOfferBubble(SceneObject& root)
     text.SetAlign(TextAlign::Center, TextVerticalAlign::Middle);
     auto& countdown = text.Object().Add<RemainingSecondsViewOld>();
     countdown.TimerText = text;
+    countdown.Background = Weak<SceneObject>(&timer);
     countdown.TextColor = countdown.TimeColor = kit::Palette::White;
     view.RemainingSeconds = countdown;
 }
