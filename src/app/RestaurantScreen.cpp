@@ -18,6 +18,7 @@
 #include "liveops/eventviews/EventPanelViews.h"
 #include "liveops/shop/ShopViews.h"
 #include "model/RestaurantExtensions.h"
+#include "model/Runtime.h"
 #include "simulation/stations/views/StationUpgradePopup.h"
 
 #include <algorithm>
@@ -88,10 +89,20 @@ public:
     // The places down the sides.
     std::vector<Weak<SceneObject>> Sides;
     ecs::Group<GameEntity>* Popups = nullptr;
+    // Finds the popups' group itself, in the run's contexts, rather than being handed it by a view's link.
+    bool FindsPopups = false;
 
 protected:
     void OnUpdate() override
     {
+        if (FindsPopups)
+        {
+            // Looked up once a run: the screen goes with its run.
+            Contexts* contexts = FindContextsOf(Object().Engine());
+            if (contexts != _contexts)
+                Popups = contexts ? &contexts->game.GetGroup(GameMatcher::StationUpgradePopup()) : nullptr;
+            _contexts = contexts;
+        }
         // The group goes with the run's contexts; a screen on its way out looks no more.
         if (!Popups || Object().IsDestroying())
             return;
@@ -120,6 +131,8 @@ protected:
     }
 
 private:
+    Contexts* _contexts = nullptr;
+
     static void Show(const Weak<SceneObject>& held, bool shown)
     {
         if (SceneObject* target = held.Get(); target && target->ActiveSelf() != shown)
@@ -219,6 +232,13 @@ void BuildRestaurantUiView(SceneObject& root)
     clear.Targets = {Weak<SceneObject>(&row), Weak<SceneObject>(&skills)};
     clear.Sides = {Weak<SceneObject>(&bubbles.Object()), Weak<SceneObject>(&shopPlace), Weak<SceneObject>(&eventPlace),
                    Weak<SceneObject>(&cityPlace), Weak<SceneObject>(&exitPlace)};
+}
+
+void StepAsideForStationPopup(SceneObject& screen, std::vector<Weak<SceneObject>> places)
+{
+    auto& clear = screen.Add<ClearOfStationPopup>();
+    clear.Sides = std::move(places);
+    clear.FindsPopups = true;
 }
 
 InterfaceRoom RestaurantRoom()

@@ -6,6 +6,7 @@
 #include "framework/views/EntityViewOld.h"
 
 #include <string_view>
+#include <vector>
 
 namespace brindle
 {
@@ -38,6 +39,9 @@ public:
 };
 
 void BuildRestaurantUiView(SceneObject& root);
+// Lets a station's panel stand over these buttons of another screen over the restaurant (the top bar's): each steps
+// aside while an open panel covers it. Hand in places that nothing else shows and hides.
+void StepAsideForStationPopup(SceneObject& screen, std::vector<Weak<SceneObject>> places);
 // What the restaurant's screen and the top bar over it keep of the screen's edges, which the camera leaves clear.
 InterfaceRoom RestaurantRoom();
 

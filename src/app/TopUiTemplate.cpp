@@ -1,5 +1,6 @@
 #include "app/TopUiTemplate.h"
 
+#include "app/RestaurantScreen.h"
 #include "characters/screens/CharacterScreens.h"
 #include "economy/stats/TotalProductionBoostView.h"
 #include "engine/scene/SceneObject.h"
@@ -62,6 +63,8 @@ void BuildTopUiView(SceneObject& root)
     characterColumn.Spacing = kit::Size::Step * 2;
     characterColumn.ChildAlignment = {0.5f, 1.0f};
     BuildCharacterButtons(character);
+    // The buttons show and hide themselves, so the column as a whole steps aside for a station's panel over it.
+    StepAsideForStationPopup(root, {Weak<SceneObject>(&character)});
 
     // The sale bonus under the cash at the top centre.
     SceneObject& boost = root.CreateChild("Boost");

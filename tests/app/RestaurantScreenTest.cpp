@@ -361,8 +361,9 @@ TEST(RestaurantScreenRailLine, WaitsUnderItsGiftUntilOpened)
 }
 
 // In a city's last restaurant with every station at its top, the flight's button stands down the right side with its
-// badge. Wherever the floor is scrolled, a station's panel stands over the side buttons: none of them covers its close
-// button, and a tap there closes the panel rather than opening the flight.
+// badge. Wherever the floor is scrolled, a station's panel stands over the side buttons and the cook's buttons under
+// the map: none of them covers a corner of it, and a tap on its close button closes the panel rather than opening the
+// flight.
 TEST(RestaurantScreenSides, AStationPanelsCloseButtonIsNeverUnderASideButton)
 {
     for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{720, 1600}})
@@ -394,10 +395,14 @@ TEST(RestaurantScreenSides, AStationPanelsCloseButtonIsNeverUnderASideButton)
         app.RunFor(1.0);
         SceneObject* sides = safeArea.Find("RestaurantUiView/Sides");
         ASSERT_NE(sides, nullptr);
+        // The top bar's column of the cook's buttons stands down the left side as well.
+        SceneObject* cook = safeArea.Find("TopUiView/Buttons/Character");
+        ASSERT_NE(cook, nullptr);
         const auto sideButtons = [&] {
             std::vector<Rect> shown;
-            for (ViewButton* button : sides->GetAllInChildren<ViewButton>())
-                shown.push_back(button->Object().Require<RectTransform>().WorldRect());
+            for (SceneObject* column : {sides, cook})
+                for (ViewButton* button : column->GetAllInChildren<ViewButton>())
+                    shown.push_back(button->Object().Require<RectTransform>().WorldRect());
             return shown;
         };
         const auto flightShown = [&] {
@@ -438,11 +443,11 @@ TEST(RestaurantScreenSides, AStationPanelsCloseButtonIsNeverUnderASideButton)
                 if (!view)
                     continue;
                 ++opened;
-                // Not a corner of it under a side button, which would take the taps there.
-                const Rect cross = view->CloseButton->Object().Require<RectTransform>().WorldRect();
+                // Not a corner of it under a side button, which would take the taps there and hide its header.
+                const Rect panel = view->PopupParent->WorldRect();
                 for (const Rect& side : sideButtons())
-                    EXPECT_FALSE(side.Min().x < cross.Max().x && cross.Min().x < side.Max().x &&
-                                 side.Min().y < cross.Max().y && cross.Min().y < side.Max().y)
+                    EXPECT_FALSE(side.Min().x < panel.Max().x && panel.Min().x < side.Max().x &&
+                                 side.Min().y < panel.Max().y && panel.Min().y < side.Max().y)
                         << "station " << station.stationIdx().Value;
                 app.Tap(view->CloseButton->Object());
                 app.RunFor(0.5);
