@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
+#include "framework/kit/Theme.h"
 #include "framework/popups/ShowWhenNotificationView.h"
 #include "generated/Contexts.h"
 #include "model/StationExtensions.h"
@@ -258,7 +259,19 @@ TEST(RestaurantScreenBoost, TakesTapsOnlyWithATicketOrAReadyVideo)
     app.RunFor(0.1);
     ASSERT_TRUE(boost.IsInteractable());
     EXPECT_FALSE(rewarded.LoadingRewardedOverlay->ActiveInHierarchy()) << "a ticket needs no video";
-    EXPECT_TRUE(boost.Object().Find("Tickets")->ActiveInHierarchy()) << "the ticket count shows";
+    SceneObject& tickets = *boost.Object().Find("Tickets");
+    EXPECT_TRUE(tickets.ActiveInHierarchy()) << "the ticket count shows";
+    // Two digits and the ticket at the full size of the smallest text, with the pill inside the button's width.
+    game.ReplaceAdTickets(12);
+    app.RunFor(0.1);
+    Text& count = tickets.Find("Label")->Require<Text>();
+    EXPECT_FLOAT_EQ(count.Layout().FontSize, kit::Size::SmallestText) << count.Value();
+    const Rect pill = tickets.Require<RectTransform>().WorldRect();
+    const Rect face = boost.Object().Require<RectTransform>().WorldRect();
+    EXPECT_GE(pill.Min().x, face.Min().x);
+    EXPECT_LE(pill.Max().x, face.Max().x);
+    game.ReplaceAdTickets(1);
+    app.RunFor(0.1);
     app.Tap(boost.Object());
     app.RunFor(0.1);
     EXPECT_TRUE(game.adBoostEntity()->isApply()) << "the ticket paid for the boost";

@@ -158,8 +158,9 @@ RectTransform& AtCorner(SceneObject& part, float width)
 // A light pill on the button's corner with the tickets the player owns.
 AdTicketsView& TicketCount(SceneObject& button)
 {
+    // Room for the ticket and two digits at the largest text, with a step of the pill's colour at either end.
     SceneObject& pill = kit::Part(button, "Tickets");
-    AtCorner(pill, kit::Size::Step * 8);
+    AtCorner(pill, kit::Size::Step * 11);
     auto& back = pill.Add<UiImage>();
     back.SetRounded(CornerHeight * 0.5f);
     back.SetTint(kit::Palette::Panel);
@@ -167,8 +168,8 @@ AdTicketsView& TicketCount(SceneObject& button)
     SceneObject& line = kit::Part(pill, "Label");
     auto& lineRect = line.Require<RectTransform>();
     lineRect.FillParent();
-    lineRect.SetOffsetMin({kit::Size::Step * 0.5f, 0});
-    lineRect.SetOffsetMax({-kit::Size::Step * 0.5f, 0});
+    lineRect.SetOffsetMin({kit::Size::Step, 0});
+    lineRect.SetOffsetMax({-kit::Size::Step, 0});
     Text& text = line.Add<Text>();
     if (auto sheet = kit::TextSprites::Of(button.Engine()))
         text.SetSprites(std::move(sheet));

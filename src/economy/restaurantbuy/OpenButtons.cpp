@@ -419,8 +419,9 @@ ProgressionButtons BuildProgressionButtons(SceneObject& row)
     buttons.Boost = &OpenButton<AdBoostView>(row, "Boost", kit::Tone::Info);
     buttons.Boost->RewardedAdButton =
         MakeRewardedButton<RewardedAdButton>(*buttons.Boost->Object().Get<BeveledViewButton>(), "Boost");
-    // The tag of the time one more boost adds holds the top edge: the ticket count goes to the lower corner.
-    MoveRewardedCorner(*buttons.Boost->RewardedAdButton->Button(), {1, 0}, {-kit::Size::Step * 2, 0});
+    // The tag of the time one more boost adds holds the top edge: the ticket count goes to the lower corner, inside
+    // the button's width so that it keeps clear of the next button.
+    MoveRewardedCorner(*buttons.Boost->RewardedAdButton->Button(), {1, 0}, {-kit::Size::Step * 6, 0});
     buttons.Boost->TimerLabel = &TimerLine(buttons.Boost->Object());
     buttons.Boost->AdditionalTimeLabel = &BoostTag(buttons.Boost->Object());
     buttons.Boost->Fill = &BoostFill(buttons.Boost->Object());
