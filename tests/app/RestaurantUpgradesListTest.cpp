@@ -106,5 +106,32 @@ TEST_F(UpgradesList, ShowsTheNextFiftyAndReplacesABoughtRowWithTheNextAtTheEnd)
     EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
 }
 
+TEST_F(UpgradesList, OnceEverythingIsBoughtThePanelShrinksToItsTickAndWord)
+{
+    TestApp app;
+    app.StartAndWaitForGame();
+    GameContext& game = app.Contexts().game;
+    CoinExtension::ReplaceCurrencyAmount(game, CurrencyType::Cash, 1e12);
+    app.Frame();
+    RestaurantUpgradesView& view = Open(app);
+    const SceneObject& list = *view.Content->Object().Parent();
+    EXPECT_TRUE(list.ActiveSelf());
+    EXPECT_FALSE(view.CompleteText->Object().ActiveSelf());
+    EXPECT_FALSE(view.CompleteIcon->Object().ActiveSelf());
+
+    std::vector<GameEntity*> upgrades;
+    for (GameEntity* upgrade : game.GetGroup(GameMatcher::RestaurantUpgradeIdx()).GetEntities(upgrades))
+        upgrade->isTryBuy(true);
+    app.RunFor(0.5);
+    ASSERT_TRUE(game.restaurantUpgradeFeatureEntity()->isComplete());
+    EXPECT_FALSE(list.ActiveSelf()) << "no tall blank where the rows were";
+    EXPECT_TRUE(view.CompleteText->Object().ActiveSelf());
+    EXPECT_TRUE(view.CompleteIcon->Object().ActiveSelf());
+    EXPECT_TRUE(view.CompleteIcon->Sprite());
+    ExpectTextsFit(view.Object());
+    Shoot(app, "restaurant-upgrades-complete");
+    EXPECT_EQ(app.Engine().Console().ExceptionCount(), 0);
+}
+
 } // namespace
 } // namespace brindle

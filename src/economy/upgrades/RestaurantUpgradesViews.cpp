@@ -308,7 +308,13 @@ void RestaurantUpgradesView::OnComplete(GameEntity&)
 void RestaurantUpgradesView::UpdateCompleteState()
 {
     const GameEntity* feature = LinkedContexts().game.restaurantUpgradeFeatureEntity();
-    CompleteText->Object().SetActive(feature && feature->isComplete());
+    const bool complete = feature && feature->isComplete();
+    CompleteText->Object().SetActive(complete);
+    if (UiImage* icon = CompleteIcon.Get())
+        icon->Object().SetActive(complete);
+    // An empty list would leave the panel a tall blank: it shrinks to the text instead.
+    if (SceneObject* list = Content ? Content->Object().Parent() : nullptr)
+        list->SetActive(!complete);
 }
 
 RestaurantUpgradeEntry& RestaurantUpgradesView::CreateEntry(GameEntity& upgrade)
@@ -440,6 +446,8 @@ void BuildRestaurantUpgradesView(SceneObject& root)
     root.Add<GameEntityViewProxy>();
     auto& view = root.Add<RestaurantUpgradesView>();
     auto& body = kit::Popup(root, "Upgrades");
+    view.CompleteIcon = kit::Icon(body, GameAssets::Of(root.Engine()).Sprite("ui/icons/tick.svg"), 200);
+    view.CompleteIcon->SetPreserveAspect(true);
     view.CompleteText = kit::Paragraph(body, "Everything here is yours. On to the next restaurant!");
 
     SceneObject& viewport = body.CreateChild("Viewport");

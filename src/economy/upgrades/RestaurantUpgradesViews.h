@@ -60,6 +60,8 @@ public:
     static constexpr int ShownRows = 50;
 
     Weak<Text> CompleteText;
+    // Shown with the text once everything is bought, when the list makes way for them.
+    Weak<UiImage> CompleteIcon;
     Weak<RectTransform> Content;
     Weak<ViewButton> CloseButton;
     // Holds the list still while the first upgrade's lesson points into it.
