@@ -182,9 +182,11 @@ TEST(AutoScroll, WaitsForTheContentAndStopsAtItsEnd)
     column.SetEnabled(false);
     contentRect.SetSizeDelta({0, 2000});
     row.Require<RectTransform>().SetAnchoredPosition({0, -500});
+    row.Require<RectTransform>().SetSizeDelta({100, 100});
     widgets.RunFor(0.1);
     ASSERT_TRUE(auto_.IsReady());
-    EXPECT_FLOAT_EQ(contentRect.AnchoredPosition().y, 500 - 24);
+    EXPECT_FLOAT_EQ(contentRect.AnchoredPosition().y, 500 - 50 - 24)
+        << "the row's top edge, not its middle, at the top";
 
     row.Require<RectTransform>().SetAnchoredPosition({0, -1900});
     auto_.ScrollToTarget(row);

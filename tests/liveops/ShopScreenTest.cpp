@@ -243,6 +243,12 @@ TEST_F(ShopScreen, TheInstantCashTutorialGivesTheFirstPackAwayOnce)
     const RectTransform& list = shop.AutoScroll->ScrollArea->Object().Require<RectTransform>();
     EXPECT_TRUE(list.Contains(free->Require<RectTransform>().WorldRect().Center()))
         << "the shop opens at the instant cash";
+    // With its heading whole above it, not cut by the list's top edge.
+    SceneObject* section = shop.AutoScroll->ScrollArea->Content->Object().Find("Section Instant cash and boosts");
+    ASSERT_NE(section, nullptr);
+    const Rect heading = section->Parent()->Child(section->SiblingIndex() - 1).Require<RectTransform>().WorldRect();
+    EXPECT_LE(heading.Max().y, list.WorldRect().Max().y + 0.5f);
+    EXPECT_GE(heading.Min().y, list.WorldRect().Min().y);
     const double cash = Cash();
     const double worth = pack.rewardAmount().Value;
 

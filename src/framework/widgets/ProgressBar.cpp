@@ -92,7 +92,9 @@ void AutoScrollView::ScrollNow(RectTransform& target)
     const float viewHeight = ScrollArea->Object().Require<RectTransform>().Size().y;
     const ColumnLayout* column = content.Object().Get<ColumnLayout>();
     const float top = column ? column->Padding.Top : 0.0f;
-    const float y = -target.AnchoredPosition().y - top;
+    // The target's top edge, whatever its pivot, goes to the top of the view.
+    const float edge = target.AnchoredPosition().y + (1.0f - target.Pivot().y) * target.Size().y;
+    const float y = -edge - top;
     // Never past the content's end; a content shorter than its view moves down.
     content.SetAnchoredPosition({0.0f, std::min(y, contentHeight - viewHeight)});
 }

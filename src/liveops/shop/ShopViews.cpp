@@ -109,6 +109,15 @@ void ShopUiView::OnUpdate()
     if (!section || !AutoScroll || section->Object().ChildCount() == 0)
         return;
     _pendingScroll = {};
+    // To the section's heading, which stands just above it, so that no heading is left cut in half at the top.
+    SceneObject* parent = section->Object().Parent();
+    const int at = section->Object().SiblingIndex();
+    if (parent && at > 0)
+        if (SceneObject& heading = parent->Child(at - 1); heading.ActiveSelf() && heading.Get<Text>())
+        {
+            AutoScroll->ScrollToTarget(heading);
+            return;
+        }
     AutoScroll->ScrollToTarget(*section);
 }
 
