@@ -2,6 +2,7 @@
 #include "economy/restaurantbuy/RestaurantBuyViews.h"
 #include "engine/core/Clock.h"
 #include "engine/io/SystemTimeZone.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/canvas/UiContextExtensions.h"
@@ -278,6 +279,7 @@ TEST_F(EventScreens, TheBadgeOverviewListsEachEventOnceFromTheFirstBadge)
         records.push_back(std::make_shared<EventCompletionData>(EventCompletionData{id, tier}));
 
     UiEntity* panel = nullptr;
+    float listHeight = 0.0f;
     for (int opening = 0; opening < 2; ++opening)
     {
         panel = &UiContextExtensions::OpenBadgeOverview(app.Contexts());
@@ -292,6 +294,8 @@ TEST_F(EventScreens, TheBadgeOverviewListsEachEventOnceFromTheFirstBadge)
         EXPECT_EQ(rows[2]->BadgeName->PlainText(), "Gold");
         EXPECT_EQ(rows[3]->Badge->Sprite(), rows[3]->EmptyIconActive) << "the running event's empty badge";
         EXPECT_FALSE(overview.EmptyNote->Object().ActiveSelf());
+        EXPECT_FALSE(overview.EmptyBadgeIcon->Object().ActiveSelf());
+        listHeight = overview._badgeParent->Parent()->Require<RectTransform>().Size().y;
         panel->isOpen(false);
         app.RunFor(0.4);
     }
@@ -304,6 +308,10 @@ TEST_F(EventScreens, TheBadgeOverviewListsEachEventOnceFromTheFirstBadge)
     auto& overview = Shown(app, "BadgeOverviewPanel")->Require<BadgeOverview>();
     EXPECT_TRUE(overview.Rows().empty());
     EXPECT_TRUE(overview.EmptyNote->Object().ActiveInHierarchy());
+    EXPECT_TRUE(overview.EmptyBadgeIcon->Object().ActiveInHierarchy());
+    EXPECT_LT(overview._badgeParent->Parent()->Require<RectTransform>().Size().y, listHeight * 0.5f)
+        << "no tall blank under the note";
+    ExpectTextsFit(overview.Object());
     ExpectNoExceptions(app);
 }
 

@@ -86,8 +86,7 @@ void BadgeOverview::Fill()
 
     GameContext& game = LinkedContexts().game;
     const auto& record = game.gameSavegame().Value->EventCompletionSavegame;
-    if (EmptyNote)
-        EmptyNote->Object().SetActive(true);
+    ShowEmpty(true);
     if (!record)
         return;
     std::vector<EventCompletionData> records;
@@ -116,8 +115,23 @@ void BadgeOverview::Fill()
         else
             row.SetEmpty(game.isActiveEvent() && current == completion.EventId);
     }
+    ShowEmpty(_rows.empty());
+}
+
+void BadgeOverview::ShowEmpty(bool empty)
+{
     if (EmptyNote)
-        EmptyNote->Object().SetActive(_rows.empty());
+        EmptyNote->Object().SetActive(empty);
+    if (EmptyBadgeIcon)
+        EmptyBadgeIcon->Object().SetActive(empty);
+    // An empty list is only as tall as its note, rather than a tall blank under it.
+    if (SceneObject* content = _badgeParent.Get())
+        if (SceneObject* viewport = content->Parent())
+            if (auto* element = viewport->Get<LayoutElement>())
+            {
+                // The least height too: the list's ground would otherwise hold on to the height it had.
+                element->PreferredHeight = element->MinHeight = empty ? EmptyListHeight : ListHeight;
+            }
 }
 
 void EventBadgeRewardView::Setup(Contexts& contexts, GameEntity& entity)
@@ -215,9 +229,11 @@ void BuildBadgeOverviewPanel(SceneObject& root)
     SceneObject& body = kit::UiPopup(root, "Badges");
     auto& view = root.Add<BadgeOverview>();
     kit::Paragraph(body, "A badge for every weekly event you cooked your way through.");
-    SceneObject& list = kit::List(body, 900);
+    SceneObject& list = kit::List(body, BadgeOverview::ListHeight);
     view._badgeParent = Weak<SceneObject>(&list);
     view._badgeTemplate = Template("BadgeElement", BuildBadgeElement);
+    view.EmptyBadgeIcon = kit::Icon(list, GameAssets::Of(root.Engine()).Sprite(EmptyBadge), 160);
+    view.EmptyBadgeIcon->SetPreserveAspect(true);
     view.EmptyNote = kit::Paragraph(list, "No badges yet: reach a weekly event's goals to earn your first.");
 }
 

@@ -43,6 +43,9 @@ class BadgeOverview final : public UiEntityView, public IUiOpenListener
 {
 public:
     static constexpr std::string_view TemplateName = "BadgeOverviewPanel";
+    // The list's height in reference units, with badges and without.
+    static constexpr float ListHeight = 900.0f;
+    static constexpr float EmptyListHeight = 340.0f;
 
     void OnOpen(UiEntity& entity) override;
     const std::vector<Weak<BadgeElement>>& Rows() const { return _rows; }
@@ -51,12 +54,14 @@ public:
     Template _badgeTemplate;
     // Shown in the list while it has no badge to show.
     Weak<Text> EmptyNote;
+    Weak<UiImage> EmptyBadgeIcon;
 
 protected:
     void Setup() override;
 
 private:
     void Fill();
+    void ShowEmpty(bool empty);
     std::vector<Weak<BadgeElement>> _rows;
 };
 
