@@ -146,7 +146,11 @@ TEST_F(LayoutCheckTest, WantsOneRoadWhoseCarsCanQueueBeforeTheWindow)
 
 TEST_F(LayoutCheckTest, ComparesTheLayoutWithTheRestaurantThatUsesIt)
 {
-    const RestaurantFacts fits{.Harvested = {false}, .PlantMachine = {false}, .TableUpgrades = 1, .MostPedestrians = 4};
+    const RestaurantFacts fits{.Harvested = {false},
+                               .PlantMachine = {false},
+                               .TableUpgrades = 1,
+                               .WalkersBeforeTables = 2,
+                               .TableGuests = {2}};
     EXPECT_THAT(LayoutCheck::CheckFor(diner, fits), IsEmpty());
 
     struct Case
@@ -159,8 +163,17 @@ TEST_F(LayoutCheckTest, ComparesTheLayoutWithTheRestaurantThatUsesIt)
              Case{"(1, 6) station 0 grows a plant, but its dish is cooked",
                   {.Harvested = {false}, .PlantMachine = {true}, .TableUpgrades = 1}},
              Case{"the layout has 1 tables for 2 table upgrades", {.Harvested = {false}, .TableUpgrades = 2}},
-             Case{"the layout seats 4 customers, but up to 5 come on foot",
-                  {.Harvested = {false}, .TableUpgrades = 1, .MostPedestrians = 5}},
+             // The bar seats two and the table two more.
+             Case{"with 0 of 1 tables open the layout seats 2 guests, but up to 3 can walk in",
+                  {.Harvested = {false}, .TableUpgrades = 1, .WalkersBeforeTables = 3, .TableGuests = {1}}},
+             Case{"with 1 of 1 tables open the layout seats 4 guests, but up to 5 can walk in",
+                  {.Harvested = {false}, .TableUpgrades = 1, .WalkersBeforeTables = 2, .TableGuests = {3}}},
+             Case{"the layout seats 4 guests, but up to 5 can be in at once",
+                  {.Harvested = {false},
+                  .TableUpgrades = 1,
+                  .WalkersBeforeTables = 2,
+                  .TableGuests = {2},
+                  .Passengers = 1}},
          })
     {
         std::vector<std::string> problems;
