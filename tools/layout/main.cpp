@@ -74,7 +74,7 @@ int Report(const std::string& where, const std::vector<LayoutProblem>& problems)
 
 // What the restaurant asks of its plan: a station per dish, plants only for harvested dishes, a table per table
 // upgrade and a seat for every guest: the first, those that the guest rows and the tables bring where guests walk
-// in, and a full load of passengers at every dock.
+// in, and a full load of passengers at every dock; and an open floor for the player's own character.
 RestaurantFacts FactsOf(ConfigAssets& assets, const RestaurantConfig& restaurant, const RestaurantLayoutConfig& layout)
 {
     RestaurantFacts facts;
@@ -101,6 +101,7 @@ RestaurantFacts FactsOf(ConfigAssets& assets, const RestaurantConfig& restaurant
         facts.WalkersBeforeTables = walkers;
     }
     facts.Passengers = RestaurantConfigReader::MostPassengers(layout, assets);
+    facts.PlayerCharacterAreaId = restaurant.PlayerCharacterAreaId;
     return facts;
 }
 

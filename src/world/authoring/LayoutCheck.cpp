@@ -1,6 +1,7 @@
 #include "world/authoring/LayoutCheck.h"
 
 #include "model/Tiles.h"
+#include "model/layout/PlayerArea.h"
 #include "model/layout/Seats.h"
 #include "model/paths/GeometryUtils.h"
 #include "model/paths/LinearPath.h"
@@ -516,6 +517,16 @@ std::vector<LayoutProblem> CheckFor(const RestaurantLayoutConfig& layout, const 
     if (guests > all)
         problems.push_back({std::nullopt, "the layout seats " + std::to_string(all) + " guests, but up to " +
                                               std::to_string(guests) + " can be in at once"});
+
+    const int player = PlayerAreaOf(layout, restaurant.PlayerCharacterAreaId);
+    const auto playerArea = std::find_if(layout.AreaData.begin(), layout.AreaData.end(),
+                                         [player](const AreaData& area) { return area.Idx == player; });
+    if (playerArea == layout.AreaData.end() || playerArea->WorkerData.empty())
+        problems.push_back({std::nullopt, "the player's character works in area " + std::to_string(player) +
+                                              ", which has no workers"});
+    else if (!playerArea->LockData.empty())
+        problems.push_back({Vector2IntExtensions::ToVector2Int(playerArea->LockData.front().Position),
+                            "the player's character works in area " + std::to_string(player) + ", which opens later"});
     return problems;
 }
 

@@ -1,5 +1,7 @@
 #include "world/authoring/PlanFixture.h"
 
+#include "model/layout/PlayerArea.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -180,6 +182,27 @@ TEST_F(LayoutCheckTest, ComparesTheLayoutWithTheRestaurantThatUsesIt)
         for (const LayoutProblem& problem : LayoutCheck::CheckFor(diner, c.Restaurant))
             problems.push_back(Text(problem));
         EXPECT_THAT(problems, Contains(HasSubstr(c.Expected)));
+    }
+
+    // The player's character works in the last area with workers that is open from the start, or where the
+    // restaurant says.
+    RestaurantLayoutConfig terrace = diner;
+    terrace.AreaData.push_back(
+        {.Idx = 1, .LockData = {{{7.5f, 7}}}, .WorkerData = {{.SpawnPositions = {{7, 7}}}}, .WalkableTiles = {{7, 7}}});
+    EXPECT_EQ(PlayerAreaOf(terrace, -1), 0);
+    EXPECT_EQ(PlayerAreaOf(diner, -1), 0);
+    EXPECT_THAT(LayoutCheck::CheckFor(terrace, fits), IsEmpty());
+    for (const Case& c : {
+             Case{"(8, 7) the player's character works in area 1, which opens later",
+                  {.Harvested = {false}, .TableUpgrades = 1, .PlayerCharacterAreaId = 1}},
+             Case{"the player's character works in area 2, which has no workers",
+                  {.Harvested = {false}, .TableUpgrades = 1, .PlayerCharacterAreaId = 2}},
+         })
+    {
+        std::vector<std::string> problems;
+        for (const LayoutProblem& problem : LayoutCheck::CheckFor(terrace, c.Restaurant))
+            problems.push_back(Text(problem));
+        EXPECT_THAT(problems, Contains(c.Expected));
     }
 
     // A table's seats listed before the bar's would be taken while the table is still locked.
