@@ -211,8 +211,9 @@ RestaurantUpgradeConfig PacedUpgrades::Derive(const Inputs& in)
         tables.WorkerSpeedUpgrades.push_back(speed);
     }
 
-    // One more walker, then two a row, but never more than the bars seat: a walker beyond them would take a seat at
-    // a table that has not opened. The earliest rows give way first, so that every row brings someone.
+    // One more walker, then two a row, but never more than the bars seat beside the first walker and a full load of
+    // passengers: a walker beyond them would take a seat at a table that has not opened. The earliest rows give way
+    // first, so that every row brings someone.
     std::vector<int> walkers;
     for (int j = 0; j < curve.CustomerRows; ++j)
         walkers.push_back(j == 0 ? 1 : 2);

@@ -508,6 +508,7 @@ std::vector<LayoutProblem> CheckFor(const RestaurantLayoutConfig& layout, const 
             walkers += restaurant.TableGuests[tables];
         }
     }
+    // Passengers come with docks that mostly open by upgrade, so they are held only to every seat.
     int all = seats.AtBars;
     for (const int n : seats.AtTables)
         all += n;
