@@ -207,11 +207,16 @@ SceneObject& Popup(SceneObject& root, std::string_view title)
     squareRect.SetPivot({0.5f, 0});
     squareRect.SetSizeDelta({0, Size::PanelCorner});
     Fill(square, Palette::Header);
+    // The title keeps clear of the close button on both sides, so that it stays centred, and a long one (a dish's
+    // name over its station) shrinks to fit rather than running under the cross.
     SceneObject& heading = Part(header, "Title");
+    const float clear = Size::CloseButton + Size::Step * 4;
     Rect(heading).FillParent();
-    Rect(heading).SetOffsetMin({Size::Step * 4, 0});
-    Rect(heading).SetOffsetMax({-Size::Step * 4, 0});
-    Label(heading, title, Size::Title, Palette::White).SetWrap(false);
+    Rect(heading).SetOffsetMin({clear, 0});
+    Rect(heading).SetOffsetMax({-clear, 0});
+    Text& label = Label(heading, title, Size::Title, Palette::White);
+    label.SetWrap(false);
+    label.SetAutoSize(Size::SmallestText, Size::Title);
     SceneObject& corner = Part(header, "Corner");
     auto& cornerRect = Rect(corner);
     cornerRect.SetAnchors({1, 0.5f}, {1, 0.5f});

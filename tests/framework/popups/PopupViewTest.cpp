@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/buttons/SimpleButton.h"
 #include "framework/buttons/ViewButton.h"
 #include "framework/kit/Kit.h"
@@ -31,6 +32,8 @@ protected:
             kit::UiPopup(root, "Notice", {.SkipBackgroundClick = true, .DestroyOnClose = true});
         });
         RegisterTemplate(world.engine(), "Shop", [](SceneObject& root) { kit::GamePopup(root, "Shop"); });
+        RegisterTemplate(world.engine(), "Dish",
+                         [](SceneObject& root) { kit::UiPopup(root, "Garden Strawberries and Cream"); });
         RegisterTemplate(world.engine(), "Map", [](SceneObject& root) {
             root.Add<UiEntityViewProxy>();
             auto& view = root.Add<GameUi::FullscreenPopupView>();
@@ -73,6 +76,24 @@ TEST_F(PopupViews, APopupGrowsInWhenOpenedAndHidesOnceItHasShrunkAway)
     EXPECT_FALSE(view.ActiveSelf());
     EXPECT_FLOAT_EQ(Scale(view), 0.5f);
     EXPECT_TRUE(offer.IsEnabled()) << "kept for the next opening";
+}
+
+TEST_F(PopupViews, ALongTitleShrinksToFitBesideTheCloseButton)
+{
+    for (const char* name : {"Offer", "Dish"})
+    {
+        SCOPED_TRACE(name);
+        UiEntity& popup = Ui(name);
+        popup.isOpen(true);
+        world.RunFor(0.3f);
+        SceneObject& view = ViewOf(popup);
+        Text& title = *view.Find("Panel/Header/Title")->GetInChildren<Text>(true);
+        EXPECT_TRUE(title.Layout().Fits) << title.Value();
+        const Rect cross = kit::PopupCloseButton(view).Object().Require<RectTransform>().WorldRect();
+        const Rect heading = title.Object().Require<RectTransform>().WorldRect();
+        EXPECT_LT(heading.Max().x, cross.Min().x);
+        EXPECT_NEAR(heading.Center().x, view.Find("Panel")->Require<RectTransform>().WorldRect().Center().x, 1.0f);
+    }
 }
 
 TEST_F(PopupViews, OpeningAgainWhileClosingStartsOverFromHalfSize)
