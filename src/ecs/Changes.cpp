@@ -16,33 +16,53 @@ FlagComponent theFlag;
 
 } // namespace
 
+// The dense list stays in ascending index order: most entities hold a handful of components, so moving the later
+// ones up by one costs less than sorting them when the entity is destroyed.
+[[gnu::always_inline]] inline void Entity::Insert(int index, IComponent& component)
+{
+    if (_count == _capacity)
+        Grow();
+    Held* const dense = _dense;
+    std::uint8_t* const slotOf = _slotOf;
+    int at = _count;
+    for (; at > 0 && dense[at - 1].Index > index; --at)
+    {
+        dense[at] = dense[at - 1];
+        slotOf[dense[at].Index] = std::uint8_t(at);
+    }
+    dense[at] = {&component, index};
+    slotOf[index] = std::uint8_t(at);
+    ++_count;
+    _held[unsigned(index) >> 6] |= std::uint64_t(1) << (unsigned(index) & 63);
+}
+
 void Entity::AddComponent(int index, IComponent& component)
 {
     // The refusal and the groups' part stand apart, so that an add that no group hears of stays short.
-    const auto refuse = [&]() __attribute__((noinline, cold))
+    const auto refuse = [](Entity & e, int index, IComponent& component) __attribute__((noinline, cold))
     {
-        GiveSpare(index, component);
-        if (!_enabled)
-            ThrowDestroyed("add", index);
-        ThrowPresent(index);
+        e.GiveSpare(index, component);
+        if (!e._enabled)
+            e.ThrowDestroyed("add", index);
+        e.ThrowPresent(index);
     };
-    const auto tellGroups = [&]() __attribute__((noinline, flatten))
+    const auto tellGroups = [](Entity & e, int index, IComponent& component) __attribute__((noinline, flatten))
     {
         try
         {
-            _context->ComponentAdded(*this, index, &component);
+            e._context->ComponentAdded(e, index, &component);
         }
         catch (...)
         {
-            GiveSpare(index, component);
+            e.GiveSpare(index, component);
             throw;
         }
     };
     if (!_enabled || HasComponent(index)) [[unlikely]]
-        refuse();
+        refuse(*this, index, component);
     Insert(index, component);
     if (!_context->_groupsForIndex[index].empty())
-        tellGroups();
+        tellGroups(*this, index, component);
 }
 
 [[gnu::flatten]] void Entity::ReplaceComponent(int index, IComponent& component)
@@ -139,26 +159,6 @@ void Entity::GiveSpare(int index, IComponent& component)
     if (_context->HoldsResources(index))
         component.Clear();
     _context->_spares[index].push_back(&component);
-}
-
-// The dense list stays in ascending index order: most entities hold a handful of components, so moving the later
-// ones up by one costs less than sorting them when the entity is destroyed.
-void Entity::Insert(int index, IComponent& component)
-{
-    if (_count == _capacity)
-        Grow();
-    Held* const dense = _dense;
-    std::uint8_t* const slotOf = _slotOf;
-    int at = _count;
-    for (; at > 0 && dense[at - 1].Index > index; --at)
-    {
-        dense[at] = dense[at - 1];
-        slotOf[dense[at].Index] = std::uint8_t(at);
-    }
-    dense[at] = {&component, index};
-    slotOf[index] = std::uint8_t(at);
-    ++_count;
-    _held[unsigned(index) >> 6] |= std::uint64_t(1) << (unsigned(index) & 63);
 }
 
 IComponent& Entity::Erase(int index)
