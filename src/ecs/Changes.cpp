@@ -237,18 +237,41 @@ void GroupBase::Deliver(unsigned change, Entity& entity, Observe&& observe)
 {
     if (!(_wanted & change))
         return;
-    // Most groups have one observer. Told outside any other delivery, it needs no guard: nothing of the list is
-    // read after its call, whatever the call adds or removes.
+    // Most groups have one observer. A collector adds and removes no observer: told outside any other delivery, it
+    // needs no guard. Another is told under the flag that a delivery runs, so that what it adds or removes meanwhile
+    // is treated as in the walk below, which takes over if it brought others in.
+    std::size_t from = 0;
     if (_observers.size() == 1 && _notifying == 0)
     {
         const Observer o = _observers.front();
         if (o.Collects)
+        {
             static_cast<CollectorBase*>(o.Target)->Collect(entity);
-        else
+            return;
+        }
+        _notifying = 1;
+        try
+        {
             observe(*static_cast<IGroupObserver*>(o.Target));
-        return;
+        }
+        catch (...)
+        {
+            _notifying = 0;
+            if (_observersRemoved)
+                DropRemovedObservers();
+            throw;
+        }
+        if (_observers.size() == 1)
+        {
+            _notifying = 0;
+            if (_observersRemoved)
+                DropRemovedObservers();
+            return;
+        }
+        from = 1;
     }
-    ++_notifying;
+    else
+        ++_notifying;
     struct Done
     {
         GroupBase& Group;
@@ -258,7 +281,7 @@ void GroupBase::Deliver(unsigned change, Entity& entity, Observe&& observe)
                 Group.DropRemovedObservers();
         }
     } done{*this};
-    for (std::size_t i = 0; i < _observers.size(); ++i)
+    for (std::size_t i = from; i < _observers.size(); ++i)
     {
         const Observer o = _observers[i];
         if (!o.Target || !(o.Changes & change))
