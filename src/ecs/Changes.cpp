@@ -4,7 +4,6 @@
 #include "ecs/Context.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <fmt/format.h>
 
@@ -17,25 +16,53 @@ FlagComponent theFlag;
 
 } // namespace
 
-[[gnu::flatten]] void Entity::AddComponent(int index, IComponent& component)
+// The dense list stays in ascending index order: most entities hold a handful of components, so moving the later
+// ones up by one costs less than sorting them when the entity is destroyed.
+[[gnu::always_inline]] inline void Entity::Insert(int index, IComponent& component)
 {
-    if (!_enabled || HasComponent(index))
+    if (_count == _capacity)
+        Grow();
+    Held* const dense = _dense;
+    std::uint8_t* const slotOf = _slotOf;
+    int at = _count;
+    for (; at > 0 && dense[at - 1].Index > index; --at)
     {
-        GiveSpare(index, component);
-        if (!_enabled)
-            ThrowDestroyed("add", index);
-        ThrowPresent(index);
+        dense[at] = dense[at - 1];
+        slotOf[dense[at].Index] = std::uint8_t(at);
     }
+    dense[at] = {&component, index};
+    slotOf[index] = std::uint8_t(at);
+    ++_count;
+    _held[unsigned(index) >> 6] |= std::uint64_t(1) << (unsigned(index) & 63);
+}
+
+void Entity::AddComponent(int index, IComponent& component)
+{
+    // The refusal and the groups' part stand apart, so that an add that no group hears of stays short.
+    const auto refuse = [](Entity & e, int index, IComponent& component) __attribute__((noinline, cold))
+    {
+        e.GiveSpare(index, component);
+        if (!e._enabled)
+            e.ThrowDestroyed("add", index);
+        e.ThrowPresent(index);
+    };
+    const auto tellGroups = [](Entity & e, int index, IComponent& component) __attribute__((noinline, flatten))
+    {
+        try
+        {
+            e._context->ComponentAdded(e, index, &component);
+        }
+        catch (...)
+        {
+            e.GiveSpare(index, component);
+            throw;
+        }
+    };
+    if (!_enabled || HasComponent(index)) [[unlikely]]
+        refuse(*this, index, component);
     Insert(index, component);
-    try
-    {
-        _context->ComponentAdded(*this, index, &component);
-    }
-    catch (...)
-    {
-        GiveSpare(index, component);
-        throw;
-    }
+    if (!_context->_groupsForIndex[index].empty())
+        tellGroups(*this, index, component);
 }
 
 [[gnu::flatten]] void Entity::ReplaceComponent(int index, IComponent& component)
@@ -94,33 +121,20 @@ void Entity::SetFlag(int index, bool value)
         throw EcsError(fmt::format("Cannot destroy {}: it has been destroyed already", ToString()));
     _context->BeginDestroy(*this);
     _enabled = false;
-    // The held components in ascending index order, sorted from the dense list so that none of the per-index bytes
-    // is read: an entity destroyed long after it was made is cold, and each byte would be a cache line. Each one's bit
-    // falls before its events, so that observers see the entity losing them one by one, and can still read the ones to
-    // come; the dense list is emptied at the end. Nothing can be added to a disabled entity meanwhile.
-    std::array<Held, 255> order;
-    const auto count = std::size_t(_count);
-    std::copy(_dense, _dense + count, order.begin());
-    const auto byIndex = [](const Held& a, const Held& b) { return a.Index < b.Index; };
-    if (count <= 16)
+    // The dense list is kept in ascending index order, so it is walked as it stands, and none of the per-index bytes
+    // is read: an entity destroyed long after it was made is cold, and each byte would be a cache line. Nothing can
+    // be added to or removed from a disabled entity meanwhile. Each one's bit falls before its events, so that
+    // observers see the entity losing them one by one, and can still read the ones to come; the list is emptied at
+    // the end.
+    const Held* const held = _dense;
+    const int count = _count;
+    for (int i = 0; i < count; ++i)
     {
-        for (std::size_t i = 1; i < count; ++i)
-        {
-            const Held held = order[i];
-            std::size_t at = i;
-            for (; at > 0 && order[at - 1].Index > held.Index; --at)
-                order[at] = order[at - 1];
-            order[at] = held;
-        }
-    }
-    else
-        std::sort(order.begin(), order.begin() + std::ptrdiff_t(count), byIndex);
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        const Held& held = order[i];
-        _held[unsigned(held.Index) >> 6] &= ~(std::uint64_t(1) << (unsigned(held.Index) & 63));
-        _context->ComponentRemoved(*this, held.Index, held.Component);
-        GiveSpare(held.Index, *held.Component);
+        const int index = held[i].Index;
+        IComponent& component = *held[i].Component;
+        _held[unsigned(index) >> 6] &= ~(std::uint64_t(1) << (unsigned(index) & 63));
+        _context->ComponentRemoved(*this, index, &component);
+        GiveSpare(index, component);
     }
     _count = 0;
     _context->EntityDestroyed(*this);
@@ -147,22 +161,17 @@ void Entity::GiveSpare(int index, IComponent& component)
     _context->_spares[index].push_back(&component);
 }
 
-void Entity::Insert(int index, IComponent& component)
-{
-    if (_count == _capacity)
-        Grow();
-    _slotOf[index] = std::uint8_t(_count);
-    _dense[_count++] = {&component, index};
-    _held[unsigned(index) >> 6] |= std::uint64_t(1) << (unsigned(index) & 63);
-}
-
 IComponent& Entity::Erase(int index)
 {
-    // The last component takes the place of the one that goes.
-    const std::uint8_t slot = _slotOf[index];
+    // The later components move down by one, which keeps the order.
+    const int slot = _slotOf[index];
     IComponent& component = *_dense[slot].Component;
-    _dense[slot] = _dense[--_count];
-    _slotOf[_dense[slot].Index] = slot;
+    --_count;
+    for (int at = slot; at < _count; ++at)
+    {
+        _dense[at] = _dense[at + 1];
+        _slotOf[_dense[at].Index] = std::uint8_t(at);
+    }
     _held[unsigned(index) >> 6] &= ~(std::uint64_t(1) << (unsigned(index) & 63));
     return component;
 }
@@ -228,7 +237,41 @@ void GroupBase::Deliver(unsigned change, Entity& entity, Observe&& observe)
 {
     if (!(_wanted & change))
         return;
-    ++_notifying;
+    // Most groups have one observer. A collector adds and removes no observer: told outside any other delivery, it
+    // needs no guard. Another is told under the flag that a delivery runs, so that what it adds or removes meanwhile
+    // is treated as in the walk below, which takes over if it brought others in.
+    std::size_t from = 0;
+    if (_observers.size() == 1 && _notifying == 0)
+    {
+        const Observer o = _observers.front();
+        if (o.Collects)
+        {
+            static_cast<CollectorBase*>(o.Target)->Collect(entity);
+            return;
+        }
+        _notifying = 1;
+        try
+        {
+            observe(*static_cast<IGroupObserver*>(o.Target));
+        }
+        catch (...)
+        {
+            _notifying = 0;
+            if (_observersRemoved)
+                DropRemovedObservers();
+            throw;
+        }
+        if (_observers.size() == 1)
+        {
+            _notifying = 0;
+            if (_observersRemoved)
+                DropRemovedObservers();
+            return;
+        }
+        from = 1;
+    }
+    else
+        ++_notifying;
     struct Done
     {
         GroupBase& Group;
@@ -238,7 +281,7 @@ void GroupBase::Deliver(unsigned change, Entity& entity, Observe&& observe)
                 Group.DropRemovedObservers();
         }
     } done{*this};
-    for (std::size_t i = 0; i < _observers.size(); ++i)
+    for (std::size_t i = from; i < _observers.size(); ++i)
     {
         const Observer o = _observers[i];
         if (!o.Target || !(o.Changes & change))

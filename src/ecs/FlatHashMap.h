@@ -9,8 +9,18 @@
 namespace brindle::ecs
 {
 
+// The hash of keys that are handed out in rising order, such as entity ids: taken as it is, so that keys made one
+// after another lie side by side in the table and their entries share cache lines.
+struct SequentialHash
+{
+    static constexpr bool Sequential = true;
+    std::size_t operator()(std::int64_t key) const { return std::size_t(key); }
+};
+
 // An open-addressing hash map that keeps its storage when entries go, so that a warm map never allocates.
-// Linear probing with backward-shift deletion: no tombstones, so lookups stay short however often keys come and go.
+// Linear probing that keeps every run ordered by how far its entries lie from home (each entry that would go further
+// from home than the one in its way takes that place), with backward-shift deletion: no tombstones, a search stops at
+// the first entry nearer home than itself, and a deletion stops at the first entry that is at home.
 template <class K, class V, class Hash = std::hash<K>, class Equal = std::equal_to<K>>
 class FlatHashMap
 {
@@ -22,10 +32,11 @@ public:
     {
         if (_size == 0)
             return nullptr;
-        for (std::size_t i = Home(key);; i = Next(i))
+        std::uint32_t distance = 1;
+        for (std::size_t i = Home(key);; i = Next(i), ++distance)
         {
             Slot& slot = _slots[i];
-            if (!slot.Used)
+            if (slot.Distance < distance)
                 return nullptr;
             if (Equal{}(slot.Key, key))
                 return &slot.Value;
@@ -37,22 +48,41 @@ public:
     // Adds the entry and returns true, or returns false and changes nothing when the key is present.
     bool Insert(const K& key, V value)
     {
-        if ((_size + 1) * 4 > _slots.size() * 3)
+        if ((_size + 1) * 4 > (_mask + 1) * 3)
             Grow();
-        for (std::size_t i = Home(key);; i = Next(i))
+        std::uint32_t distance = 1;
+        std::size_t i = Home(key);
+        for (;; i = Next(i), ++distance)
         {
             Slot& slot = _slots[i];
-            if (!slot.Used)
+            if (slot.Distance == 0)
             {
                 slot.Key = key;
                 slot.Value = std::move(value);
-                slot.Used = true;
+                slot.Distance = distance;
                 ++_size;
                 return true;
             }
+            if (slot.Distance < distance)
+                break;
             if (Equal{}(slot.Key, key))
                 return false;
         }
+        // The key is absent: it goes here, and what stood here moves on to the next place it may take.
+        Slot carried{key, std::move(value), distance};
+        for (;; i = Next(i), ++carried.Distance)
+        {
+            Slot& slot = _slots[i];
+            if (slot.Distance == 0)
+            {
+                slot = std::move(carried);
+                break;
+            }
+            if (slot.Distance < carried.Distance)
+                std::swap(slot, carried);
+        }
+        ++_size;
+        return true;
     }
 
     bool Erase(const K& key)
@@ -67,32 +97,23 @@ public:
         if (_size == 0)
             return false;
         std::size_t hole = Home(key);
-        for (;; hole = Next(hole))
+        for (std::uint32_t distance = 1;; hole = Next(hole), ++distance)
         {
-            if (!_slots[hole].Used)
+            const Slot& slot = _slots[hole];
+            if (slot.Distance < distance)
                 return false;
-            if (Equal{}(_slots[hole].Key, key))
+            if (Equal{}(slot.Key, key))
                 break;
         }
         if (!test(std::as_const(_slots[hole].Value)))
             return false;
-        // Pull later members of the probe run back into the hole, as long as that does not move one before its home.
-        for (std::size_t i = Next(hole);; i = Next(i))
+        // The entries after it that are away from home each move back by one.
+        for (std::size_t i = Next(hole); _slots[i].Distance > 1; hole = i, i = Next(i))
         {
-            Slot& slot = _slots[i];
-            if (!slot.Used)
-                break;
-            const std::size_t home = Home(slot.Key);
-            const bool homeBetween = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
-            if (homeBetween)
-                continue;
-            _slots[hole].Key = std::move(slot.Key);
-            _slots[hole].Value = std::move(slot.Value);
-            hole = i;
+            _slots[hole] = std::move(_slots[i]);
+            --_slots[hole].Distance;
         }
-        _slots[hole].Used = false;
-        _slots[hole].Key = K{};
-        _slots[hole].Value = V{};
+        _slots[hole] = Slot{};
         --_size;
         return true;
     }
@@ -108,7 +129,7 @@ public:
     void ForEach(F&& visit) const
     {
         for (const Slot& slot : _slots)
-            if (slot.Used)
+            if (slot.Distance)
                 visit(slot.Key, slot.Value);
     }
 
@@ -117,32 +138,41 @@ private:
     {
         K Key{};
         V Value{};
-        bool Used = false;
+        // How far the entry lies from its home, plus one; 0 for an empty slot.
+        std::uint32_t Distance = 0;
     };
 
     std::size_t Home(const K& key) const
     {
-        // Fibonacci hashing spreads the poor low bits of pointer and integer hashes.
-        const std::uint64_t h = std::uint64_t(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
-        return std::size_t(h >> _shift);
+        if constexpr (requires { Hash::Sequential; })
+            return std::size_t(Hash{}(key)) & _mask;
+        else
+        {
+            // Fibonacci hashing spreads the poor low bits of pointer and integer hashes.
+            const std::uint64_t h = std::uint64_t(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
+            return std::size_t(h >> _shift);
+        }
     }
-    std::size_t Next(std::size_t i) const { return (i + 1) & (_slots.size() - 1); }
+    std::size_t Next(std::size_t i) const { return (i + 1) & _mask; }
 
     void Grow()
     {
         std::vector<Slot> old = std::move(_slots);
         const std::size_t capacity = old.empty() ? 16 : old.size() * 2;
         _slots = std::vector<Slot>(capacity);
+        _mask = capacity - 1;
         _shift = 64;
         for (std::size_t c = capacity; c > 1; c >>= 1)
             --_shift;
         _size = 0;
         for (Slot& slot : old)
-            if (slot.Used)
+            if (slot.Distance)
                 Insert(slot.Key, std::move(slot.Value));
     }
 
     std::vector<Slot> _slots;
+    // The number of slots less one; with no slots, the first insert grows the table before it is read.
+    std::size_t _mask = std::size_t(-1);
     std::size_t _size = 0;
     int _shift = 64;
 };

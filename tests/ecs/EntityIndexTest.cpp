@@ -1,6 +1,8 @@
 #include "Toy.h"
 
 #include <gtest/gtest.h>
+#include <unordered_map>
+#include <vector>
 
 namespace brindle::ecs::toy
 {
@@ -48,6 +50,24 @@ TEST(PrimaryEntityIndex, AKeyHeldTwiceIsAnError)
     EXPECT_THROW(MakeIndex(context), EcsError) << "a name is registered once";
 }
 
+template <class Map, class Key>
+void ExpectSameEntries(const Map& flat, const std::unordered_map<Key, int>& reference)
+{
+    EXPECT_EQ(flat.Size(), reference.size());
+    for (auto& [key, value] : reference)
+    {
+        const int* found = flat.Find(key);
+        ASSERT_NE(found, nullptr) << key;
+        EXPECT_EQ(*found, value);
+    }
+    std::size_t visited = 0;
+    flat.ForEach([&](const Key& key, int value) {
+        ++visited;
+        EXPECT_EQ(reference.at(key), value);
+    });
+    EXPECT_EQ(visited, reference.size());
+}
+
 TEST(FlatHashMap, AgreesWithTheStandardMapThroughChurn)
 {
     FlatHashMap<int, int> flat;
@@ -66,13 +86,39 @@ TEST(FlatHashMap, AgreesWithTheStandardMapThroughChurn)
             EXPECT_EQ(flat.Erase(key), reference.erase(key) == 1);
         }
     }
-    EXPECT_EQ(flat.Size(), reference.size());
-    for (auto& [key, value] : reference)
+    ExpectSameEntries(flat, reference);
+}
+
+// Ids as the game hands them out: rising, most of them short-lived and gone oldest first, some kept for good, some
+// gone out of turn. Kept as they are, new ids wrap round onto the places of the ones that stay.
+TEST(FlatHashMap, KeepsRisingKeysThroughChurn)
+{
+    FlatHashMap<std::int64_t, int, SequentialHash> flat;
+    std::unordered_map<std::int64_t, int> reference;
+    std::vector<std::int64_t> alive;
+    std::size_t oldest = 0;
+    std::uint32_t state = 777;
+    for (std::int64_t id = 0; id < 100000; ++id)
     {
-        const int* found = flat.Find(key);
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(*found, value);
+        state = state * 1664525u + 1013904223u;
+        ASSERT_TRUE(flat.Insert(id, int(id)));
+        EXPECT_FALSE(flat.Insert(id, 0)) << "a key is held once";
+        reference.emplace(id, int(id));
+        if (state % 97 == 0)
+            continue; // kept for good
+        alive.push_back(id);
+        if (alive.size() - oldest > 300 + (state >> 24))
+        {
+            const std::size_t gone = (state & 8) ? oldest++ : oldest + (state >> 8) % (alive.size() - oldest);
+            if (alive[gone] < 0)
+                continue;
+            EXPECT_TRUE(flat.Erase(alive[gone]));
+            EXPECT_FALSE(flat.Erase(alive[gone]));
+            reference.erase(alive[gone]);
+            alive[gone] = -1;
+        }
     }
+    ExpectSameEntries(flat, reference);
 }
 
 } // namespace

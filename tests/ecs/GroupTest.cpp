@@ -312,6 +312,32 @@ TEST(Group, AnObserverComingInDuringADeliveryHearsWhatNobodyElseWanted)
     EXPECT_EQ(coming.Heard, "au");
 }
 
+// A group's only observer that brings in another: the newcomer stands after it, and so hears the same change.
+TEST(Group, AnObserverBroughtInByTheOnlyOneHearsTheChangeBeingTold)
+{
+    ToyContext context;
+    auto& group = context.GetGroup(Match(Position));
+    struct Log final : IGroupObserver
+    {
+        std::string Heard;
+        std::function<void()> OnAdded;
+        void OnEntityAdded(GroupBase&, Entity&, int, IComponent*) override
+        {
+            Heard += "a";
+            if (OnAdded)
+                std::exchange(OnAdded, nullptr)();
+        }
+        void OnEntityRemoved(GroupBase&, Entity&, int, IComponent*) override { Heard += "r"; }
+        void OnEntityReplaced(GroupBase&, Entity&, int, IComponent*, IComponent*) override { Heard += "u"; }
+    } first, second;
+    first.OnAdded = [&] { group.AddObserver(second, EntityAdded); };
+    group.AddObserver(first, EntityAdded);
+    context.CreateEntity().AddPosition(1);
+    context.CreateEntity().AddPosition(2);
+    EXPECT_EQ(first.Heard, "aa");
+    EXPECT_EQ(second.Heard, "aa");
+}
+
 TEST(Group, AMatcherWithOnlyANoneOfSetMakesNoGroup)
 {
     ToyContext context;

@@ -805,7 +805,9 @@ def contexts_source(table):
         w(f"        return changed ? static_cast<const {c.struct}*>(changed)->{c.index_field} : e.{lower(c.name)}().{c.index_field};")
         w("    }")
         w("};")
-        w(f"using {ctx.name}{name}Index = ecs::PrimaryEntityIndex<{ctx.name}Entity, {key}, std::hash<{key}>, {ctx.name}{name}Key>;")
+        # Ids rise one by one: kept as they are, those made together lie together in the index's table.
+        hash = "ecs::SequentialHash" if name == "Id" else f"std::hash<{key}>"
+        w(f"using {ctx.name}{name}Index = ecs::PrimaryEntityIndex<{ctx.name}Entity, {key}, {hash}, {ctx.name}{name}Key>;")
         w()
     w("} // namespace")
     w()
