@@ -22,7 +22,7 @@ int Marked(CharacterGame& game, int step)
     return marked;
 }
 
-GameEntity& Feature(CharacterGame& game)
+GameEntity& FeatureEntity(CharacterGame& game)
 {
     return *game.game().characterFeatureEntity();
 }
@@ -34,20 +34,20 @@ TEST(CharacterTutorial, TheFirstChestStartsTheLessonAndMarksOneTutorialItem)
     GameContextExtensions::CreateChest(game.game(), 0, true); // holds another toque
     game.Step();
     game.Step();
-    EXPECT_EQ(Feature(game).tutorialStep().Value, 0);
-    EXPECT_TRUE(Feature(game).isTutorial());
+    EXPECT_EQ(FeatureEntity(game).tutorialStep().Value, 0);
+    EXPECT_TRUE(FeatureEntity(game).isTutorial());
     EXPECT_EQ(Marked(game, 0), 1);
     EXPECT_EQ(game.record().CharacterTutorialStep, 0);
 
     game.Travel(1);
-    EXPECT_TRUE(Feature(game).isTutorial()) << "a new restaurant sets the lesson up again";
+    EXPECT_TRUE(FeatureEntity(game).isTutorial()) << "a new restaurant sets the lesson up again";
     EXPECT_EQ(Marked(game, 0), 1);
 
     GameEntity& whisk = GameContextExtensions::CreateEquipmentItem(game.game(), "EquipmentItems/Tool_Whisk");
     GameContextExtensions::ToggleEquipped(game.game(), whisk);
     game.Step();
-    EXPECT_EQ(Feature(game).tutorialStep().Value, 1);
-    EXPECT_FALSE(Feature(game).isTutorial());
+    EXPECT_EQ(FeatureEntity(game).tutorialStep().Value, 1);
+    EXPECT_FALSE(FeatureEntity(game).isTutorial());
     EXPECT_EQ(Marked(game, 0), 0);
 }
 
@@ -61,22 +61,22 @@ TEST(CharacterTutorial, TheUpgradeLessonWaitsForTwoSpareHeadItemsBeyondTheFourth
     GameContextExtensions::CreateEquipmentItem(game.game(), "EquipmentItems/Hat_Beanie");
     GameContextExtensions::CreateEquipmentItem(game.game(), "EquipmentItems/Hat_Round");
     game.Step();
-    EXPECT_EQ(Feature(game).tutorialStep().Value, 1) << "restaurant 0 is too early";
+    EXPECT_EQ(FeatureEntity(game).tutorialStep().Value, 1) << "restaurant 0 is too early";
 
     game.Travel(3);
-    EXPECT_EQ(Feature(game).tutorialStep().Value, 1);
+    EXPECT_EQ(FeatureEntity(game).tutorialStep().Value, 1);
     game.Travel(4);
-    EXPECT_EQ(Feature(game).tutorialStep().Value, 2);
+    EXPECT_EQ(FeatureEntity(game).tutorialStep().Value, 2);
     game.Step();
-    EXPECT_TRUE(Feature(game).isTutorial());
+    EXPECT_TRUE(FeatureEntity(game).isTutorial());
     EXPECT_EQ(worn.tutorialStep().Value, 2) << "the worn head item is marked";
 
     UiContextExtensions::OpenEquipmentItemUpgradeUiView(game.ui(), game.game(), worn);
     game.Step();
-    EXPECT_EQ(Feature(game).tutorialStep().Value, 3);
-    EXPECT_FALSE(Feature(game).isTutorial());
+    EXPECT_EQ(FeatureEntity(game).tutorialStep().Value, 3);
+    EXPECT_FALSE(FeatureEntity(game).isTutorial());
     game.Travel(5);
-    EXPECT_FALSE(Feature(game).isTutorial()) << "the last step stays";
+    EXPECT_FALSE(FeatureEntity(game).isTutorial()) << "the last step stays";
 }
 
 } // namespace

@@ -22,7 +22,7 @@ namespace
 
 using testing::TestApp;
 
-SceneObject* Shown(TestApp& app, std::string_view path)
+SceneObject* ShownAt(TestApp& app, std::string_view path)
 {
     SceneObject* object = app.Engine().Scene().Find(path);
     return object && object->ActiveInHierarchy() ? object : nullptr;
@@ -126,9 +126,9 @@ TEST_F(GiftVisitor, AWatchedAdPaysTheGift)
     const double before = Wallet(currency);
 
     app.Tap(popup.RewardedAdButton->Button()->Object());
-    ASSERT_TRUE(app.RunUntil([&] { return Shown(app, "HouseAd") != nullptr; }, 2.0));
+    ASSERT_TRUE(app.RunUntil([&] { return ShownAt(app, "HouseAd") != nullptr; }, 2.0));
     app.RunFor(LocalAdMediation::AdSeconds + 0.5);
-    app.Tap(*Shown(app, "HouseAd/Panel/Close"));
+    app.Tap(*ShownAt(app, "HouseAd/Panel/Close"));
     app.RunFor(0.5);
 
     EXPECT_DOUBLE_EQ(Wallet(currency), before + gift);

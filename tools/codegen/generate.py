@@ -13,7 +13,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import table as tables  # noqa: E402
 
+# The Game context's accessor bodies and event systems are the largest generated code: each is split into this many
+# files, so that they compile side by side instead of holding up every link.
 GAME_ENTITY_CHUNKS = 8
+EVENT_CHUNKS = {"Game": 8, "Ui": 2}
 BUILTINS = {"int", "float", "double", "bool", "char", "unsigned", "long", "short", "signed", "const", "void"}
 BY_VALUE = {"int", "float", "double", "bool", "std::int64_t", "std::uint64_t", "std::int32_t", "std::uint32_t"}
 CPP_KEYWORDS = {"default", "delete", "new", "private", "public", "protected", "template", "union", "export",
@@ -21,17 +24,22 @@ CPP_KEYWORDS = {"default", "delete", "new", "private", "public", "protected", "t
 
 
 def file_names(table):
-    names = ["Contexts.h", "Contexts.cpp", "SharedComponents.h"]
+    names = ["Contexts.h", "Contexts.cpp", "SharedComponents.h", "SharedComponents.cpp"]
     for ctx in tables.CONTEXTS:
         names += [f"{ctx}ComponentsLookup.h", f"{ctx}Components.h", f"{ctx}Listeners.h", f"{ctx}Entity.h",
                   f"{ctx}Matcher.h", f"{ctx}Context.h", f"{ctx}Context.cpp"]
         chunks = GAME_ENTITY_CHUNKS if ctx == "Game" else 1
         names += [f"{ctx}Entity{i}.cpp" for i in range(chunks)]
         if table.contexts[ctx].events:
-            names += [f"{ctx}EventSystems.h", f"{ctx}EventSystems.cpp"]
+            names += [f"{ctx}EventSystems.h"] + event_file_names(ctx)
         if table.contexts[ctx].cleanup_order:
             names += [f"{ctx}CleanupSystems.h", f"{ctx}CleanupSystems.cpp"]
     return names
+
+
+def event_file_names(ctx):
+    parts = EVENT_CHUNKS.get(ctx, 1)
+    return [f"{ctx}EventSystems.cpp"] + [f"{ctx}EventSystems{k}.cpp" for k in range(1, parts)]
 
 
 def qualify(type_):
@@ -128,9 +136,33 @@ def record(w, c, listener_field=None):
     for f in c.fields:
         w(f"    {qualify(f.type)} {f.name}{{}};")
     if holds_resources(c, listener_field):
+        # Made, cleared and let go of in a generated source file (record_bodies): defined here, they would be
+        # instantiated, with all that the fields hold, in every file that includes the entity headers.
+        s = c.struct
         w()
-        w(f"    void Clear() override {{ *this = {c.struct}{{}}; }}")
+        w(f"    {s}() = default;")
+        w(f"    {s}(const {s}&) = default;")
+        w(f"    {s}({s}&&) = default;")
+        w(f"    {s}& operator=(const {s}&) = default;")
+        w(f"    {s}& operator=({s}&&) = default;")
+        w(f"    ~{s}() override;")
+        w()
+        w("    void Clear() override;")
     w("};")
+    w()
+
+
+def record_bodies(w, c, listener_field=None):
+    """The out-of-line members that record() declares for a record that holds resources."""
+    if not holds_resources(c, listener_field):
+        return
+    s = c.struct
+    w(f"{s}::~{s}() = default;")
+    w()
+    w(f"void {s}::Clear()")
+    w("{")
+    w(f"    *this = {s}{{}};")
+    w("}")
     w()
 
 
@@ -175,6 +207,22 @@ def shared_header(table):
         w(f"    ~{interface.name}() = default;")
         w("};")
         w()
+    w("} // namespace brindle")
+    return w.text()
+
+
+def shared_source(table):
+    w = Writer()
+    w(HEADER)
+    w('#include "generated/SharedComponents.h"')
+    w()
+    w("namespace brindle")
+    w("{")
+    w()
+    for name, ctxs in table.shared_names().items():
+        c = table.contexts[ctxs[0]].by_name(name)
+        if not c.flag:
+            record_bodies(w, c)
     w("} // namespace brindle")
     return w.text()
 
@@ -290,12 +338,15 @@ def entity_sources(table, ctx):
     n = ctx.name
     L = f"{n}ComponentsLookup"
     bodies = []
+    shared = table.shared_names()
     for c in ctx.components:
         if c.flag:
             continue
         b = Writer()
         i = f"{L}::{c.name}"
         fields = c.fields if not c.listener else [tables.Field("value", listener_type(table, n, c))]
+        if c.name not in shared:
+            record_bodies(b, c, listener_type(table, n, c) if c.listener else None)
         for verb, op in (("Add", "AddComponent"), ("Replace", "ReplaceComponent")):
             b(f"void {n}Entity::{verb}{c.name}({params(fields)})")
             b("{")
@@ -545,7 +596,7 @@ def context_source(table, ctx):
     return w.text()
 
 
-def feature_header(name, comment):
+def feature_header(name, comment, parts=1):
     w = header_file('#include "ecs/Systems.h"')
     w("class Contexts;")
     w()
@@ -554,14 +605,24 @@ def feature_header(name, comment):
     w("{")
     w("public:")
     w(f"    explicit {name}(Contexts& contexts);")
+    if parts > 1:
+        w()
+        w("private:")
+        w("    // Each adds the systems of one generated source file, in the feature's order.")
+        for k in range(parts):
+            w(f"    void AddPart{k}(Contexts& contexts);")
     w("};")
     w()
     w("} // namespace brindle")
     return w.text()
 
 
-def systems_source(ctx, events):
+def systems_source(ctx, events, part=0, parts=1):
+    """The event (or cleanup) systems of a context; event systems may be split into parts, each file holding a run of
+    them and the member that adds them, the first file also the feature's constructor."""
     n = ctx.name
+    per = (len(ctx.events) + parts - 1) // parts
+    mine = ctx.events[part * per:(part + 1) * per] if events else []
     E = f"{n}Entity"
     ctxvar = f"contexts.{n.lower()}"
     w = Writer()
@@ -596,7 +657,7 @@ def systems_source(ctx, events):
         w("            std::erase_if(*list, [](const Weak<Listener>& l) { return !l; });")
         w("}")
         w()
-    for e in ctx.events if events else []:
+    for e in mine:
         c = e.component
         lo = lower(c.name)
         has = ("has" if c.has_form else "is") + c.name if c.flag else "has" + c.name
@@ -681,10 +742,24 @@ def systems_source(ctx, events):
         w()
     w("} // namespace")
     w()
-    if events:
+    if events and parts == 1:
         w(f'{n}EventSystems::{n}EventSystems(Contexts& contexts) : Feature("{n}EventSystems")')
         w("{")
         for e in ctx.events:
+            w(f"    Add<{e.system}>(contexts);")
+        w("}")
+        w()
+    elif events:
+        if part == 0:
+            w(f'{n}EventSystems::{n}EventSystems(Contexts& contexts) : Feature("{n}EventSystems")')
+            w("{")
+            for k in range(parts):
+                w(f"    AddPart{k}(contexts);")
+            w("}")
+            w()
+        w(f"void {n}EventSystems::AddPart{part}(Contexts& contexts)")
+        w("{")
+        for e in mine:
             w(f"    Add<{e.system}>(contexts);")
         w("}")
         w()
@@ -883,7 +958,8 @@ def contexts_source(table):
 
 
 def generate(table):
-    files = {"SharedComponents.h": shared_header(table), "Contexts.h": contexts_header(table),
+    files = {"SharedComponents.h": shared_header(table), "SharedComponents.cpp": shared_source(table),
+             "Contexts.h": contexts_header(table),
              "Contexts.cpp": contexts_source(table)}
     for name in tables.CONTEXTS:
         ctx = table.contexts[name]
@@ -897,9 +973,12 @@ def generate(table):
         files[f"{name}Context.h"] = context_header(table, ctx)
         files[f"{name}Context.cpp"] = context_source(table, ctx)
         if ctx.events:
+            parts = EVENT_CHUNKS.get(name, 1)
             files[f"{name}EventSystems.h"] = feature_header(
-                f"{name}EventSystems", f"Tells the {name} listeners of each change since their last turn, in a fixed order.")
-            files[f"{name}EventSystems.cpp"] = systems_source(ctx, True)
+                f"{name}EventSystems", f"Tells the {name} listeners of each change since their last turn, in a fixed order.",
+                parts)
+            for k, file in enumerate(event_file_names(name)):
+                files[file] = systems_source(ctx, True, k, parts)
         if ctx.cleanup_order:
             files[f"{name}CleanupSystems.h"] = feature_header(
                 f"{name}CleanupSystems", f"Ends the {name} one-frame components at the end of every frame.")

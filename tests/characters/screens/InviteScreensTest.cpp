@@ -28,7 +28,7 @@ namespace
 
 using testing::TestApp;
 
-SceneObject* ShownIn(TestApp& app, std::string_view name, SceneObject* below = nullptr)
+SceneObject* ShownBelow(TestApp& app, std::string_view name, SceneObject* below = nullptr)
 {
     SceneObject* root = below ? below : app.Contexts().ui.safeAreaParent().Value->Parent();
     for (RectTransform* rect : root->GetAllInChildren<RectTransform>())
@@ -39,7 +39,7 @@ SceneObject* ShownIn(TestApp& app, std::string_view name, SceneObject* below = n
 
 SceneObject& MustIn(TestApp& app, std::string_view name, SceneObject* below = nullptr)
 {
-    SceneObject* object = ShownIn(app, name, below);
+    SceneObject* object = ShownBelow(app, name, below);
     if (!object)
         throw std::runtime_error("Nothing called " + std::string(name) + " shows");
     return *object;
@@ -91,7 +91,7 @@ protected:
 
     GameContext& Game() { return app.Contexts().game; }
     GameEntity& Feature() { return *Game().inviteCharacterFeatureEntity(); }
-    SceneObject* Shown(std::string_view name, SceneObject* below = nullptr) { return ShownIn(app, name, below); }
+    SceneObject* Shown(std::string_view name, SceneObject* below = nullptr) { return ShownBelow(app, name, below); }
     void Tap(std::string_view name, SceneObject* below = nullptr) { app.Tap(MustIn(app, name, below)); }
 
     SceneObject* ViewOf(UiEntity* entity)
@@ -154,7 +154,7 @@ TEST_F(InviteScreens, AHelperInvitedByTapsWorksLeavesAndTheCooldownShowsEverywhe
     ASSERT_TRUE(Details());
     EXPECT_TRUE(Reads(*Details(), candidates.front().Name));
     EXPECT_TRUE(Reads(*Details(), " left"));
-    EXPECT_FALSE(ShownIn(app, "Button Invite", Details()));
+    EXPECT_FALSE(ShownBelow(app, "Button Invite", Details()));
     TimeRunsOut(Feature());
     ASSERT_TRUE(app.RunUntil([&] { return Helpers() == 0; }, 60.0)) << "the helper leaves once idle";
     EXPECT_TRUE(Feature().isDisabled());
@@ -169,12 +169,12 @@ TEST_F(InviteScreens, AHelperInvitedByTapsWorksLeavesAndTheCooldownShowsEverywhe
     app.RunFor(0.5);
     ASSERT_TRUE(List());
     EXPECT_TRUE(Reads(*List(), "Invite a helper is on cooldown. Come back in "));
-    EXPECT_FALSE(ShownIn(app, "Button Meet", List()));
+    EXPECT_FALSE(ShownBelow(app, "Button Meet", List()));
 
     TimeRunsOut(Feature());
     app.RunFor(0.5);
     EXPECT_FALSE(Feature().isDisabled());
-    EXPECT_TRUE(ShownIn(app, "Button Meet", List())) << "the candidates come back when the cooldown ends";
+    EXPECT_TRUE(ShownBelow(app, "Button Meet", List())) << "the candidates come back when the cooldown ends";
 }
 
 TEST_F(InviteScreens, ReopeningTheListShowsEachCandidateOnceAndAnItemShowsItsLevel)
@@ -237,8 +237,8 @@ TEST_F(InviteScreens, EachIdleInviteRowPaysOneGemOnceAndTheLastClaimClosesThePop
 
     PopupExtensions::OpenPopup(app.Contexts(), popup);
     app.RunFor(0.5);
-    EXPECT_TRUE(ShownIn(app, "Nobody", view));
-    EXPECT_FALSE(ShownIn(app, "Button +1 gem", view));
+    EXPECT_TRUE(ShownBelow(app, "Nobody", view));
+    EXPECT_FALSE(ShownBelow(app, "Button +1 gem", view));
 }
 
 // What a game closed as its window would close it leaves behind: its files and its time.
@@ -307,19 +307,19 @@ TEST(InviteScreensAcrossARestart, TheHelperComesBackWithItsNameAndTimeThenLeaves
         EXPECT_EQ(helper.inviteCharacter().Value.Name, invited.Name);
     }
     EXPECT_EQ(helpers, 1);
-    EXPECT_TRUE(ShownIn(*second, "Helper"));
+    EXPECT_TRUE(ShownBelow(*second, "Helper"));
 
     TimeRunsOut(feature);
     ASSERT_TRUE(second->RunUntil([&] { return game.GetGroup(GameMatcher::InvitedCharacterTag()).Count() == 0; }, 60.0));
     EXPECT_TRUE(feature.isDisabled());
-    EXPECT_TRUE(ShownIn(*second, "Invite Resting"));
+    EXPECT_TRUE(ShownBelow(*second, "Invite Resting"));
 
     // Closed through the cooldown's end: the candidates are back.
     closed = std::make_unique<Closed>(*second);
     second.reset();
     auto third = Restart(*closed, 2 * 3600);
     EXPECT_FALSE(third->Contexts().game.inviteCharacterFeatureEntity()->isDisabled());
-    EXPECT_TRUE(ShownIn(*third, "Invite"));
+    EXPECT_TRUE(ShownBelow(*third, "Invite"));
 }
 
 TEST(InviteScreensAcrossARestart, AnInviteThatEndedWhileClosedShowsOnlyItsCooldown)
@@ -337,7 +337,7 @@ TEST(InviteScreensAcrossARestart, AnInviteThatEndedWhileClosedShowsOnlyItsCooldo
     EXPECT_FALSE(game.inviteCharacterFeatureEntity()->isApply());
     EXPECT_TRUE(game.inviteCharacterFeatureEntity()->isDisabled());
     EXPECT_EQ(game.GetGroup(GameMatcher::InvitedCharacterTag()).Count(), 0);
-    EXPECT_TRUE(ShownIn(*second, "Invite Resting"));
+    EXPECT_TRUE(ShownBelow(*second, "Invite Resting"));
 }
 
 } // namespace

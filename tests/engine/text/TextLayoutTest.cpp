@@ -8,7 +8,7 @@ namespace brindle
 namespace
 {
 
-class TextLayoutTest : public testing::Test
+class TextLayoutTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { _font = new Font(); }

@@ -48,7 +48,7 @@ void SetLayer(SceneObject& object, int layer)
         SetLayer(*child, layer);
 }
 
-class Clicks final : public Behaviour, public IPointerClickHandler
+class WorldClicks final : public Behaviour, public IPointerClickHandler
 {
 public:
     int Count = 0;
@@ -198,7 +198,7 @@ protected:
         SceneObject& button = Box(canvas, "Go", {360, 130}, {0.5f, 0}, {0, 60});
         button.Add<UiImage>().SetRounded(28);
         button.Require<UiImage>().SetTint(Color::Hex(0x3DBE6B));
-        go = &button.Add<Clicks>();
+        go = &button.Add<WorldClicks>();
         Label(button, "Serve", 56, Color::Hex(0xFFFFFF));
     }
 
@@ -230,7 +230,7 @@ protected:
     std::shared_ptr<Material> material;
     std::map<std::string, std::unique_ptr<Model>> models;
     std::shared_ptr<SpriteSheet> sprites;
-    Clicks* go = nullptr;
+    WorldClicks* go = nullptr;
 };
 
 float Distance(Color a, Color b)

@@ -9,7 +9,7 @@ namespace brindle
 namespace
 {
 
-class Clicks final : public Behaviour, public IPointerClickHandler
+class RowClicks final : public Behaviour, public IPointerClickHandler
 {
 public:
     int Count = 0;
@@ -36,7 +36,7 @@ protected:
         row.Require<RectTransform>().SetAnchors({0.5f, 1}, {0.5f, 1});
         row.Require<RectTransform>().SetAnchoredPosition({0, -50});
         row.Add<UiImage>();
-        _row = &row.Add<Clicks>();
+        _row = &row.Add<RowClicks>();
         Frame();
     }
 
@@ -61,7 +61,7 @@ protected:
 
     ScrollView* _scroll = nullptr;
     RectTransform* _content = nullptr;
-    Clicks* _row = nullptr;
+    RowClicks* _row = nullptr;
 };
 
 TEST_F(ScrollViewTest, TheContentFollowsTheFingerAndTheRowUnderItIsNotClicked)

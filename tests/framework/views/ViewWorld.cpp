@@ -31,7 +31,7 @@ private:
 ViewWorld::ViewWorld()
     : _engine(EngineOptions{.ScreenSize = {540, 960}, .EchoConsole = false}), _binding(*_contexts, _engine)
 {
-    EntityViews::Install(_engine);
+    ::brindle::EntityViews::Install(_engine);
     auto afterGame = std::make_shared<Barrier>("AfterGameBarrier");
     _contexts->app.SetAfterGameBarrier(afterGame);
     _frame = std::make_unique<ecs::Feature>("Frame");

@@ -165,7 +165,7 @@ TEST(SoundFile, WavKeepsEverySample)
             }
             catch (const std::runtime_error& e)
             {
-                EXPECT_THAT(e.what(), testing::StartsWith("cut.wav: "));
+                EXPECT_THAT(e.what(), ::testing::StartsWith("cut.wav: "));
                 throw;
             }
         },

@@ -65,7 +65,7 @@ TEST(Score, NamesTheFileAndLineOfEveryFault)
          "bad.score:5: \"tempo\" is no instrument setting"},
     };
     for (const Case& c : cases)
-        EXPECT_THAT(FaultOf(c.Text), testing::StartsWith(c.Fault)) << c.Text;
+        EXPECT_THAT(FaultOf(c.Text), ::testing::StartsWith(c.Fault)) << c.Text;
 }
 
 TEST(Score, ReadsSettingsAndInstruments)
@@ -162,7 +162,7 @@ TEST(Score, ScattersTheSameWayEveryTime)
     {
         EXPECT_GE(notes[i].Beat, 0.25);
         EXPECT_LT(notes[i].Beat, 3.25);
-        EXPECT_THAT(notes[i].Pitch, testing::AnyOf(72, 76, 79));
+        EXPECT_THAT(notes[i].Pitch, ::testing::AnyOf(72, 76, 79));
         EXPECT_EQ(notes[i].Length, 0.125);
         high += notes[i].Pitch == 79;
     }

@@ -94,7 +94,7 @@ double RmsBetween(const Sound& sound, std::size_t from, std::size_t to)
     return std::sqrt(sum / double((to - from) * std::size_t(sound.Channels)));
 }
 
-double LargestStep(const Sound& sound)
+double LargestJump(const Sound& sound)
 {
     double largest = 0.0;
     for (std::size_t f = 1; f < sound.Frames(); ++f)
@@ -142,21 +142,21 @@ TEST(Sounds, ClicksAreFoundWhereAToneIsCut)
     for (int i = 0; i < 4003; ++i) // and a tone cut off while it is loud
         tone.Samples.push_back(float(0.5 * std::sin(i * 0.06 + 1.0)));
     tone.Samples.resize(24000, 0.0f);
-    EXPECT_THAT(Clicks(tone), testing::ElementsAre(testing::DoubleNear(20003.0 / Sound::Rate, 0.001)));
+    EXPECT_THAT(Clicks(tone), ::testing::ElementsAre(::testing::DoubleNear(20003.0 / Sound::Rate, 0.001)));
 }
 
 TEST(Sounds, EveryClipAndTuneTheGameNamesIsScored)
 {
     const std::vector<std::string> names = ScoreNames();
     for (const Effect& effect : Effects)
-        EXPECT_THAT(names, testing::Contains(effect.Name));
+        EXPECT_THAT(names, ::testing::Contains(effect.Name));
     for (const char* tune : EventTunes)
-        EXPECT_THAT(names, testing::Contains(tune));
+        EXPECT_THAT(names, ::testing::Contains(tune));
     const auto tunes = std::count_if(names.begin(), names.end(), IsTune);
     EXPECT_GE(tunes - std::ssize(EventTunes), 4) << "the normal restaurants take turns with at least four tunes";
 }
 
-class EverySound : public testing::TestWithParam<std::string>
+class EverySound : public ::testing::TestWithParam<std::string>
 {};
 
 TEST_P(EverySound, PlaysCleanly)
@@ -175,7 +175,7 @@ TEST_P(EverySound, PlaysCleanly)
         EXPECT_LT(std::abs(sound.At(0, c)), silence);
         EXPECT_LT(std::abs(sound.At(sound.Frames() - 1, c)), silence);
     }
-    EXPECT_THAT(Clicks(sound), testing::IsEmpty());
+    EXPECT_THAT(Clicks(sound), ::testing::IsEmpty());
 
     if (IsTune(name))
     {
@@ -192,8 +192,8 @@ TEST_P(EverySound, PlaysCleanly)
         seam.Samples.assign(sound.Samples.end() - std::ptrdiff_t(2 * span), sound.Samples.end());
         seam.Samples.insert(seam.Samples.end(), sound.Samples.begin(),
                             sound.Samples.begin() + std::ptrdiff_t(2 * span));
-        EXPECT_LE(LargestStep(seam), LargestStep(sound));
-        EXPECT_THAT(Clicks(seam), testing::IsEmpty());
+        EXPECT_LE(LargestJump(seam), LargestJump(sound));
+        EXPECT_THAT(Clicks(seam), ::testing::IsEmpty());
     }
     else
     {
@@ -203,8 +203,8 @@ TEST_P(EverySound, PlaysCleanly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, EverySound, testing::ValuesIn(ScoreNames()),
-                         [](const testing::TestParamInfo<std::string>& info) {
+INSTANTIATE_TEST_SUITE_P(Scores, EverySound, ::testing::ValuesIn(ScoreNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
                              std::replace_if(
                                  name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
