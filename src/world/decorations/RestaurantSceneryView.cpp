@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/MainCameraView.h"
 #include "generated/Contexts.h"
 #include "model/RestaurantExtensions.h"
 #include "model/Runtime.h"
@@ -84,8 +85,9 @@ float Phase(std::size_t index)
     return std::fmod(0.618034f * float(index + 1), 1.0f);
 }
 
-// The square behind the far pavement: how deep it runs, its slabs, and its rows of trees and planters.
-constexpr float SquareDepth = 18.0f;
+// The square behind the far pavement, which ends where the street scene's paving does: how deep it runs, its slabs,
+// and its rows of trees and planters.
+constexpr float SquareDepth = BoundsHelper::PavedDepth - 11.65f;
 constexpr float SquareSlab = 1.5f;
 constexpr float SquareRowGap = 4.0f;
 constexpr int SquareRows = 3;
