@@ -102,8 +102,8 @@ TEST_F(CameraRoom, EverythingOnEveryFloorCanBeScrolledClearOfTheInterface)
         if (entry.path().extension() == ".plan")
             plans.push_back("layouts/" + entry.path().filename().string());
     ASSERT_GE(plans.size(), 16u);
-    for (const Vector2Int size :
-         {Vector2Int{540, 960}, Vector2Int{1080, 1920}, Vector2Int{1280, 800}, Vector2Int{720, 1600}})
+    for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{1080, 1920}, Vector2Int{1280, 800},
+                                  Vector2Int{720, 1600}, Vector2Int{1080, 2340}})
     {
         engine.SetScreenSize(size);
         const Vector2 screen(size);
@@ -129,6 +129,11 @@ TEST_F(CameraRoom, EverythingOnEveryFloorCanBeScrolledClearOfTheInterface)
                 EXPECT_TRUE(reached) << path << " at " << size.x << "x" << size.y << ": " << spot.What << " at "
                                      << spot.At.x << ", " << spot.At.y;
             }
+            // Scrolled as far towards the street as it goes, the screen's lower edge still shows paving, not lawn.
+            camera->Object().Parent()->SetPosition({framing.Box.Center.x, framing.Min, 0});
+            const float pavedEnd = float(floor.Min.y) - 0.5f - BoundsHelper::PavedDepth;
+            EXPECT_LE(camera->WorldToScreenPoint({framing.Box.Center.x, pavedEnd, 0}).y, 0.0f)
+                << path << " at " << size.x << "x" << size.y << ": bare lawn below the street";
             // Where the whole restaurant fits between the strips, it is all there from the start.
             camera->Object().Parent()->SetPosition({framing.Box.Center.x, framing.Start, 0});
             const Vector3 sign = camera->WorldToScreenPoint(SpotsOf(*layout).back().At);

@@ -594,7 +594,9 @@ void BuildEquipmentOpenChestView(SceneObject& root)
     view.ChestAnimationView = chest;
     chest.ChestStartPosition = Placed(chestRoot, "Start", 0.5f, 0.5f, 10, 10, 0, 1400).Require<RectTransform>();
     chest.ChestEndPosition = Placed(chestRoot, "End", 0.5f, 0.5f, 10, 10, 0, -420).Require<RectTransform>();
-    SceneObject& shadow = Placed(chestRoot, "Shadow", 0.5f, 0.5f, 420, 90, 0, -600);
+    // Under the chest's feet, which stand above the bottom of its square picture, so that it reads as the chest's
+    // shadow and not as an empty bar below it.
+    SceneObject& shadow = Placed(chestRoot, "Shadow", 0.5f, 0.5f, 420, 64, 0, -550);
     Plate(shadow, Color::Hex(0x000000, 0.35f), 45);
     chest.ChestShadow = Weak<SceneObject>(&shadow);
     SceneObject& body = Placed(chestRoot, "ChestParent", 0.5f, 0.5f, 460, 460, 0, -420);

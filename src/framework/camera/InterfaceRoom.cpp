@@ -107,6 +107,10 @@ FloorFraming Framing::ForFloor(const RestaurantBounds& floor, bool chained, Vect
     const float frontRowUp = float(floor.Min.y) - (freeBottom + Clearance) / lean.Across;
     framing.Max = std::max({specMax, backRowDown, signDown});
     framing.Min = std::min(specMin, frontRowUp);
+    // A wide floor on a tall screen would let the street scroll up past its paving onto bare lawn: the lower limit
+    // rises until the screen's lower edge stays on it, though never so far that the front row cannot come clear.
+    const float pavedEnd = front - BoundsHelper::PavedDepth + size / lean.Across;
+    framing.Min = std::max(framing.Min, std::min({pavedEnd, frontRowUp, framing.Max}));
 
     float start = specMin + (specMax - specMin) * std::clamp(floor.CameraStartPos, 0.0f, 1.0f);
     if (HasRoom(room))

@@ -46,6 +46,9 @@ namespace BoundsHelper
 {
 // How far inside the floor's ends the camera's scroll stops, in tiles.
 inline constexpr float CameraLimitMargin = 2.0f;
+// How far in front of the floor's front edge the street scene is paved, in tiles: its pavement, street, far pavement
+// and the square beyond. The scroll's lower limit never shows the screen's lower edge past it.
+inline constexpr float PavedDepth = 29.65f;
 // The box a camera frames for a floor from the tile min to the tile max: at least 9 wide, always 9 high.
 Bounds GetBounds(Vector2 min, Vector2 max);
 } // namespace BoundsHelper

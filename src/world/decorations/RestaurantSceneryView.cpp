@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/MainCameraView.h"
 #include "generated/Contexts.h"
 #include "model/RestaurantExtensions.h"
 #include "model/Runtime.h"
@@ -83,6 +84,13 @@ float Phase(std::size_t index)
 {
     return std::fmod(0.618034f * float(index + 1), 1.0f);
 }
+
+// The square behind the far pavement, which ends where the street scene's paving does: how deep it runs, its slabs,
+// and its rows of trees and planters.
+constexpr float SquareDepth = BoundsHelper::PavedDepth - 11.65f;
+constexpr float SquareSlab = 1.5f;
+constexpr float SquareRowGap = 4.0f;
+constexpr int SquareRows = 3;
 
 // The middle of the pavement across the street from the restaurant's.
 float FarPavement(float pavementTop)
@@ -295,6 +303,20 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
     Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, look.Kerb), {middle, pavementTop - 8.5f, -0.02f});
     Add(*ground, shapes::RoundedBox({120, 3.0f, 0.04f}, 0.0f, look.Pavement),
         {middle, FarPavement(pavementTop), -0.01f});
+    // Behind it a paved square runs on towards the viewer, so that the tallest window scrolled to its lower limit
+    // ends in town rather than on bare lawn. Its joints are a shade between the pavement and the kerb.
+    const float squareTop = FarPavement(pavementTop) - 1.5f;
+    Add(*ground, shapes::RoundedBox({120, SquareDepth, 0.04f}, 0.0f, look.Pavement),
+        {middle, squareTop - 0.5f * SquareDepth, -0.01f});
+    const Color joint{0.5f * (look.Pavement.R + look.Kerb.R), 0.5f * (look.Pavement.G + look.Kerb.G),
+                      0.5f * (look.Pavement.B + look.Kerb.B)};
+    Add(*ground, shapes::RoundedBox({120, 0.3f, 0.08f}, 0.02f, look.Kerb), {middle, squareTop, -0.02f});
+    for (float y = squareTop - SquareSlab; y > squareTop - SquareDepth; y -= SquareSlab)
+        Add(*ground, shapes::RoundedBox({120, 0.06f, 0.01f}, 0.0f, joint), {middle, y, -0.045f});
+    // Only as far to the sides as a window can show: every box of the ground is drawn wherever the camera looks.
+    for (float x = float(minX) - 12.0f; x < float(maxX) + 12.0f; x += SquareSlab)
+        Add(*ground, shapes::RoundedBox({0.06f, SquareDepth, 0.01f}, 0.0f, joint),
+            {x, squareTop - 0.5f * SquareDepth, -0.045f});
     Show(root, "Ground", ground, world);
 
     // Each area's floor: a bevelled slab in the grout's colour, and a tile on it for every floor tile.
@@ -403,6 +425,15 @@ void RestaurantSceneryView::Build(const RestaurantLayoutConfig& layout, const Sc
         models.Place(root, step % 2 == 0 ? look.SideTree : look.Plant).SetLocalPosition({x, y, 0});
         if (step % 4 == 0)
             models.Place(root, look.Lamp).SetLocalPosition({x + 1.25f, y + 1.1f, 0});
+    }
+    // On the square, rows of planters with a tree now and then, each row set half a step aside from the one before.
+    for (int row = 1; row <= SquareRows; ++row)
+    {
+        const float y = FarPavement(pavementTop) - 0.6f - SquareRowGap * float(row);
+        const float shift = row % 2 == 0 ? 0.0f : 2.5f;
+        int place = 0;
+        for (float x = float(minX) - 1.0f - shift; x <= float(maxX) + 1.0f + 2.5f; x += 5.0f, ++place)
+            models.Place(root, (place + row) % 3 == 0 ? look.SideTree : look.Plant).SetLocalPosition({x, y, 0});
     }
 
     // What sets this restaurant apart: its landmarks, and the street life along its pavement.
