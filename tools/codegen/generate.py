@@ -129,7 +129,8 @@ def record(w, c, listener_field=None):
         w(f"    {qualify(f.type)} {f.name}{{}};")
     if holds_resources(c, listener_field):
         w()
-        w(f"    void Clear() override {{ *this = {c.struct}{{}}; }}")
+        names = (["value"] if listener_field else []) + [f.name for f in c.fields]
+        w(f"    void Clear() override {{ {' '.join(f'ClearForSpare({n});' for n in names)} }}")
     w("};")
     w()
 
