@@ -84,10 +84,17 @@ Audio::Audio(Console& console, const Time& time, bool silent) : _console(console
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         _console.LogWarning(fmt::format("OGG sound files cannot be read: {}", Mix_GetError()));
     Mix_AllocateChannels(Channels);
+    // The mixer does not say which device it opened; being the only one open, it is the first that is not stopped.
+    // Ids from 2 are those of SDL_OpenAudioDevice.
+    for (SDL_AudioDeviceID id = 2; id < 64 && !_device; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            _device = id;
 }
 
 Audio::~Audio()
 {
+    // Closing waits for the device's thread, which must not be held then.
+    HoldDevice(false);
     Mix_HaltChannel(-1);
     for (auto& voice : _voices)
         voice.reset();
@@ -354,9 +361,29 @@ void Audio::Advance(double seconds)
 void Audio::OnPause(bool paused)
 {
     if (paused)
+    {
         Mix_Pause(-1);
+        HoldDevice(true);
+    }
     else
+    {
+        HoldDevice(false);
         Mix_Resume(-1);
+    }
+}
+
+void Audio::HoldDevice(bool hold)
+{
+    // A paused device's thread still wakes for every buffer to write silence. Holding the mixer's lock stops it
+    // where it would mix, so that a minimised game uses no processor; calls into the mixer from this thread still
+    // pass, as the lock is recursive.
+    if (hold == _held || !_device)
+        return;
+    _held = hold;
+    if (hold)
+        SDL_LockAudioDevice(_device);
+    else
+        SDL_UnlockAudioDevice(_device);
 }
 
 } // namespace brindle
