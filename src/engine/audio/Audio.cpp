@@ -14,7 +14,8 @@ namespace brindle
 namespace
 {
 
-constexpr int Frequency = 48000;
+// The rate at which the sound tool renders every clip, so that loading one resamples nothing.
+constexpr int Frequency = 44100;
 
 // Opens the mixer on the given driver, or SDL's choice when null.
 bool OpenMixer(const char* driver)
@@ -26,7 +27,7 @@ bool OpenMixer(const char* driver)
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!started)
         return false;
-    // About 20 ms a buffer: short enough for a tap's sound to land in its frame.
+    // About 23 ms a buffer: short enough for a tap's sound to land in its frame.
     if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0)
     {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
