@@ -355,11 +355,17 @@ void BusiestDrawnFrame(benchmark::State& state)
         busiest.Draw();
     }
     const std::clock_t start = std::clock();
+    long drawAllocations = 0;
     for (auto _ : state)
     {
         busiest.Frame();
+        const long before = bench::Allocations();
         busiest.Draw();
+        drawAllocations += bench::Allocations() - before;
     }
+    // The drawing's own, the game's frame apart (that is BusiestFrame's).
+    state.counters["allocations a drawing"] =
+        double(drawAllocations) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     // The process's processor time, the software renderer's threads included: steadier than the frames a second on a
     // busy machine.
     state.counters["process ms a frame"] = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC /

@@ -49,9 +49,11 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The standard library's temporary buffers (std::stable_sort, std::stable_partition) come from here.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     return std::malloc(size ? size : 1);
 }
 

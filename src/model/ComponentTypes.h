@@ -231,4 +231,16 @@ struct EquipmentItemBoost
     bool IsGlobal = false;
 };
 
+// Empties one field of a component that goes back to its pool. A container is cleared in place, keeping the
+// memory it had, so that a component taken and given back in a quiet frame (a worker's task queue emptied) makes
+// nothing new; everything else takes its default value.
+template <typename T>
+void ClearForSpare(T& field)
+{
+    if constexpr (requires { field.clear(); })
+        field.clear();
+    else
+        field = T{};
+}
+
 } // namespace brindle

@@ -1,7 +1,9 @@
 #include "services/ServiceGame.h"
 
 #include "engine/io/Links.h"
+#include "engine/io/SettingsStore.h"
 #include "generated/Contexts.h"
+#include "platform/network/ConnectionProbe.h"
 #include "services/internet/InternetConnectionFeature.h"
 
 #include <arpa/inet.h>
@@ -151,6 +153,40 @@ TEST(Connectivity, TheDebugServiceIsHeardAtTheNextCheck)
     game.Game().service.ReplaceInternetConnectionService(debug);
     game.Wait(5.5);
     EXPECT_FALSE(game.Game().game.isConnectedToInternet());
+}
+
+TEST(Connectivity, AnAnswerForAWrapperThatHasGoneIsDroppedAndOneThatGetsThroughEndsTheOthers)
+{
+    LoopbackServer server;
+    ServiceGame game({.ProbeAddress = server.Address("/broken"), .Web = true});
+    auto& platform = PlatformInternetConnectionWrapper::Instance(game.Host());
+    std::vector<bool> heard;
+    auto hear = [&heard](bool connected) { heard.push_back(connected); };
+    // Real time, as the probes' answers and time-outs are.
+    auto stepFor = [&](double seconds, std::size_t until) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (heard.size() < until && std::chrono::steady_clock::now() < end)
+        {
+            game.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+
+    auto gone = std::make_unique<InternetConnectionWrapper>(game.Host());
+    gone->CheckInternetConnection([&heard](bool) { heard.push_back(true); });
+    gone.reset();
+    platform.CheckConnection(hear);
+    stepFor(5.0, 1);
+    stepFor(0.5, 3);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+
+    game.Settings().SetString(ConnectionProbe::ProbeAddressKey, server.Address("/silent"));
+    platform.CheckConnection(hear);
+    game.Settings().SetString(ConnectionProbe::ProbeAddressKey, server.Address("/ok"));
+    platform.CheckConnection(hear);
+    stepFor(5.0, 2);
+    stepFor(3.5, 3);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true})) << "the silent probe ends with the one that got through";
 }
 
 TEST(RateUs, TheStoreAddressOpensTheGamesOwnPage)

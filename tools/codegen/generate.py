@@ -159,9 +159,12 @@ def record_bodies(w, c, listener_field=None):
     s = c.struct
     w(f"{s}::~{s}() = default;")
     w()
+    # A container is emptied in place and keeps its memory for the record's next holder; the rest start afresh.
+    names = (["value"] if listener_field else []) + [f.name for f in c.fields]
     w(f"void {s}::Clear()")
     w("{")
-    w(f"    *this = {s}{{}};")
+    for n in names:
+        w(f"    ClearForSpare({n});")
     w("}")
     w()
 

@@ -14,7 +14,8 @@ namespace brindle
 namespace
 {
 
-constexpr int Frequency = 48000;
+// The rate at which the sound tool renders every clip, so that loading one resamples nothing.
+constexpr int Frequency = 44100;
 
 // Opens the mixer on the given driver, or SDL's choice when null.
 bool OpenMixer(const char* driver)
@@ -26,7 +27,7 @@ bool OpenMixer(const char* driver)
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!started)
         return false;
-    // About 20 ms a buffer: short enough for a tap's sound to land in its frame.
+    // About 23 ms a buffer: short enough for a tap's sound to land in its frame.
     if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0)
     {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -84,10 +85,17 @@ Audio::Audio(Console& console, const Time& time, bool silent) : _console(console
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         _console.LogWarning(fmt::format("OGG sound files cannot be read: {}", Mix_GetError()));
     Mix_AllocateChannels(Channels);
+    // The mixer does not say which device it opened; being the only one open, it is the first that is not stopped.
+    // Ids from 2 are those of SDL_OpenAudioDevice.
+    for (SDL_AudioDeviceID id = 2; id < 64 && !_device; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            _device = id;
 }
 
 Audio::~Audio()
 {
+    // Closing waits for the device's thread, which must not be held then.
+    HoldDevice(false);
     Mix_HaltChannel(-1);
     for (auto& voice : _voices)
         voice.reset();
@@ -354,9 +362,29 @@ void Audio::Advance(double seconds)
 void Audio::OnPause(bool paused)
 {
     if (paused)
+    {
         Mix_Pause(-1);
+        HoldDevice(true);
+    }
     else
+    {
+        HoldDevice(false);
         Mix_Resume(-1);
+    }
+}
+
+void Audio::HoldDevice(bool hold)
+{
+    // A paused device's thread still wakes for every buffer to write silence. Holding the mixer's lock stops it
+    // where it would mix, so that a minimised game uses no processor; calls into the mixer from this thread still
+    // pass, as the lock is recursive.
+    if (hold == _held || !_device)
+        return;
+    _held = hold;
+    if (hold)
+        SDL_LockAudioDevice(_device);
+    else
+        SDL_UnlockAudioDevice(_device);
 }
 
 } // namespace brindle

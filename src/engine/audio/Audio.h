@@ -98,10 +98,14 @@ private:
     void Apply(int channel);
     void End(int channel);
     void Forget(AudioClip& clip);
+    void HoldDevice(bool hold);
 
     Console& _console;
     const Time& _time;
     bool _silent = false;
+    // The device that the mixer opened, and whether its thread is held still while the game is paused.
+    unsigned _device = 0;
+    bool _held = false;
     std::array<std::optional<Voice>, Channels> _voices;
     VoiceId _lastId = 0;
     std::vector<std::weak_ptr<AudioClip>> _clips;

@@ -439,8 +439,10 @@ void DesktopHost::RunFrames(Session& session)
 
         if (engine.IsPaused())
         {
-            // Minimised: nothing runs until the window comes back or the app is closed.
-            SDL_WaitEventTimeout(nullptr, 250);
+            // Minimised: nothing runs until the window comes back or the app is closed. Events, a signal's
+            // quit included, wake the wait; the time-out only bounds how late a signal that came just before it
+            // is seen.
+            SDL_WaitEventTimeout(nullptr, 5000);
             continue;
         }
 

@@ -32,6 +32,8 @@ bool IsWebAddress(std::string_view url)
 
 struct CurlWebRequests::Worker
 {
+    static constexpr int IdleWaitMs = 60 * 60 * 1000;
+
     struct Job
     {
         int Id = 0;
@@ -177,7 +179,8 @@ struct CurlWebRequests::Worker
                 Finish(found->second->Id, Outcome(easy, *found->second, message->data.result));
                 drop(easy);
             }
-            curl_multi_poll(Multi, nullptr, 0, 1000, nullptr);
+            // Woken by Get, Cancel and stopping; with nothing running there is nothing to look at before then.
+            curl_multi_poll(Multi, nullptr, 0, running.empty() ? IdleWaitMs : 1000, nullptr);
         }
 
         while (!running.empty())

@@ -325,11 +325,9 @@ Renderer::Renderer(Engine& engine) : _engine(engine), _graphics(Graphics::Of(eng
     _cache = std::make_unique<GpuCache>();
     _batch = std::make_unique<Batch2D>(*_cache);
     _lit = std::make_unique<GlProgram>(LitVertex, std::string("#version 300 es\n") + LitFragment, "lit");
-    _litCut = std::make_unique<GlProgram>(LitVertex, std::string("#version 300 es\n#define CUT\n") + LitFragment,
-                                          "lit and cut");
+    // The cut, particle and debug line programs are built when first drawn with: on a software renderer every
+    // program costs a launch tens of milliseconds, and the loading screen needs none of them.
     _shadow = std::make_unique<GlProgram>(ShadowVertex, ShadowFragment, "contact shadow");
-    _sprite = std::make_unique<GlProgram>(SpriteVertex, SpriteFragment, "particle");
-    _line = std::make_unique<GlProgram>(LineVertex, LineFragment, "debug line");
     glGenBuffers(1, &_instanceBuffer);
     glGenVertexArrays(1, &_streamArray);
     glGenBuffers(1, &_streamBuffer);
@@ -519,9 +517,17 @@ void Renderer::DrawCamera(Camera& camera, Vector2Int surface, Vector2Int origin,
     }
 }
 
+GlProgram& Renderer::LitCutProgram()
+{
+    if (!_litCut)
+        _litCut = std::make_unique<GlProgram>(LitVertex, std::string("#version 300 es\n#define CUT\n") + LitFragment,
+                                              "lit and cut");
+    return *_litCut;
+}
+
 void Renderer::UseLitProgram(const Matrix4& viewProjection, bool cut)
 {
-    GlProgram& program = cut ? *_litCut : *_lit;
+    GlProgram& program = cut ? LitCutProgram() : *_lit;
     _litInUse = &program;
     program.Use();
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -571,7 +577,8 @@ void Renderer::DrawView(const std::vector<Item>& opaque, std::vector<Item>& tran
     for (const auto& group : groups)
     {
         const bool cut = Cuts(*group.front());
-        if (_litInUse != (cut ? _litCut.get() : _lit.get()))
+        const GlProgram* wanted = cut ? _litCut.get() : _lit.get();
+        if (!wanted || _litInUse != wanted)
             UseLitProgram(viewProjection, cut);
         DrawBatch(group);
     }
@@ -739,6 +746,8 @@ void Renderer::DrawParticles(const ParticleSystem& system, const Matrix4& view, 
     if (indices.empty())
         return;
 
+    if (!_sprite)
+        _sprite = std::make_unique<GlProgram>(SpriteVertex, SpriteFragment, "particle");
     _sprite->Use();
     glUniformMatrix4fv(_sprite->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(_sprite->Uniform("uTexture"), 0);
@@ -798,6 +807,8 @@ void Renderer::DrawLines(const Matrix4& viewProjection, Vector2 viewportSize)
     }
     if (indices.empty())
         return;
+    if (!_line)
+        _line = std::make_unique<GlProgram>(LineVertex, LineFragment, "debug line");
     _line->Use();
     glBindVertexArray(_streamArray);
     glBindBuffer(GL_ARRAY_BUFFER, _streamBuffer);

@@ -79,6 +79,7 @@ private:
     void DrawParticles(const class ParticleSystem& system, const Matrix4& view, const Matrix4& viewProjection);
     void DrawLines(const Matrix4& viewProjection, Vector2 viewportSize);
     void UseLitProgram(const Matrix4& viewProjection, bool cut);
+    GlProgram& LitCutProgram();
     RenderTarget& TargetFor(const std::shared_ptr<Texture>& texture);
 
     Engine& _engine;

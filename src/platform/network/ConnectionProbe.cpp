@@ -76,11 +76,12 @@ void ConnectionProbe::OnFrameStart()
             _web->Cancel(check.Request);
         return true;
     });
-    std::vector<std::pair<int, bool>> answered;
+    // Kept between frames: answering may start or cancel other checks.
+    _answered.clear();
     for (const PendingCheck& check : _checks)
         if (check.Answer)
-            answered.emplace_back(check.Id, *check.Answer);
-    for (const auto& [id, connected] : answered)
+            _answered.emplace_back(check.Id, *check.Answer);
+    for (const auto& [id, connected] : _answered)
         Finish(id, connected);
 }
 

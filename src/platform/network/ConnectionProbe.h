@@ -57,6 +57,7 @@ private:
     SettingsStore& _settings;
     bool _online = true;
     std::vector<PendingCheck> _checks;
+    std::vector<std::pair<int, bool>> _answered;
     int _lastId = 0;
 };
 

@@ -9,6 +9,8 @@
 #include "platform/network/ConnectionProbe.h"
 #include "platform/network/StoreLinks.h"
 
+#include <algorithm>
+
 namespace brindle
 {
 
@@ -20,38 +22,47 @@ PlatformInternetConnectionWrapper& PlatformInternetConnectionWrapper::Instance(b
     return engine.Scene().Create("ConnectionManager").Add<PlatformInternetConnectionWrapper>();
 }
 
-void PlatformInternetConnectionWrapper::CheckConnection(std::function<void(bool)> hasConnection)
+void PlatformInternetConnectionWrapper::CheckConnection(std::function<void(bool)> hasConnection, Weak<Trackable> caller)
 {
-    auto& probe = Engine().Get<ConnectionProbe>();
-    auto id = std::make_shared<int>(0);
-    *id = probe.Check(Weak<Trackable>(this), [this, id, hasConnection](bool connected) {
-        std::erase(_checks, *id);
-        if (connected)
-        {
-            // A probe that got through ends every other still running.
-            auto& probe = Engine().Get<ConnectionProbe>();
-            for (int other : std::exchange(_checks, {}))
-                probe.Cancel(other);
-        }
+    const int token = ++_lastToken;
+    const bool hasCaller = bool(caller);
+    _checks.push_back({token, 0, hasCaller, std::move(caller), std::move(hasConnection)});
+    // The probe answers in a later frame, never from within Check.
+    _checks.back().Probe = Engine().Get<ConnectionProbe>().Check(
+        Weak<Trackable>(this), [this, token](bool connected) { Answer(token, connected); });
+}
+
+void PlatformInternetConnectionWrapper::Answer(int token, bool connected)
+{
+    const auto it = std::find_if(_checks.begin(), _checks.end(), [token](const Check& c) { return c.Token == token; });
+    if (it == _checks.end())
+        return;
+    const bool heard = !it->HasCaller || it->Caller;
+    std::function<void(bool)> hasConnection = std::move(it->HasConnection);
+    _checks.erase(it);
+    if (connected)
+    {
+        // A probe that got through ends every other still running.
+        auto& probe = Engine().Get<ConnectionProbe>();
+        for (const Check& other : _checks)
+            probe.Cancel(other.Probe);
+        _checks.clear();
+    }
+    if (heard)
         hasConnection(connected);
-    });
-    _checks.push_back(*id);
 }
 
 void PlatformInternetConnectionWrapper::OnDestroyed()
 {
     if (auto* probe = Engine().Find<ConnectionProbe>())
-        for (int check : std::exchange(_checks, {}))
-            probe->Cancel(check);
+        for (const Check& check : _checks)
+            probe->Cancel(check.Probe);
+    _checks.clear();
 }
 
 void InternetConnectionWrapper::CheckInternetConnection(std::function<void(bool)> onChanged)
 {
-    PlatformInternetConnectionWrapper::Instance(_engine).CheckConnection(
-        [alive = std::weak_ptr<bool>(_alive), onChanged = std::move(onChanged)](bool connected) {
-            if (alive.lock())
-                onChanged(connected);
-        });
+    PlatformInternetConnectionWrapper::Instance(_engine).CheckConnection(std::move(onChanged), Weak<Trackable>(this));
 }
 
 std::shared_ptr<IInternetConnectionService> InternetConnectionServiceFactory::Create(Engine& engine)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "ecs/Systems.h"
+#include "engine/core/Weak.h"
 #include "engine/scene/Behaviour.h"
 #include "model/services/IInternetConnectionService.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace brindle
 {
@@ -25,11 +28,24 @@ class PlatformInternetConnectionWrapper final : public Behaviour
 public:
     static PlatformInternetConnectionWrapper& Instance(brindle::Engine& engine);
 
-    void CheckConnection(std::function<void(bool)> hasConnection);
+    // Answers hasConnection once, in a later frame; never when caller, if one is given, has gone by then.
+    void CheckConnection(std::function<void(bool)> hasConnection, Weak<Trackable> caller = {});
     void OnDestroyed() override;
 
 private:
-    std::vector<int> _checks;
+    struct Check
+    {
+        int Token;
+        int Probe;
+        bool HasCaller;
+        Weak<Trackable> Caller;
+        std::function<void(bool)> HasConnection;
+    };
+    void Answer(int token, bool connected);
+
+    // The callbacks wait here rather than in the probe's own, so that a check every few seconds makes nothing new.
+    std::vector<Check> _checks;
+    int _lastToken = 0;
 };
 
 class IInternetConnectionWrapper
@@ -39,7 +55,9 @@ public:
     virtual void CheckInternetConnection(std::function<void(bool)> onChanged) = 0;
 };
 
-class InternetConnectionWrapper final : public IInternetConnectionWrapper
+// A Trackable because the probes outlive a run of the game (they belong to the engine): an answer that comes after
+// this wrapper, and the contexts it reports to, have gone is dropped.
+class InternetConnectionWrapper final : public IInternetConnectionWrapper, public Trackable
 {
 public:
     explicit InternetConnectionWrapper(Engine& engine) : _engine(engine) {}
@@ -47,9 +65,6 @@ public:
 
 private:
     Engine& _engine;
-    // The probes outlive a run of the game (they belong to the engine); an answer that comes after this wrapper,
-    // and the contexts it reports to, have gone is dropped.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class InternetConnectionService final : public IInternetConnectionService

@@ -268,8 +268,11 @@ private:
     void Execute(std::span<GameEntity* const>) override
     {
         auto& cars = _standing.GetEntities(_buffer);
-        std::stable_sort(cars.begin(), cars.end(), [](const GameEntity* a, const GameEntity* b) {
-            return WayPointIdxOf(*a) < WayPointIdxOf(*b);
+        // The group's own order, that of creation, breaks ties, as a stable sort would; std::stable_sort would
+        // borrow a buffer every time.
+        std::sort(cars.begin(), cars.end(), [](const GameEntity* a, const GameEntity* b) {
+            const int left = WayPointIdxOf(*a), right = WayPointIdxOf(*b);
+            return left != right ? left < right : a->CreationIndex() < b->CreationIndex();
         });
         for (GameEntity* car : cars)
         {

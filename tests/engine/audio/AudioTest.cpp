@@ -161,6 +161,21 @@ TEST_F(AudioTest, UnloadingAClipStopsItAndAClipMayOutliveTheSoundSystem)
     EXPECT_NEAR(kept->Length(), 1.0, 0.001);
 }
 
+TEST_F(AudioTest, APausedSoundSystemStillPlaysResumesAndClosesWithoutWaitingOnItsDevice)
+{
+    const auto clip = Sound->LoadClip("tone", Tone(0.5));
+    Sound->OnPause(true);
+    Sound->OnPause(true);
+    const VoiceId voice = Sound->Play(clip);
+    Sound->OnPause(false);
+    Frame(0.1);
+    EXPECT_TRUE(Sound->IsPlaying(voice));
+    Sound->OnPause(true);
+    Sound.reset();
+    Sound = std::make_unique<Audio>(Log, Frames, true);
+    EXPECT_GT(Sound->Play(Sound->LoadClip("tone", Tone(0.2))), 0u);
+}
+
 TEST_F(AudioTest, OnlyOneIsOpenAtATime)
 {
     EXPECT_THROW(Audio(Log, Frames, true), std::logic_error);
