@@ -1133,9 +1133,12 @@ void Driver::Monkey(double seconds, Answer& fields)
         const float roll = random.Value();
         if (roll < 0.55f)
         {
-            // Mostly what a player would press, else anywhere.
-            const auto buttons = ReadScreen(*_engine).Buttons;
-            if (!buttons.empty() && roll < 0.45f)
+            // Mostly what a player would press, else anywhere. The screen is read only when a button is wanted: the
+            // reading is most of what a tap costs the driver.
+            std::vector<VisibleButton> buttons;
+            if (roll < 0.45f)
+                buttons = ReadScreen(*_engine).Buttons;
+            if (!buttons.empty())
             {
                 const VisibleButton& button = buttons[std::size_t(random.Range(0, int(buttons.size())))];
                 Tap(PixelToScreen({button.X, button.Y}, size));

@@ -9,12 +9,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace brindle
 {
 namespace
 {
+
+// Within a layout pass what an object asks for is kept until some rectangle changes its size or anchors. A group
+// asks each child twice (at its natural width, then at the width it gives), and a child that is a group asks its own
+// children the same, so without it a tree of nested groups is measured twice over at every level. 0 outside a pass.
+thread_local std::uint64_t passStamp = 0;
+thread_local std::uint64_t lastStamp = 0;
+
+// A pass from construction to destruction; a pass within a pass (a layout forced while one runs) leaves the outer one
+// with a new stamp, since the inner one may have moved things.
+class LayoutPass
+{
+public:
+    LayoutPass() : _outer(passStamp) { passStamp = ++lastStamp; }
+    ~LayoutPass() { passStamp = _outer == 0 ? 0 : ++lastStamp; }
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+
+private:
+    std::uint64_t _outer;
+};
+
+LayoutSizes MeasureObject(RectTransform& rect, const UiParts& parts, float width);
 
 struct Child
 {
@@ -280,9 +303,31 @@ void ContentSizeFitter::Resize()
         rect.SetSize(size);
 }
 
+void ForgetLayoutSizes()
+{
+    if (passStamp != 0)
+        passStamp = ++lastStamp;
+}
+
 LayoutSizes LayoutSizesOf(RectTransform& rect, float width)
 {
     const UiParts& parts = rect.Parts();
+    const std::uint64_t stamp = passStamp;
+    if (stamp == 0)
+        return MeasureObject(rect, parts, width);
+    for (const auto& kept : parts.Sizes)
+        if (kept.Stamp == stamp && kept.Width == width)
+            return kept.Sizes;
+    const LayoutSizes sizes = MeasureObject(rect, parts, width);
+    parts.Sizes[width == 0.0f ? 0 : 1] = {stamp, width, sizes};
+    return sizes;
+}
+
+namespace
+{
+
+LayoutSizes MeasureObject(RectTransform& rect, const UiParts& parts, float width)
+{
     LayoutSizes sizes{rect.Size(), rect.Size(), Vector2(0.0f)};
     bool known = false;
     for (auto* element : parts.Elements)
@@ -315,8 +360,11 @@ LayoutSizes LayoutSizesOf(RectTransform& rect, float width)
     return sizes;
 }
 
+} // namespace
+
 void LayoutTree(RectTransform& root)
 {
+    const LayoutPass pass;
     Visit(root);
 }
 

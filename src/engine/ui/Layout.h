@@ -121,6 +121,10 @@ public:
 // an object with none of these keeps its current size as its preferred one.
 LayoutSizes LayoutSizesOf(RectTransform& rect, float width);
 
+// Tells a layout pass under way that a rectangle's size or anchors changed, so that what it measured so far is asked
+// again. RectTransform calls it; outside a pass it does nothing.
+void ForgetLayoutSizes();
+
 // The interface layout pass over one tree: places every object from its anchors, fits sizes to content and
 // arranges layout groups, from the top down.
 void LayoutTree(RectTransform& root);

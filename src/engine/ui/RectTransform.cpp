@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiParts.h"
 
 #include <algorithm>
@@ -185,6 +186,8 @@ void RectTransform::ApplyChildren()
 
 void RectTransform::Apply()
 {
+    // Every change of size, anchors or pivot comes here.
+    ForgetLayoutSizes();
     ApplySelf();
     ApplyChildren();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Weak.h"
+#include "engine/ui/Layout.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace brindle
@@ -36,6 +39,15 @@ struct UiParts
     std::vector<LayoutGroup*> Layouts;
     std::vector<ILayoutElement*> Elements;
     LayoutElement* Element = nullptr;
+    // What the layout pass last measured of the object at two widths (0, its natural one, and another), each good
+    // while its stamp is the pass's current one (LayoutSizesOf).
+    struct Measured
+    {
+        std::uint64_t Stamp = 0;
+        float Width = 0.0f;
+        LayoutSizes Sizes;
+    };
+    mutable std::array<Measured, 2> Sizes;
 };
 
 // The parts on an interface object; null for an object without a RectTransform.

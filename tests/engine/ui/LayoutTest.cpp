@@ -116,5 +116,65 @@ TEST_F(LayoutTest, ContentGrowsToFitWrappedTextInAColumn)
     EXPECT_LE(text.Layout().Bounds.Width, 500.0f);
 }
 
+// A leaf that knows its size and counts how often it is asked.
+class Counted final : public Behaviour, public ILayoutElement
+{
+public:
+    int Asked = 0;
+    LayoutSizes GetLayoutSizes(float) override
+    {
+        ++Asked;
+        return {{40, 40}, {120, 60}, {0, 0}};
+    }
+};
+
+TEST_F(LayoutTest, NestedGroupsAskEachChildOnceAWidthInAPass)
+{
+    // Columns in columns: each asks its children at their natural width and then at the width it gives them, which
+    // without keeping the answers within the pass doubles the asking at every level.
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> levels;
+    for (int level = 0; level < 6; ++level)
+    {
+        SceneObject& box = Box("Level", {600, 600}, parent);
+        auto& column = box.Add<ColumnLayout>();
+        column.ControlChildWidth = column.ControlChildHeight = true;
+        column.Padding = {12, 12, 12, 12};
+        levels.push_back(parent = &box);
+    }
+    auto& leaf = Box("Leaf", {10, 10}, parent).Add<Counted>();
+    Frame();
+    const Vector2 settled = leaf.Object().Require<RectTransform>().Size();
+
+    leaf.Asked = 0;
+    Frame();
+    EXPECT_LE(leaf.Asked, 2);
+    EXPECT_EQ(leaf.Object().Require<RectTransform>().Size(), settled);
+    EXPECT_EQ(settled, Vector2(120, 60));
+    // The innermost column holds the leaf and its padding.
+    EXPECT_EQ(levels.back()->Require<RectTransform>().Size(), Vector2(144, 84));
+}
+
+TEST_F(LayoutTest, WhatAChildAsksForIsAskedAgainInTheNextPass)
+{
+    // Nothing tells the layout that a LayoutElement's field changed: the answers kept within one pass must not
+    // outlive it.
+    SceneObject& panel = Box("Panel", {800, 100});
+    auto& column = panel.Add<ColumnLayout>();
+    column.ControlChildHeight = true;
+    auto& fitter = panel.Add<ContentSizeFitter>();
+    fitter.Vertical = ContentSizeFitter::Fit::PreferredSize;
+    SceneObject& row = Box("Row", {300, 50}, &panel);
+    auto& element = row.Add<LayoutElement>();
+    element.PreferredHeight = 70;
+    Frame();
+    EXPECT_FLOAT_EQ(panel.Require<RectTransform>().Size().y, 70);
+
+    element.PreferredHeight = 130;
+    Frame();
+    EXPECT_FLOAT_EQ(row.Require<RectTransform>().Size().y, 130);
+    EXPECT_FLOAT_EQ(panel.Require<RectTransform>().Size().y, 130);
+}
+
 } // namespace
 } // namespace brindle
