@@ -1,4 +1,5 @@
 #include "model/RestaurantExtensions.h"
+#include "model/layout/Seats.h"
 #include "model/paths/EvalPoint.h"
 #include "model/paths/IPath.h"
 #include "simulation/SimulationApp.h"
@@ -17,7 +18,8 @@ TEST(Customers, WithEverySeatTakenTheNextCustomerWaitsAndSitsDownOnceASeatIsFree
     testing::SimulationApp sim;
     GameContext& game = sim.game();
     ASSERT_TRUE(sim.app.RunUntil([&] { return sim.Find(GameMatcher::Attendable()) != nullptr; }, 30.0));
-    const int seats = sim.Count(GameMatcher::AllOf(GameMatcher::CustomerOrderSlot()).NoneOf(GameMatcher::CarSlot()));
+    // Every table is still wrapped, so the bars seat everybody there is.
+    const int seats = Seats::CountOf(RestaurantConfigExtensions::GetLayoutConfig(game)).AtBars;
     for (int i = 0; i < seats; ++i)
     {
         GameEntity& request = RestaurantExtensions::CreateRestaurantEntity(game);
@@ -34,6 +36,53 @@ TEST(Customers, WithEverySeatTakenTheNextCustomerWaitsAndSitsDownOnceASeatIsFree
     sim.OpenTheKitchen();
     ASSERT_TRUE(sim.app.RunUntil([&] { return late.Entity() && late.Entity()->hasAssignedOrderSlot(); }, 120.0));
     ASSERT_TRUE(sim.app.RunUntil([&] { return late.Entity() && late.Entity()->isAttendable(); }, 30.0));
+    sim.ExpectNoFaults();
+}
+
+// A seat on a floor still behind its sign, or at a table not yet unwrapped, is not free: the guest waits at the door
+// until the floor or the table opens.
+TEST(Customers, AGuestSitsOnlyOnAnOpenFloorAndAtAnOpenTable)
+{
+    testing::SimulationApp sim;
+    GameContext& game = sim.game();
+    ASSERT_TRUE(sim.app.RunUntil([&] { return sim.Find(GameMatcher::Attendable()) != nullptr; }, 30.0));
+    const RestaurantLayoutConfig& layout = RestaurantConfigExtensions::GetLayoutConfig(game);
+    const Seats::Count seats = Seats::CountOf(layout);
+    ASSERT_EQ(seats.AtTables.size(), 2u);
+    const auto seated = GameMatcher::AllOf(GameMatcher::Customer(), GameMatcher::AssignedOrderSlot());
+    const auto waiting = GameMatcher::AllOf(GameMatcher::Customer()).NoneOf(GameMatcher::AssignedOrderSlot());
+    const auto spawn = [&](int n) {
+        for (int i = 0; i < n; ++i)
+        {
+            GameEntity& request = RestaurantExtensions::CreateRestaurantEntity(game);
+            request.isSpawnRequest(true);
+            request.isPedestrian(true);
+        }
+    };
+    const auto tablesTaken = [&] {
+        std::vector<int> taken(seats.AtTables.size() + 1, 0);
+        for (GameEntity& guest : game.GetGroup(seated))
+        {
+            const GameEntity& slot = guest.assignedOrderSlot().Value.Get();
+            taken[std::size_t(Seats::TableOf(layout, slot.gridPosition().Value + slot.gridDirection().Value) + 1)] += 1;
+        }
+        return taken; // the bars first, then each table
+    };
+
+    GameEntity& floor = *sim.Find(GameMatcher::Area());
+    floor.isLocked(true);
+    spawn(1);
+    sim.app.RunFor(10.0);
+    EXPECT_EQ(sim.Count(waiting), 1);
+    floor.isLocked(false);
+    ASSERT_TRUE(sim.app.RunUntil([&] { return sim.Count(waiting) == 0; }, 30.0));
+
+    spawn(seats.AtBars + seats.AtTables[0] + seats.AtTables[1]);
+    sim.app.RunFor(20.0);
+    EXPECT_EQ(tablesTaken(), (std::vector<int>{seats.AtBars, 0, 0}));
+    ContextsExtensions::GetEntityWithTableId(game, 0)->isLocked(false);
+    ASSERT_TRUE(sim.app.RunUntil([&] { return tablesTaken()[1] == seats.AtTables[0]; }, 30.0));
+    EXPECT_EQ(tablesTaken(), (std::vector<int>{seats.AtBars, seats.AtTables[0], 0}));
     sim.ExpectNoFaults();
 }
 

@@ -12,6 +12,7 @@
 #include "model/config/ICustomerConfig.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
+#include "model/layout/Seats.h"
 #include "model/paths/LinearPath.h"
 #include "model/paths/PathChain.h"
 #include "model/views/GameViews.h"
@@ -238,8 +239,9 @@ private:
     }
 };
 
-// Seats each new pedestrian at a free seat, the first one or, where the restaurant says so, the nearest. With every
-// seat taken the pedestrian walks in to the door and waits there, and is seated as soon as a seat is freed.
+// Seats each new pedestrian at a free seat, the first one or, where the restaurant says so, the nearest. A seat is
+// free only on an open floor and, at a table, once that table has opened. With every such seat taken the pedestrian
+// walks in to the door and waits there, and is seated as soon as a seat is freed or a floor or table opens.
 class PedestrianAssignWalkInTargetSystem final : public ecs::ReactiveSystem<GameEntity>
 {
 public:
@@ -247,8 +249,9 @@ public:
         : ReactiveSystem(contexts.game, {GameMatcher::AllOf(GameMatcher::Customer(), GameMatcher::Pedestrian())
                                              .NoneOf(GameMatcher::MovementTargetPosition())
                                              .Added(),
-                                         GameMatcher::AssignedCustomer().Removed()}),
+                                         GameMatcher::AssignedCustomer().Removed(), GameMatcher::Locked().Removed()}),
           _game(contexts.game),
+          _tables(contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::TableId()))),
           _free(contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::CustomerOrderSlot(), GameMatcher::GridPosition(),
                                                           GameMatcher::GridDirection())
                                            .NoneOf(GameMatcher::AssignedCustomer(), GameMatcher::CarSlot()))),
@@ -275,7 +278,9 @@ private:
 
     GameEntity* ChooseSlot(const GameEntity& customer)
     {
-        const auto& free = _free.GetEntities(_slotBuffer);
+        std::vector<GameEntity*>& free = _slotBuffer;
+        _free.GetEntities(free);
+        std::erase_if(free, [this](const GameEntity* slot) { return !IsOpen(*slot); });
         if (free.empty())
             return nullptr;
         if (!_game.restaurantConfig().Value->CustomersUseClosestSlots)
@@ -294,6 +299,23 @@ private:
             }
         }
         return best;
+    }
+
+    // The seat's own floor is open, and so is its table, the one the layout puts beside the tile that the seat
+    // faces; a seat at no table (a bar, a counter) needs only its floor.
+    bool IsOpen(const GameEntity& slot)
+    {
+        if (const GameEntity* area = slot.hasAssignedArea() ? slot.assignedArea().Value.Entity() : nullptr;
+            area && area->isLocked())
+            return false;
+        if (_tables.Count() == 0)
+            return true;
+        const Vector2Int anchor = slot.gridPosition().Value + slot.gridDirection().Value;
+        const int table = Seats::TableOf(RestaurantConfigExtensions::GetLayoutConfig(_game), anchor);
+        if (table < 0)
+            return true;
+        const GameEntity* entity = ContextsExtensions::GetEntityWithTableId(_game, table);
+        return !entity || !entity->isLocked();
     }
 
     Vector2 ReferencePoint(const GameEntity& customer) const
@@ -345,6 +367,7 @@ private:
     }
 
     GameContext& _game;
+    ecs::Group<GameEntity>& _tables;
     ecs::Group<GameEntity>& _free;
     ecs::Group<GameEntity>& _waiting;
     std::vector<GameEntity*> _slotBuffer;
@@ -391,6 +414,9 @@ private:
             paths.push_back(_game.customerWalkInPath().Value);
             start = Vector2IntExtensions::ToVector2Int(_game.customerWalkInPath().Value->Evaluate01(1).Position);
         }
+        // A passenger who waited by its dock for a seat to open sets off from where it stands.
+        else if (walker.hasGridPosition())
+            start = walker.gridPosition().Value;
         else
             throw std::runtime_error("Customer is not in grid and has no in-path");
 

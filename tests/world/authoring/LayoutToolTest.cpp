@@ -125,12 +125,27 @@ TEST_F(LayoutToolTest, ABadPlanFailsWithItsFileTileAndReason)
     };
     const std::string lane = "lane: -1 -1, 20 -1\nlane order: 3 -1\nlane deliver: 5 -1\n"
                              "lane order worker: 3 1 down\nlane deliver worker: 5 1 down\n";
+    // A raft of five at a dock by the door, on top of the diner's four seats.
+    const std::string dock = "dock 3 -2: facing up, type Raft, embark 0 3 up\ntransports Raft: transports/Raft\n";
+    std::map<std::string, std::string> rafts = Restaurant(1, false, 1);
+    rafts["transports/Raft.json"] = R"({"TimeToArriveAfterSpawn": 4, "TimeToDepartureAfterFull": 3,
+                                        "MaxPassengerCount": 5, "Template": "HorseCartView", "BaseSpeed": 2.5})";
+    // A back room along the top that opens later, named for the player's own character.
+    const std::string backRoom = DinerWith({{"floor:\n  ........\n", "floor:\n  .111111.\n"},
+                                            {"things:\n  ........\n", "things:\n  ......*.\n"}}) +
+                                 "workers 1: Crew\nlock 1: 3 7\n";
+    std::map<std::string, std::string> namesTheBackRoom = Restaurant(1, false, 1);
+    namesTheBackRoom["restaurants/Test.json"].replace(namesTheBackRoom["restaurants/Test.json"].find("\"Layout\""), 8,
+                                                      "\"PlayerCharacterAreaId\": 1, \"Layout\"");
     const std::vector<Case> cases{
         // Areas are numbered by the floor's digits, so an index out of place is a gap in them.
         {DinerWith({{"  .000000.\n  .000000.\n  ........\n\nthings", "  .000000.\n  .000020.\n  ........\n\nthings"}}),
          {},
          "Bad.plan:19: tile (5, 1): there is no floor of area 1, but areas up to 2 have some"},
         {DinerWith({{".Aa.a...\n  ..^.^.*.", ".A......\n  ......*."}}), {}, "tile (1, 6): station 0 has 0 slots"},
+        {DinerWith({{".Aa.a...\n  ..^.^.*.\n  .&&.....\n  .+$.....", ".Aaaaaa.\n  ..^^^^^.\n  .&&.aa*.\n  .+$.^^.."}}),
+         {},
+         "tile (1, 6): station 0 has 7 slots; a station has 1 to 6"},
         // A row of floor less the bar splits the kitchen from the tables.
         {DinerWith({{"  .000000.\n  .000000.\n  .000000.\n  ........\n\nthings",
                      "  .00.....\n  .000000.\n  .000000.\n  ........\n\nthings"}}),
@@ -180,6 +195,8 @@ TEST_F(LayoutToolTest, ABadPlanFailsWithItsFileTileAndReason)
         {Diner(), Restaurant(1, false, 1, {2}),
          "Bad.plan for restaurants/Test.json: with 0 of 1 tables open the layout seats 2 guests, but up to 3 can "
          "walk in"},
+        {Diner() + dock, rafts, "the layout seats 4 guests, but up to 8 can be in at once"},
+        {backRoom, namesTheBackRoom, "tile (3, 7): the player's character works in area 1, which opens later"},
     };
     for (const Case& c : cases)
     {
@@ -193,9 +210,15 @@ TEST_F(LayoutToolTest, ABadPlanFailsWithItsFileTileAndReason)
 
 TEST_F(LayoutToolTest, AGoodPlanPassesAgainstTheRestaurantThatUsesIt)
 {
-    const Result result = Run(Diner(), Restaurant(1, false, 1, {1}));
-    EXPECT_EQ(result.Exit, 0);
-    EXPECT_EQ(result.Errors, "");
+    for (const std::string& plan : {Diner(), DinerWith({{"floor:\n  ........\n", "floor:\n  .111111.\n"},
+                                                        {"things:\n  ........\n", "things:\n  ......*.\n"}}) +
+                                                 "workers 1: Crew\nlock 1: 3 7\n"})
+    {
+        // The second has a back room that opens later, which the player's character leaves to the open kitchen.
+        const Result result = Run(plan, Restaurant(1, false, 1, {1}));
+        EXPECT_EQ(result.Exit, 0);
+        EXPECT_EQ(result.Errors, "");
+    }
 }
 
 } // namespace
