@@ -285,28 +285,6 @@ Renderer::Item MakeItem(const Mesh& mesh, const Material& material, const Proper
     return item;
 }
 
-// The six planes of what a camera sees, pointing inwards, from its view-projection matrix.
-std::array<Vector4, 6> FrustumPlanes(const Matrix4& m)
-{
-    const Matrix4 t = glm::transpose(m);
-    std::array<Vector4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-    for (Vector4& plane : planes)
-        plane /= glm::length(Vector3(plane));
-    return planes;
-}
-
-bool Outside(const std::array<Vector4, 6>& planes, const Bounds& bounds)
-{
-    for (const Vector4& plane : planes)
-    {
-        const Vector3 n(plane);
-        const float reach = glm::dot(glm::abs(n), bounds.Extents);
-        if (glm::dot(n, bounds.Center) + plane.w < -reach)
-            return true;
-    }
-    return false;
-}
-
 bool IsTransparent(const Renderer::Item& item)
 {
     return item.Surface->Blend != BlendMode::Opaque || item.Data.Tint[3] < 0.999f;
@@ -470,7 +448,7 @@ void Renderer::DrawCamera(Camera& camera, Vector2Int surface, Vector2Int origin,
 
     std::vector<Item> opaque, transparent;
     const Matrix4 view = camera.ViewMatrix();
-    const std::array<Vector4, 6> frustum = FrustumPlanes(camera.ProjectionMatrix() * view);
+    const Frustum frustum = camera.ViewFrustum();
     // Pixels of the viewport a world unit spans: at the camera's distance for a perspective one.
     const float unitPixels = camera.Orthographic
                                  ? float(h) / (2.0f * std::max(camera.OrthographicSize, 1e-6f))
@@ -481,7 +459,7 @@ void Renderer::DrawCamera(Camera& camera, Vector2Int surface, Vector2Int origin,
         if (!mesh || mesh->TriangleCount() == 0 || !camera.Sees(renderer->Object().Layer()))
             continue;
         const Bounds& bounds = renderer->WorldBounds();
-        if (Outside(frustum, bounds))
+        if (frustum.Outside(bounds))
             continue;
         const Material& material = renderer->Material() ? *renderer->Material() : *_defaultMaterial;
         const Matrix4& model = renderer->Object().LocalToWorld();
