@@ -186,8 +186,8 @@ public:
         TimedDraw(*_renderer, *_target);
     }
 
-    // The triangles of the meshes on, in the form the screen's camera draws them, by the path of their object to the
-    // given depth, the most first.
+    // The triangles of the meshes on and in view, in the form the screen's camera draws them, by the path of their
+    // object to the given depth, the most first.
     void ReportTriangles(int depth)
     {
         Graphics& graphics = Graphics::Of(_app->Engine());
@@ -195,9 +195,10 @@ public:
         const float unitPixels =
             camera && camera->Orthographic ? camera->PixelRect().Height / (2.0f * camera->OrthographicSize) : 0.0f;
         std::fprintf(stderr, "%.1f pixels a unit\n", double(unitPixels));
+        const Frustum frustum = camera ? camera->ViewFrustum() : Frustum{};
         std::map<std::string, std::pair<long, int>> byPath;
         for (MeshRenderer* renderer : graphics.MeshRenderers())
-            if (renderer->Mesh())
+            if (renderer->Mesh() && !(camera && frustum.Outside(renderer->WorldBounds())))
             {
                 const Matrix4& model = renderer->Object().LocalToWorld();
                 const float stretch = std::max(

@@ -39,6 +39,27 @@ float Camera::Aspect() const
     return pixels.Height > 0.0f ? pixels.Width / pixels.Height : 1.0f;
 }
 
+bool Frustum::Outside(const Bounds& bounds) const
+{
+    for (const Vector4& plane : Planes)
+    {
+        const Vector3 n(plane);
+        const float reach = glm::dot(glm::abs(n), bounds.Extents);
+        if (glm::dot(n, bounds.Center) + plane.w < -reach)
+            return true;
+    }
+    return false;
+}
+
+Frustum Camera::ViewFrustum() const
+{
+    const Matrix4 t = glm::transpose(ProjectionMatrix() * ViewMatrix());
+    Frustum frustum{{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]}};
+    for (Vector4& plane : frustum.Planes)
+        plane /= glm::length(Vector3(plane));
+    return frustum;
+}
+
 Matrix4 Camera::ViewMatrix() const
 {
     // The object's pose without its scale: a scaled camera still sees the world at its own size.

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Behaviour.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,15 @@ enum class CameraClear
     // Depth only, keeping what earlier cameras drew: an overlay above the world.
     Depth,
     Nothing,
+};
+
+// The six planes of what a camera sees, pointing inwards.
+struct Frustum
+{
+    std::array<Vector4, 6> Planes{};
+
+    // Whether a box lies wholly outside, so that drawing it would show nothing.
+    bool Outside(const Bounds& bounds) const;
 };
 
 // Looks along its object's local +z with +y up and draws the layers in its mask. Screen points are pixels from the
@@ -53,6 +63,8 @@ public:
     float Aspect() const;
     Matrix4 ViewMatrix() const;
     Matrix4 ProjectionMatrix() const;
+    // What it sees in world space, for leaving out what lies beyond.
+    Frustum ViewFrustum() const;
 
     // x and y in pixels from the bottom left; z is the distance in front of the camera in world units.
     Vector3 WorldToScreenPoint(Vector3 world) const;

@@ -211,7 +211,7 @@ Primitive ReadPrimitive(std::string_view kind, LineReader& reader, const Palette
 }
 
 // How far, in pixels, the outline of a lighter form may stray from the true curve.
-constexpr float Stray = 0.8f;
+constexpr float Stray = 1.0f;
 
 // Unless told, a part has as many sides as its width across shows: an eye or a knob is a few pixels wide in the
 // restaurant, where every triangle of every guest is drawn each frame. A circle of r pixels in n sides strays from

@@ -15,7 +15,9 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <map>
+#include <optional>
 
 namespace brindle
 {
@@ -252,6 +254,8 @@ struct Renderer::Item
     float Depth;
     // Set for a particle system in the transparent pass instead of a mesh.
     const ParticleSystem* Particles = nullptr;
+    // Where it lies in the world, when known: pictures that do not cross on the screen may share a call.
+    std::optional<Bounds> Reach;
 };
 
 namespace
@@ -285,28 +289,6 @@ Renderer::Item MakeItem(const Mesh& mesh, const Material& material, const Proper
     return item;
 }
 
-// The six planes of what a camera sees, pointing inwards, from its view-projection matrix.
-std::array<Vector4, 6> FrustumPlanes(const Matrix4& m)
-{
-    const Matrix4 t = glm::transpose(m);
-    std::array<Vector4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-    for (Vector4& plane : planes)
-        plane /= glm::length(Vector3(plane));
-    return planes;
-}
-
-bool Outside(const std::array<Vector4, 6>& planes, const Bounds& bounds)
-{
-    for (const Vector4& plane : planes)
-    {
-        const Vector3 n(plane);
-        const float reach = glm::dot(glm::abs(n), bounds.Extents);
-        if (glm::dot(n, bounds.Center) + plane.w < -reach)
-            return true;
-    }
-    return false;
-}
-
 bool IsTransparent(const Renderer::Item& item)
 {
     return item.Surface->Blend != BlendMode::Opaque || item.Data.Tint[3] < 0.999f;
@@ -316,6 +298,79 @@ bool IsTransparent(const Renderer::Item& item)
 bool Cuts(const Renderer::Item& item)
 {
     return item.Data.Params[0] <= 1.0f;
+}
+
+// What a box covers of the screen, in the view's clip coordinates: x and y low, then x and y high.
+Vector4 ScreenReach(const Bounds& bounds, const Matrix4& viewProjection)
+{
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner)
+    {
+        const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        const Vector4 clip = viewProjection * Vector4(bounds.Center + sign * bounds.Extents, 1.0f);
+        const Vector2 at = Vector2(clip) / std::max(std::abs(clip.w), 1e-6f);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return {low.x, low.y, high.x, high.y};
+}
+
+bool Cross(const Vector4& a, const Vector4& b)
+{
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+// Pictures are small meshes that each sign or bubble may make for itself: equal ones are drawn as one.
+bool SameShape(const Mesh& a, const Mesh& b)
+{
+    if (&a == &b)
+        return true;
+    return a.Positions().size() <= 16 && a.Positions() == b.Positions() && a.Indices() == b.Indices() &&
+           a.Normals() == b.Normals() && a.Uvs() == b.Uvs() && a.Colors() == b.Colors() &&
+           a.ColorSlots() == b.ColorSlots() && a.ColorSlotNames() == b.ColorSlotNames();
+}
+
+// Whether two items of the transparent pass would be drawn alike, so that one call can draw both.
+bool DrawnAlike(const Renderer::Item& a, const Renderer::Item& b)
+{
+    return a.Picture == b.Picture && SameShape(*a.Shape, *b.Shape) && a.Surface->Blend == b.Surface->Blend &&
+           a.Surface->Lit == b.Surface->Lit && a.Surface->DoubleSided == b.Surface->DoubleSided &&
+           a.Surface->Order == b.Surface->Order && Cuts(a) == Cuts(b);
+}
+
+// The calls of the transparent pass, back to front. A picture joins the last call of pictures drawn alike when none
+// of what would then be drawn after it instead of before crosses it on the screen, so the picture shows the same; a
+// mesh that lays down its depth, a particle system or something of unknown place keeps a call of its own.
+std::vector<std::vector<const Renderer::Item*>> TransparentCalls(const std::vector<Renderer::Item>& sorted,
+                                                                 const Matrix4& viewProjection)
+{
+    std::vector<std::vector<const Renderer::Item*>> calls;
+    std::vector<std::vector<Vector4>> reaches;
+    for (const Renderer::Item& item : sorted)
+    {
+        const bool picture = !item.Particles && item.Reach && item.Shape->IsFlat();
+        const Vector4 reach = picture ? ScreenReach(*item.Reach, viewProjection) : Vector4{};
+        bool joined = false;
+        for (std::size_t c = calls.size(); picture && c-- > 0;)
+        {
+            const Renderer::Item& first = *calls[c].front();
+            if (!first.Particles && first.Reach && first.Shape->IsFlat() && DrawnAlike(first, item))
+            {
+                calls[c].push_back(&item);
+                reaches[c].push_back(reach);
+                joined = true;
+                break;
+            }
+            if (!first.Reach || first.Particles ||
+                std::any_of(reaches[c].begin(), reaches[c].end(), [&](const Vector4& r) { return Cross(r, reach); }))
+                break;
+        }
+        if (joined)
+            continue;
+        calls.push_back({&item});
+        reaches.push_back({item.Reach && !item.Particles ? ScreenReach(*item.Reach, viewProjection) : Vector4{}});
+    }
+    return calls;
 }
 
 } // namespace
@@ -468,7 +523,7 @@ void Renderer::DrawCamera(Camera& camera, Vector2Int surface, Vector2Int origin,
 
     std::vector<Item> opaque, transparent;
     const Matrix4 view = camera.ViewMatrix();
-    const std::array<Vector4, 6> frustum = FrustumPlanes(camera.ProjectionMatrix() * view);
+    const Frustum frustum = camera.ViewFrustum();
     // Pixels of the viewport a world unit spans: at the camera's distance for a perspective one.
     const float unitPixels = camera.Orthographic
                                  ? float(h) / (2.0f * std::max(camera.OrthographicSize, 1e-6f))
@@ -479,7 +534,7 @@ void Renderer::DrawCamera(Camera& camera, Vector2Int surface, Vector2Int origin,
         if (!mesh || mesh->TriangleCount() == 0 || !camera.Sees(renderer->Object().Layer()))
             continue;
         const Bounds& bounds = renderer->WorldBounds();
-        if (Outside(frustum, bounds))
+        if (frustum.Outside(bounds))
             continue;
         const Material& material = renderer->Material() ? *renderer->Material() : *_defaultMaterial;
         const Matrix4& model = renderer->Object().LocalToWorld();
@@ -491,7 +546,8 @@ void Renderer::DrawCamera(Camera& camera, Vector2Int surface, Vector2Int origin,
         Item item = MakeItem(shown, material, renderer->Overrides(), model);
         if (IsTransparent(item))
         {
-            item.Depth = (view * Vector4(renderer->WorldBounds().Center, 1.0f)).z;
+            item.Depth = (view * Vector4(bounds.Center, 1.0f)).z;
+            item.Reach = bounds;
             transparent.push_back(item);
         }
         else
@@ -590,8 +646,9 @@ void Renderer::DrawView(const std::vector<Item>& opaque, std::vector<Item>& tran
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Item& a, const Item& b) { return a.Depth > b.Depth; });
     glEnable(GL_BLEND);
-    for (const Item& item : transparent)
+    for (const std::vector<const Item*>& call : TransparentCalls(transparent, viewProjection))
     {
+        const Item& item = *call.front();
         if (item.Surface->Blend == BlendMode::Additive)
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else
@@ -602,17 +659,16 @@ void Renderer::DrawView(const std::vector<Item>& opaque, std::vector<Item>& tran
             continue;
         }
         UseLitProgram(viewProjection, Cuts(item));
-        const std::vector<const Item*> one{&item};
         // A flat mesh (a picture) cannot cover itself, so it needs no depth of its own first.
         if (!item.Shape->IsFlat())
         {
             glDepthMask(GL_TRUE);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            DrawBatch(one);
+            DrawBatch(call);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
         glDepthMask(GL_FALSE);
-        DrawBatch(one);
+        DrawBatch(call);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -149,6 +149,38 @@ TEST_F(RendererTest, AFadedRendererShowsWhatIsBehindIt)
     EXPECT_LT(Distance(At(image, 2.5f, 2.5f), Ink), 0.02f);
 }
 
+// Faded pictures of one look share a call, unless one that would then be drawn out of turn crosses another.
+TEST_F(RendererTest, FadedPicturesApartShareACallAndCrossingOnesKeepTheirOrder)
+{
+    const auto picture = [&](Vector3 at, float size, Color color) -> MeshRenderer& {
+        // Each sign makes its own square, as the game's do.
+        auto square = std::make_shared<Mesh>();
+        const float h = size * 0.5f;
+        square->SetPositions({{-h, -h, 0.0f}, {-h, h, 0.0f}, {h, h, 0.0f}, {h, -h, 0.0f}});
+        square->SetIndices({0, 1, 2, 0, 2, 3});
+        MeshRenderer& renderer = engine->Scene().Create("Picture").Add<MeshRenderer>(square, flat);
+        renderer.Object().SetPosition(at);
+        renderer.SetTint(color);
+        renderer.SetAlpha(0.5f);
+        return renderer;
+    };
+    Box({0.0f, 0.0f, 0.0f}, Ink, {8.0f, 8.0f, 0.2f});
+    picture({-2.0f, 0.0f, -1.0f}, 1.5f, Go);
+    picture({2.0f, 0.0f, -3.0f}, 1.5f, Go);
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, 2);
+
+    // A larger one between them in depth, crossing the nearer: drawn in its turn, under the nearer.
+    picture({2.5f, 0.0f, -2.0f}, 2.5f, Warning);
+    const Image image = Frame();
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, 4);
+    const auto mix = [](Color under, Color over) {
+        return Color{(under.R + over.R) / 2, (under.G + over.G) / 2, (under.B + over.B) / 2};
+    };
+    EXPECT_LT(Distance(At(image, -2.0f, 0.0f), mix(Ink, Go)), 0.03f);
+    EXPECT_LT(Distance(At(image, 2.0f, 0.0f), mix(mix(Ink, Warning), Go)), 0.03f);
+}
+
 TEST_F(RendererTest, AnOverlayCameraDrawsItsLayerOverTheWorld)
 {
     Box({0.0f, 0.0f, 0.0f}, Ink, {8.0f, 8.0f, 0.2f});
