@@ -82,12 +82,15 @@ EVENTS = [("Moon", "2026-01-22"), ("Mine", "2026-01-08"), ("Past", "2026-01-15")
 EVENT_FROM = 5
 EVENT_DAYS = 4
 PLAY_A_DAY = 3600.0
+SETTLE = 5.0
 
 
 def play_event(name, thursday, playtest):
     start = datetime.datetime.fromisoformat(thursday + "T09:00:00+00:00")
     args = [playtest] + DRIVER + ["--enter", str(EVENT_FROM), "--now", start.strftime("%Y-%m-%dT%H:%M:%SZ")]
-    commands = "start\n" + "".join(f"bot {PLAY_A_DAY:g}\naway {24 * 3600 - PLAY_A_DAY:g}\n" for _ in range(EVENT_DAYS))
+    # A day's play can end just as the bot buys a restaurant, and the way there takes a few frames after the time away.
+    commands = "start\n" + "".join(f"bot {PLAY_A_DAY:g}\naway {24 * 3600 - PLAY_A_DAY:g}\nwait {SETTLE:g}\n"
+                                    for _ in range(EVENT_DAYS))
     run = subprocess.run(args, input=commands, capture_output=True, text=True)
     lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
     result = {"name": name, "first": None, "last": None, "won": 0, "tiers": 0, "error": ""}
@@ -254,6 +257,9 @@ def main():
     if args.resume:
         rows = [r for r in earlier(args.resume) if r["id"] in ids]
         ids = [i for i in ids if i not in {r["id"] for r in rows}]
+    # The progress line from the start, since a first run can take minutes.
+    print(f"\r{len(rows)}/{wanted} restaurants and 0 events done, {sum(1 for r in rows if r['error'])} with errors, "
+          f"{len(ids)} to run on {args.jobs} jobs", end="", file=sys.stderr, flush=True)
     # Threads are enough: each run is a process of its own, which the thread only waits for.
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         runs = {}
