@@ -4,6 +4,7 @@
 #include "generated/UiContext.h"
 #include "model/config/ConfigAssets.h"
 #include "model/config/RestaurantConfig.h"
+#include "model/layout/PlayerArea.h"
 #include "model/layout/RestaurantLayoutConfig.h"
 
 namespace brindle
@@ -31,6 +32,16 @@ const ItemConfig& RestaurantConfigExtensions::GetItemConfig(GameContext& context
 const RestaurantLayoutConfig& RestaurantConfigExtensions::GetLayoutConfig(GameContext& context)
 {
     return ConfigAssets::Shared().Get(context.restaurantConfig().Value->Layout);
+}
+
+int RestaurantConfigExtensions::GetPlayerAreaIdx(GameContext& context)
+{
+    if (!context.hasRestaurantConfig())
+        return -1;
+    const RestaurantConfig& config = *context.restaurantConfig().Value;
+    if (config.PlayerCharacterAreaId >= 0 || config.Layout.Name.empty())
+        return config.PlayerCharacterAreaId;
+    return PlayerAreaOf(GetLayoutConfig(context), config.PlayerCharacterAreaId);
 }
 
 } // namespace brindle

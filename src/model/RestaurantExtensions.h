@@ -39,6 +39,9 @@ namespace RestaurantConfigExtensions
 const ItemConfig& GetItemConfig(GameContext& context, int itemType);
 // The live restaurant's floor plan, loaded on first use.
 const RestaurantLayoutConfig& GetLayoutConfig(GameContext& context);
+// The area of the player's own character and of invited helpers (`PlayerAreaOf`), or -1 without a restaurant or a
+// floor plan, where the last area is taken.
+int GetPlayerAreaIdx(GameContext& context);
 } // namespace RestaurantConfigExtensions
 
 } // namespace brindle

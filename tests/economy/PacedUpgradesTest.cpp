@@ -157,6 +157,37 @@ TEST(PacedUpgrades, TheClimbMultipliesByTheCurvesProductForTheCap)
     }
 }
 
+TEST(PacedUpgrades, TheGuestRowsBringNoMoreWalkersThanTheBarsSeatAndEachTableItsSeats)
+{
+    struct Case
+    {
+        int BarSeats;
+        int Passengers;
+        std::vector<int> Walkers;
+    };
+    for (const Case& c : {Case{12, 0, {1, 2, 2}}, Case{6, 0, {1, 2, 2}}, Case{5, 0, {1, 1, 2}}, Case{4, 0, {1, 1, 1}},
+                          Case{8, 4, {1, 1, 1}}, Case{2, 0, {1, 1, 1}}})
+    {
+        SCOPED_TRACE(c.BarSeats);
+        Composed composed(2003, 100, 3,
+                          {.WorkerAreas = {0},
+                           .Tables = 2,
+                           .TableSeats = {2, 4},
+                           .BarSeats = c.BarSeats,
+                           .Walkers = true,
+                           .Passengers = c.Passengers});
+        composed.Curve.CustomerRows = 3;
+        const RestaurantUpgradeConfig tables = PacedUpgrades::Derive(composed.Inputs);
+        std::vector<int> walkers;
+        for (const auto& row : tables.CustomerCountUpgrades)
+            walkers.push_back(row.Count);
+        EXPECT_EQ(walkers, c.Walkers);
+        ASSERT_EQ(tables.TableCountUpgradeData.size(), 2u);
+        EXPECT_EQ(tables.TableCountUpgradeData[0].CustomerCount, 2);
+        EXPECT_EQ(tables.TableCountUpgradeData[1].CustomerCount, 4);
+    }
+}
+
 TEST(PacedUpgrades, NeighboursOfOneThemeReadDifferently)
 {
     Composed first(2003, 100, 3, {.WorkerAreas = {0}, .Tables = 2});

@@ -104,6 +104,14 @@ TEST_P(EveryPlan, OpensFullyAndMakesEveryDishWithoutAFault)
     const PlanCase& c = GetParam();
     testing::SimulationApp sim(Restaurant(c));
     GameContext& game = sim.game();
+    // The player's own character starts at work, on a floor that is open from the start.
+    const GameEntity* player = sim.Find(GameMatcher::AllOf(GameMatcher::Worker(), GameMatcher::PlayerCharacter()));
+    ASSERT_TRUE(player);
+    const GameEntity& playerArea = player->assignedArea().Value.Get();
+    EXPECT_FALSE(playerArea.isLocked()) << "the player's character stands in area " << playerArea.areaIdx().Value
+                                        << ", which opens later";
+    EXPECT_TRUE(playerArea.walkableTiles().Value.Contains(player->gridPosition().Value));
+
     for (GameEntity& e : game.GetGroup(GameMatcher::Locked()).GetEntities())
         if (e.isArea() || e.hasSubAreaId() || e.isTransportSlot())
             e.isLocked(false);

@@ -72,10 +72,10 @@ int Report(const std::string& where, const std::vector<LayoutProblem>& problems)
     return int(problems.size());
 }
 
-// What the restaurant asks of its plan: a station per dish, plants only for harvested dishes and a table per table
-// upgrade. The seats are not counted against the guests: those beyond the seats wait at the door until one is free,
-// and every restaurant of the chain sends two more guests than it seats.
-RestaurantFacts FactsOf(ConfigAssets& assets, const RestaurantConfig& restaurant)
+// What the restaurant asks of its plan: a station per dish, plants only for harvested dishes, a table per table
+// upgrade and a seat for every guest: the first, those that the guest rows and the tables bring where guests walk
+// in, and a full load of passengers at every dock; and an open floor for the player's own character.
+RestaurantFacts FactsOf(ConfigAssets& assets, const RestaurantConfig& restaurant, const RestaurantLayoutConfig& layout)
 {
     RestaurantFacts facts;
     for (const LazyRef<ItemConfig>& item : restaurant.Items)
@@ -84,8 +84,24 @@ RestaurantFacts FactsOf(ConfigAssets& assets, const RestaurantConfig& restaurant
         facts.Harvested.push_back(dish.IsHarvestable);
         facts.PlantMachine.push_back(IsPlantMachine(dish.MachineTemplate.Name));
     }
-    if (const auto tables = UpgradeTablesOf(assets, restaurant))
+    const auto tables = UpgradeTablesOf(assets, restaurant);
+    if (tables)
         facts.TableUpgrades = int(tables->TableCountUpgradeData.size());
+
+    if (!layout.PedestrianPathData.IsEmpty())
+    {
+        int walkers = 1;
+        if (tables)
+        {
+            for (const CustomerCountUpgradeData& row : tables->CustomerCountUpgrades)
+                walkers += row.Count;
+            for (const TableCountUpgradeData& row : tables->TableCountUpgradeData)
+                facts.TableGuests.push_back(row.CustomerCount);
+        }
+        facts.WalkersBeforeTables = walkers;
+    }
+    facts.Passengers = RestaurantConfigReader::MostPassengers(layout, assets);
+    facts.PlayerCharacterAreaId = restaurant.PlayerCharacterAreaId;
     return facts;
 }
 
@@ -118,7 +134,7 @@ int CheckRestaurants(const fs::path& assetFolder, const std::string& planName, c
         if (RestaurantConfigReader::ReadRestaurant(text, name)->Layout.Name != planName)
             continue;
         const auto restaurant = RestaurantConfigReader::ReadRestaurant(text, name, &assets);
-        problems += Report(where + " for " + name, LayoutCheck::CheckFor(layout, FactsOf(assets, *restaurant)));
+        problems += Report(where + " for " + name, LayoutCheck::CheckFor(layout, FactsOf(assets, *restaurant, layout)));
     }
     return problems;
 }

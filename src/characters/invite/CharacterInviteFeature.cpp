@@ -640,7 +640,7 @@ std::vector<InviteCharacter> Invite::GetInviteCharacters(GameContext& context, b
 GameEntity& Invite::CreateInviteCharacter(GameContext& context, const InviteCharacter& character)
 {
     GameEntity* area = nullptr;
-    const int wanted = context.hasRestaurantConfig() ? context.restaurantConfig().Value->PlayerCharacterAreaId : -1;
+    const int wanted = RestaurantConfigExtensions::GetPlayerAreaIdx(context);
     for (GameEntity& candidate : context.GetGroup(GameMatcher::AreaIdx()))
         if (wanted >= 0 ? candidate.areaIdx().Value == wanted
                         : (!area || candidate.areaIdx().Value > area->areaIdx().Value))

@@ -4,11 +4,13 @@
 #include "model/RestaurantExtensions.h"
 #include "model/config/RestaurantConfig.h"
 #include "model/layout/RestaurantLayoutConfig.h"
+#include "model/layout/Seats.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 namespace brindle
@@ -65,8 +67,12 @@ PacedUpgrades::Floor PacedUpgrades::FloorOf(const RestaurantLayoutConfig& layout
         floor.SubAreas += int(area.SubAreas.size());
     }
     floor.Tables = int(layout.Tables.size());
+    const Seats::Count seats = Seats::CountOf(layout);
+    floor.TableSeats = seats.AtTables;
+    floor.BarSeats = seats.AtBars;
     // The first dock is open unless walkers come too (the transports' own rule).
     const bool pedestrians = !layout.PedestrianPathData.IsEmpty();
+    floor.Walkers = pedestrians;
     for (std::size_t i = 0; i < layout.TransportSlots.size(); ++i)
         if (i != 0 || pedestrians)
             floor.LockedDocks.push_back(int(i));
@@ -205,11 +211,28 @@ RestaurantUpgradeConfig PacedUpgrades::Derive(const Inputs& in)
         tables.WorkerSpeedUpgrades.push_back(speed);
     }
 
+    // One more walker, then two a row, but never more than the bars seat beside the first walker and a full load of
+    // passengers: a walker beyond them would take a seat at a table that has not opened. The earliest rows give way
+    // first, so that every row brings someone.
+    std::vector<int> walkers;
+    for (int j = 0; j < curve.CustomerRows; ++j)
+        walkers.push_back(j == 0 ? 1 : 2);
+    if (in.Plan.Walkers)
+    {
+        const int room = in.Plan.BarSeats - 1 - in.Plan.Passengers;
+        for (auto row = walkers.begin(); row != walkers.end();)
+            if (std::accumulate(walkers.begin(), walkers.end(), 0) <= room)
+                break;
+            else if (*row > 1)
+                --*row;
+            else
+                ++row;
+    }
     for (int j = 0; j < curve.CustomerRows; ++j)
     {
         CustomerCountUpgradeData row;
         row.Title = titles.Next();
-        row.Count = j == 0 ? 1 : 2;
+        row.Count = walkers[std::size_t(j)];
         row.Price = at(0.7 * double(j) / double(std::max(1, curve.CustomerRows)));
         tables.CustomerCountUpgrades.push_back(row);
     }
@@ -222,12 +245,13 @@ RestaurantUpgradeConfig PacedUpgrades::Derive(const Inputs& in)
             row.Price = at(0.2 + 0.45 * double(j) / double(std::max(1, curve.CarRows)));
             tables.CarCountUpgrades.push_back(row);
         }
-    // One row for each table, in the order the tables are handed out: the first comes almost at once.
+    // One row for each table, in the order the tables are handed out: the first comes almost at once. A table
+    // brings as many walkers as it seats.
     for (int j = 0; j < in.Plan.Tables; ++j)
     {
         TableCountUpgradeData row;
         row.Title = titles.Next();
-        row.CustomerCount = 2;
+        row.CustomerCount = std::size_t(j) < in.Plan.TableSeats.size() ? in.Plan.TableSeats[std::size_t(j)] : 2;
         row.Price = at(0.01 + 0.8 * double(j) / double(in.Plan.Tables));
         tables.TableCountUpgradeData.push_back(row);
     }

@@ -24,6 +24,12 @@ struct Floor
     // The areas that have workers, in area order.
     std::vector<int> WorkerAreas;
     int Tables = 0;
+    // The seats at each table, in table order, and those at the bars, which are there from the start.
+    std::vector<int> TableSeats;
+    int BarSeats = 0;
+    // Whether guests walk in, and the most passengers that the docks hold at once (the reader fills it in).
+    bool Walkers = false;
+    int Passengers = 0;
     bool Cars = false;
     // Sub-areas are numbered across the areas; the first is open from the start.
     int SubAreas = 0;

@@ -235,9 +235,25 @@ std::shared_ptr<const RestaurantUpgradeConfig> RestaurantConfigReader::DeriveUpg
                                  .Ease = pacing.Ease,
                                  .Dishes = {},
                                  .Plan = PacedUpgrades::FloorOf(*layout)};
+    inputs.Plan.Passengers = MostPassengers(*layout, assets);
     for (const auto& dish : dishes)
         inputs.Dishes.push_back(dish.get());
     return std::make_shared<const RestaurantUpgradeConfig>(PacedUpgrades::Derive(inputs));
+}
+
+int RestaurantConfigReader::MostPassengers(const RestaurantLayoutConfig& layout, ConfigAssets& assets)
+{
+    int passengers = 0;
+    for (const TransportSlotData& dock : layout.TransportSlots)
+    {
+        int most = 0;
+        if (const auto kinds = layout.AvailableTransports.find(dock.AcceptedTransportType);
+            kinds != layout.AvailableTransports.end())
+            for (const LazyRef<TransportConfig>& kind : kinds->second)
+                most = std::max(most, assets.Load(kind)->MaxPassengerCount);
+        passengers += most;
+    }
+    return passengers;
 }
 
 std::shared_ptr<const PacingCurve> RestaurantConfigReader::ReadCurve(const std::string& text, const std::string& path)

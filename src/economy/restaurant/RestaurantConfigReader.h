@@ -10,6 +10,7 @@ namespace brindle
 {
 
 class ConfigAssets;
+class RestaurantLayoutConfig;
 class TransportConfig;
 class WorkerConfig;
 struct SceneryConfig;
@@ -25,6 +26,8 @@ std::shared_ptr<const RestaurantConfig> ReadRestaurant(const std::string& text, 
                                                        ConfigAssets* assets);
 std::shared_ptr<const RestaurantUpgradeConfig> DeriveUpgrades(const RestaurantConfig& config, ConfigAssets& assets,
                                                               const std::string& path);
+// The most passengers that the layout's docks can hold at once: a full load of the largest transport each takes.
+int MostPassengers(const RestaurantLayoutConfig& layout, ConfigAssets& assets);
 // The shared pacing curves ("ClimbProducts": [[cap, product], …] and the row counts) and the themed titles.
 std::shared_ptr<const PacingCurve> ReadCurve(const std::string& text, const std::string& path);
 std::shared_ptr<const PacingTitles> ReadTitles(const std::string& text, const std::string& path);

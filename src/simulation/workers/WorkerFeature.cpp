@@ -63,7 +63,7 @@ private:
     {
         if (_areas.Count() == 0)
             return;
-        int playerArea = _game.restaurantConfig().Value->PlayerCharacterAreaId;
+        int playerArea = RestaurantConfigExtensions::GetPlayerAreaIdx(_game);
         if (playerArea < 0)
             playerArea = AreaExtensions::GetLastArea(_game);
         for (GameEntity* area : _areas.GetEntities(_buffer))

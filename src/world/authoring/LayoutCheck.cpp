@@ -1,6 +1,8 @@
 #include "world/authoring/LayoutCheck.h"
 
 #include "model/Tiles.h"
+#include "model/layout/PlayerArea.h"
+#include "model/layout/Seats.h"
 #include "model/paths/GeometryUtils.h"
 #include "model/paths/LinearPath.h"
 #include "world/grid/PathGrid.h"
@@ -436,23 +438,6 @@ private:
     std::vector<LayoutProblem> _problems;
 };
 
-// The table a seat belongs to: the nearest whose middle is within a tile and a half of its bar or table tile.
-int TableOf(const RestaurantLayoutConfig& layout, Vector2Int anchor)
-{
-    int best = -1;
-    float bestDistance = 1.5f * 1.5f;
-    for (std::size_t t = 0; t < layout.Tables.size(); ++t)
-    {
-        const Vector2 d = layout.Tables[t].Position - Vector2(anchor);
-        if (glm::dot(d, d) <= bestDistance)
-        {
-            best = int(t);
-            bestDistance = glm::dot(d, d);
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 std::vector<LayoutProblem> Check(const RestaurantLayoutConfig& layout)
@@ -486,13 +471,11 @@ std::vector<LayoutProblem> CheckFor(const RestaurantLayoutConfig& layout, const 
         problems.push_back({std::nullopt, "the layout has " + std::to_string(layout.Tables.size()) + " tables for " +
                                               std::to_string(*restaurant.TableUpgrades) + " table upgrades"});
 
-    int seats = 0;
     int lastTable = -1;
     for (const AreaData& area : layout.AreaData)
         for (const SlotData& slot : area.Slots)
         {
-            ++seats;
-            const int table = TableOf(layout, slot.Position);
+            const int table = Seats::TableOf(layout, slot.Position);
             const Vector2Int seat = slot.Position + slot.CustomerDirection;
             if (table < lastTable)
                 problems.push_back({seat, "this seat comes after the seats of table " + std::to_string(lastTable) +
@@ -501,9 +484,50 @@ std::vector<LayoutProblem> CheckFor(const RestaurantLayoutConfig& layout, const 
                                                          : "table " + std::to_string(table) + " unlocks earlier")});
             lastTable = std::max(lastTable, table);
         }
-    if (restaurant.MostPedestrians && seats < *restaurant.MostPedestrians)
-        problems.push_back({std::nullopt, "the layout seats " + std::to_string(seats) + " customers, but up to " +
-                                              std::to_string(*restaurant.MostPedestrians) + " come on foot"});
+
+    // Guests take the first free seat, and with the seats in the order the tables open, a walker sits at an open
+    // one as long as the bars and the open tables seat every walker that can be in with them.
+    const Seats::Count seats = Seats::CountOf(layout);
+    if (restaurant.WalkersBeforeTables)
+    {
+        int open = seats.AtBars;
+        int walkers = *restaurant.WalkersBeforeTables;
+        for (std::size_t tables = 0;; ++tables)
+        {
+            if (walkers > open)
+            {
+                problems.push_back(
+                    {std::nullopt, "with " + std::to_string(tables) + " of " + std::to_string(layout.Tables.size()) +
+                                       " tables open the layout seats " + std::to_string(open) + " guests, but up to " +
+                                       std::to_string(walkers) + " can walk in"});
+                break;
+            }
+            if (tables >= restaurant.TableGuests.size() || tables >= seats.AtTables.size())
+                break;
+            open += seats.AtTables[tables];
+            walkers += restaurant.TableGuests[tables];
+        }
+    }
+    // Passengers come with docks that mostly open by upgrade, so they are held only to every seat.
+    int all = seats.AtBars;
+    for (const int n : seats.AtTables)
+        all += n;
+    int guests = restaurant.WalkersBeforeTables.value_or(0) + restaurant.Passengers;
+    for (const int n : restaurant.TableGuests)
+        guests += n;
+    if (guests > all)
+        problems.push_back({std::nullopt, "the layout seats " + std::to_string(all) + " guests, but up to " +
+                                              std::to_string(guests) + " can be in at once"});
+
+    const int player = PlayerAreaOf(layout, restaurant.PlayerCharacterAreaId);
+    const auto playerArea = std::find_if(layout.AreaData.begin(), layout.AreaData.end(),
+                                         [player](const AreaData& area) { return area.Idx == player; });
+    if (playerArea == layout.AreaData.end() || playerArea->WorkerData.empty())
+        problems.push_back({std::nullopt, "the player's character works in area " + std::to_string(player) +
+                                              ", which has no workers"});
+    else if (!playerArea->LockData.empty())
+        problems.push_back({Vector2IntExtensions::ToVector2Int(playerArea->LockData.front().Position),
+                            "the player's character works in area " + std::to_string(player) + ", which opens later"});
     return problems;
 }
 

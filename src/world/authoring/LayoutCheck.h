@@ -24,8 +24,14 @@ struct RestaurantFacts
     // Per dish, or none when the machines are not known.
     std::vector<bool> PlantMachine;
     std::optional<int> TableUpgrades;
-    // The most customers on foot at once: the first, those that upgrades and tables add, and every passenger.
-    std::optional<int> MostPedestrians;
+    // The most guests on foot before any table opens: the first and those of the guest rows.
+    std::optional<int> WalkersBeforeTables;
+    // The guests on foot that each table brings, in the order the tables open.
+    std::vector<int> TableGuests;
+    // A full load of passengers at every dock.
+    int Passengers = 0;
+    // The area that the restaurant names for the player's own character, or -1 for the plan's own choice.
+    int PlayerCharacterAreaId = -1;
 };
 
 namespace LayoutCheck
@@ -34,7 +40,8 @@ namespace LayoutCheck
 // What the layout needs whatever restaurant uses it: areas, floors, stations, seats, paths, rails and the road.
 std::vector<LayoutProblem> Check(const RestaurantLayoutConfig& layout);
 // What the restaurant needs of it on top: a station per dish, plants only where dishes are harvested, a table per
-// table upgrade and a seat per customer, listed in the order the tables unlock.
+// table upgrade, a seat for every guest whichever tables are open, listed in the order the tables unlock, and an area
+// open from the start for the player's own character.
 std::vector<LayoutProblem> CheckFor(const RestaurantLayoutConfig& layout, const RestaurantFacts& restaurant);
 
 } // namespace LayoutCheck

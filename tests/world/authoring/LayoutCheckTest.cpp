@@ -1,5 +1,7 @@
 #include "world/authoring/PlanFixture.h"
 
+#include "model/layout/PlayerArea.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -146,7 +148,11 @@ TEST_F(LayoutCheckTest, WantsOneRoadWhoseCarsCanQueueBeforeTheWindow)
 
 TEST_F(LayoutCheckTest, ComparesTheLayoutWithTheRestaurantThatUsesIt)
 {
-    const RestaurantFacts fits{.Harvested = {false}, .PlantMachine = {false}, .TableUpgrades = 1, .MostPedestrians = 4};
+    const RestaurantFacts fits{.Harvested = {false},
+                               .PlantMachine = {false},
+                               .TableUpgrades = 1,
+                               .WalkersBeforeTables = 2,
+                               .TableGuests = {2}};
     EXPECT_THAT(LayoutCheck::CheckFor(diner, fits), IsEmpty());
 
     struct Case
@@ -159,14 +165,44 @@ TEST_F(LayoutCheckTest, ComparesTheLayoutWithTheRestaurantThatUsesIt)
              Case{"(1, 6) station 0 grows a plant, but its dish is cooked",
                   {.Harvested = {false}, .PlantMachine = {true}, .TableUpgrades = 1}},
              Case{"the layout has 1 tables for 2 table upgrades", {.Harvested = {false}, .TableUpgrades = 2}},
-             Case{"the layout seats 4 customers, but up to 5 come on foot",
-                  {.Harvested = {false}, .TableUpgrades = 1, .MostPedestrians = 5}},
+             // The bar seats two and the table two more.
+             Case{"with 0 of 1 tables open the layout seats 2 guests, but up to 3 can walk in",
+                  {.Harvested = {false}, .TableUpgrades = 1, .WalkersBeforeTables = 3, .TableGuests = {1}}},
+             Case{"with 1 of 1 tables open the layout seats 4 guests, but up to 5 can walk in",
+                  {.Harvested = {false}, .TableUpgrades = 1, .WalkersBeforeTables = 2, .TableGuests = {3}}},
+             Case{"the layout seats 4 guests, but up to 5 can be in at once",
+                  {.Harvested = {false},
+                  .TableUpgrades = 1,
+                  .WalkersBeforeTables = 2,
+                  .TableGuests = {2},
+                  .Passengers = 1}},
          })
     {
         std::vector<std::string> problems;
         for (const LayoutProblem& problem : LayoutCheck::CheckFor(diner, c.Restaurant))
             problems.push_back(Text(problem));
         EXPECT_THAT(problems, Contains(HasSubstr(c.Expected)));
+    }
+
+    // The player's character works in the last area with workers that is open from the start, or where the
+    // restaurant says.
+    RestaurantLayoutConfig terrace = diner;
+    terrace.AreaData.push_back(
+        {.Idx = 1, .LockData = {{{7.5f, 7}}}, .WorkerData = {{.SpawnPositions = {{7, 7}}}}, .WalkableTiles = {{7, 7}}});
+    EXPECT_EQ(PlayerAreaOf(terrace, -1), 0);
+    EXPECT_EQ(PlayerAreaOf(diner, -1), 0);
+    EXPECT_THAT(LayoutCheck::CheckFor(terrace, fits), IsEmpty());
+    for (const Case& c : {
+             Case{"(8, 7) the player's character works in area 1, which opens later",
+                  {.Harvested = {false}, .TableUpgrades = 1, .PlayerCharacterAreaId = 1}},
+             Case{"the player's character works in area 2, which has no workers",
+                  {.Harvested = {false}, .TableUpgrades = 1, .PlayerCharacterAreaId = 2}},
+         })
+    {
+        std::vector<std::string> problems;
+        for (const LayoutProblem& problem : LayoutCheck::CheckFor(terrace, c.Restaurant))
+            problems.push_back(Text(problem));
+        EXPECT_THAT(problems, Contains(c.Expected));
     }
 
     // A table's seats listed before the bar's would be taken while the table is still locked.

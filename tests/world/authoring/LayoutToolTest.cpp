@@ -73,21 +73,27 @@ protected:
         return plan;
     }
 
-    // A restaurant on the plan, with its dishes and a table upgrade row for each table it names.
-    static std::map<std::string, std::string> Restaurant(int dishes, bool plant, int tables)
+    // A restaurant on the plan, with its dishes, a table upgrade row for each table it names and a guest row for
+    // each count of guests.
+    static std::map<std::string, std::string> Restaurant(int dishes, bool plant, int tables,
+                                                         std::initializer_list<int> guests = {})
     {
-        std::string items, rows;
+        std::string items, rows, guestRows;
         for (int i = 0; i < dishes; ++i)
             items += std::string(i ? ", " : "") + "\"items/Cakes\"";
         for (int i = 0; i < tables; ++i)
             rows += std::string(i ? ", " : "") + R"({"Title": "Table", "Price": 10, "CustomerCount": 2})";
+        for (const int count : guests)
+            guestRows += std::string(guestRows.empty() ? "" : ", ") + R"({"Title": "Guests", "Price": 10, "Count": )" +
+                         std::to_string(count) + "}";
         return {
             {"restaurants/Test.json", R"({"RestaurantName": "Test", "Items": [)" + items +
                                           R"(], "MaxStationLevel": 5, "Layout": "layouts/Bad.plan",
                                           "RestaurantUpgradeConfig": "upgrades/Test"})"},
             {"items/Cakes.json", std::string(R"({"Name": "Cakes", "IsHarvestable": false, "MachineTemplate": ")") +
                                      (plant ? "FruitTree" : "Griddle") + "\"}"},
-            {"upgrades/Test.json", R"({"TableCountUpgradeData": [)" + rows + "]}"},
+            {"upgrades/Test.json",
+             R"({"TableCountUpgradeData": [)" + rows + R"(], "CustomerCountUpgrades": [)" + guestRows + "]}"},
         };
     }
 
@@ -170,6 +176,10 @@ TEST_F(LayoutToolTest, ABadPlanFailsWithItsFileTileAndReason)
         {Diner(), Restaurant(1, false, 2),
          "Bad.plan for restaurants/Test.json: the layout has 1 tables for 2 table "
          "upgrades"},
+        // The bar seats two: the first guest and one more.
+        {Diner(), Restaurant(1, false, 1, {2}),
+         "Bad.plan for restaurants/Test.json: with 0 of 1 tables open the layout seats 2 guests, but up to 3 can "
+         "walk in"},
     };
     for (const Case& c : cases)
     {
@@ -183,7 +193,7 @@ TEST_F(LayoutToolTest, ABadPlanFailsWithItsFileTileAndReason)
 
 TEST_F(LayoutToolTest, AGoodPlanPassesAgainstTheRestaurantThatUsesIt)
 {
-    const Result result = Run(Diner(), Restaurant(1, false, 1));
+    const Result result = Run(Diner(), Restaurant(1, false, 1, {1}));
     EXPECT_EQ(result.Exit, 0);
     EXPECT_EQ(result.Errors, "");
 }
