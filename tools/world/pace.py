@@ -82,12 +82,15 @@ EVENTS = [("Moon", "2026-01-22"), ("Mine", "2026-01-08"), ("Past", "2026-01-15")
 EVENT_FROM = 5
 EVENT_DAYS = 4
 PLAY_A_DAY = 3600.0
+SETTLE = 5.0
 
 
 def play_event(name, thursday, playtest):
     start = datetime.datetime.fromisoformat(thursday + "T09:00:00+00:00")
     args = [playtest] + DRIVER + ["--enter", str(EVENT_FROM), "--now", start.strftime("%Y-%m-%dT%H:%M:%SZ")]
-    commands = "start\n" + "".join(f"bot {PLAY_A_DAY:g}\naway {24 * 3600 - PLAY_A_DAY:g}\n" for _ in range(EVENT_DAYS))
+    # A day's play can end just as the bot buys a restaurant, and the way there takes a few frames after the time away.
+    commands = "start\n" + "".join(f"bot {PLAY_A_DAY:g}\naway {24 * 3600 - PLAY_A_DAY:g}\nwait {SETTLE:g}\n"
+                                    for _ in range(EVENT_DAYS))
     run = subprocess.run(args, input=commands, capture_output=True, text=True)
     lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
     result = {"name": name, "first": None, "last": None, "won": 0, "tiers": 0, "error": ""}
@@ -148,7 +151,7 @@ GLYPHS = {
 
 def chart(rows, places, path):
     """Minutes per restaurant on a log scale, one bar each, cities in alternating shades, bounds drawn across."""
-    w, h, left, top, bottom = 1400, 640, 70, 20, 40
+    w, h, left, top, bottom = 1400, 680, 100, 20, 60
     ink, paper = (0x33, 0x30, 0x4A), (0xFB, 0xF6, 0xEC)
     pixels = bytearray(paper * (w * h))
 
@@ -156,12 +159,15 @@ def chart(rows, places, path):
         if 0 <= x < w and 0 <= y < h:
             pixels[(y * w + x) * 3:(y * w + x) * 3 + 3] = bytes(colour)
 
-    def text(x, y, words, colour=ink):
+    # Glyphs at twice their size, so that the scale reads at a glance.
+    def text(x, y, words, colour=ink, scale=2):
         for n, ch in enumerate(words):
             glyph = GLYPHS.get(ch, GLYPHS[" "])
             for k, bit in enumerate(glyph):
                 if bit == "1":
-                    dot(x + n * 6 + k % 5, y + k // 5, colour)
+                    for dx in range(scale):
+                        for dy in range(scale):
+                            dot(x + (n * 6 + k % 5) * scale + dx, y + (k // 5) * scale + dy, colour)
 
     lo, hi = math.log10(1.0), math.log10(480.0)
 
@@ -186,16 +192,23 @@ def chart(rows, places, path):
             for yy in range(y, h - bottom):
                 dot(x, yy, colour)
         if places[rid][0] % 1000 == 0 and city % 5 == 0:
-            text(x0, h - bottom + 8, f"c{city}")
+            for yy in range(h - bottom, h - bottom + 6):
+                dot(x0, yy, ink)
+            text(x0, h - bottom + 10, f"{city}")
     for minutes, label, colour in [(3, "3 min", (0x9A, 0xC8, 0x8A)), (5, "5 min", (0x9A, 0xC8, 0x8A)),
                                    (8, "8 min", (0x9A, 0xC8, 0x8A)), (30, "30 min", (0xC8, 0xC0, 0xB0)),
                                    (90, "90 min", (0xE0, 0xA0, 0x50)), (240, "4 h", (0xD0, 0x50, 0x50))]:
         y = y_of(minutes)
         for x in range(left, w - 10):
             dot(x, y, colour)
-        text(6, y - 3, label)
+        text(8, y - 7, label)
+    for minutes, label in [(1, "1 min"), (480, "8 h")]:
+        text(8, y_of(minutes) - (14 if minutes == 1 else 0), label)
     for x in range(left, w - 10):
         dot(x, h - bottom, ink)
+    for y in range(top, h - bottom):
+        dot(left - 1, y, ink)
+    text(w - 10 - 4 * 12, h - bottom + 34, "city")
     raw = b"".join(b"\0" + bytes(pixels[y * w * 3:(y + 1) * w * 3]) for y in range(h))
 
     def chunk(kind, data):
@@ -254,6 +267,9 @@ def main():
     if args.resume:
         rows = [r for r in earlier(args.resume) if r["id"] in ids]
         ids = [i for i in ids if i not in {r["id"] for r in rows}]
+    # The progress line from the start, since a first run can take minutes.
+    print(f"\r{len(rows)}/{wanted} restaurants and 0 events done, {sum(1 for r in rows if r['error'])} with errors, "
+          f"{len(ids)} to run on {args.jobs} jobs", end="", file=sys.stderr, flush=True)
     # Threads are enough: each run is a process of its own, which the thread only waits for.
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         runs = {}
