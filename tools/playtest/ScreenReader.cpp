@@ -117,14 +117,14 @@ struct Walker
             for (int x = 0; x < Steps; ++x)
                 points.push_back(visible.Min() + visible.Size() * Vector2((x + 0.5f) / Steps, (y + 0.5f) / Steps));
         const Vector2Int size = Game.Screen().Size;
-        for (Vector2 point : points)
-        {
-            // Taps land on pixel centres.
+        // Taps land on pixel centres.
+        for (Vector2& point : points)
             point = PixelToScreen(ScreenToPixel(point, size), size);
-            const auto hit = Ui.HitTest(point);
-            if (hit && ClickTarget(hit->Object.Get()) == &object)
-                return point;
-        }
+        std::vector<SceneObject*> hits(points.size());
+        Ui.ObjectsAt(points, hits);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (hits[i] && ClickTarget(hits[i]) == &object)
+                return points[i];
         return std::nullopt;
     }
 

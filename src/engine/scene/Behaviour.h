@@ -48,7 +48,8 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
+    // The base does nothing and says so, and the scene then stops calling it for this behaviour.
+    virtual void OnUpdate() { _updates = false; }
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
@@ -68,9 +69,11 @@ private:
     // Whether OnEnabled ran without a matching OnDisabled.
     bool _isOn = false;
     bool _started = false;
+    // False once the base OnUpdate has run: the behaviour has nothing to do each frame.
+    bool _updates = true;
     bool _destroyRequested = false;
     Stage _stage = Stage::Added;
-    // Place in the scene's update list.
+    // Place in the scene's update list; -1 once out of it.
     int _slot = -1;
 };
 

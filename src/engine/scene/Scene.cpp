@@ -190,11 +190,16 @@ void Scene::UpdateBehaviours()
         if (behaviour && behaviour->_started && behaviour->_isOn)
             Call(*behaviour, "OnUpdate", [&] { behaviour->OnUpdate(); });
     }
-    // Close the gaps left by destroyed behaviours.
+    // Close the gaps left by destroyed behaviours, and let go of started ones that have no update of their own.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _updateList.size(); ++i)
         if (Behaviour* behaviour = _updateList[i])
         {
+            if (behaviour->_started && !behaviour->_updates)
+            {
+                behaviour->_slot = -1;
+                continue;
+            }
             behaviour->_slot = int(kept);
             _updateList[kept++] = behaviour;
         }

@@ -267,9 +267,15 @@ const Matrix4& SceneObject::LocalToWorld() const
     return _localToWorld;
 }
 
-Matrix4 SceneObject::WorldToLocal() const
+const Matrix4& SceneObject::WorldToLocal() const
 {
-    return glm::inverse(LocalToWorld());
+    Refresh();
+    if (_inverseDirty)
+    {
+        _worldToLocal = glm::inverse(_localToWorld);
+        _inverseDirty = false;
+    }
+    return _worldToLocal;
 }
 
 Vector3 SceneObject::TransformPoint(Vector3 local) const
@@ -405,12 +411,14 @@ std::unique_ptr<SceneObject> SceneObject::Release(SceneObject& child)
     auto result = std::move(*found);
     _children.erase(found);
     result->_parent = nullptr;
+    ++s_hierarchyChanges;
     return result;
 }
 
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child, int index)
 {
     child->_parent = this;
+    ++s_hierarchyChanges;
     _children.insert(_children.begin() + std::clamp(index, 0, int(_children.size())), std::move(child));
 }
 
@@ -468,6 +476,7 @@ void SceneObject::Refresh() const
         _worldRotation = _localRotation;
     }
     _poseDirty = false;
+    _inverseDirty = true;
 }
 
 } // namespace brindle

@@ -4,6 +4,7 @@
 #include "engine/math/Vectors.h"
 #include "engine/scene/Behaviour.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ public:
     SceneObject& Child(int index) const;
     // A copy, so the tree may change while the caller walks it.
     std::vector<SceneObject*> Children() const;
+    // Rises whenever any object anywhere changes its parent, so that what is worked out from the tree can be kept.
+    static std::uint64_t HierarchyChanges() { return s_hierarchyChanges; }
     // A path of child names below this object, such as "Body/Hand"; null when there is none.
     SceneObject* Find(std::string_view path) const;
     // Place among its siblings, 0 first; a later sibling is drawn above an earlier one in the interface.
@@ -88,7 +91,7 @@ public:
     Vector3 EulerAngles() const;
     void SetEulerAngles(Vector3 degrees);
     const Matrix4& LocalToWorld() const;
-    Matrix4 WorldToLocal() const;
+    const Matrix4& WorldToLocal() const;
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     // Rotation only, no scale.
@@ -219,6 +222,8 @@ private:
     void MarkPoseChanged();
     void Refresh() const;
 
+    static inline std::uint64_t s_hierarchyChanges = 1;
+
     brindle::Scene* _scene;
     SceneObject* _parent;
     std::string _name;
@@ -232,7 +237,10 @@ private:
 
     mutable Matrix4 _localToWorld{1.0f};
     mutable Quaternion _worldRotation = NoRotation;
+    // The inverse, worked out when first asked for after the pose changed.
+    mutable Matrix4 _worldToLocal{1.0f};
     mutable bool _poseDirty = true;
+    mutable bool _inverseDirty = true;
 
     int _layer = 0;
     bool _activeSelf = true;

@@ -57,7 +57,7 @@ bool Canvas::ScreenToPlane(const SceneObject& object, Vector2 screen, Vector2& l
     if (!camera)
         return false;
     const Ray ray = camera->ScreenPointToRay(screen);
-    const Matrix4 toLocal = object.WorldToLocal();
+    const Matrix4& toLocal = object.WorldToLocal();
     const Vector4 origin = toLocal * Vector4(ray.Origin, 1.0f);
     const Vector4 along = toLocal * Vector4(ray.Direction, 0.0f);
     if (std::abs(along.z) < 1e-6f)

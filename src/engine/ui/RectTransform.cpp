@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace brindle
 {
 namespace
 {
+
+// Rises with every change of any rectangle's size, anchors or pivot, and with every rectangle made or gone.
+std::uint64_t RectChanges = 1;
 
 Vector2 ParentSize(const RectTransform& rect)
 {
@@ -21,8 +25,15 @@ Vector2 ParentSize(const RectTransform& rect)
 
 } // namespace
 
-RectTransform::RectTransform() = default;
-RectTransform::~RectTransform() = default;
+RectTransform::RectTransform()
+{
+    ++RectChanges;
+}
+
+RectTransform::~RectTransform()
+{
+    ++RectChanges;
+}
 
 RectTransform* RectTransform::ParentRect() const
 {
@@ -38,7 +49,16 @@ RectTransform* RectTransform::ParentRect() const
 
 Vector2 RectTransform::Size() const
 {
-    return ParentSize(*this) * (_anchorMax - _anchorMin) + _sizeDelta;
+    // Asked for all the time by the layout and the pointer, and a walk up to the screen: kept until any rectangle
+    // changes or any object changes its parent.
+    const std::uint64_t hierarchy = SceneObject::HierarchyChanges();
+    if (_sizeAt != RectChanges || _sizeHierarchyAt != hierarchy)
+    {
+        _size = ParentSize(*this) * (_anchorMax - _anchorMin) + _sizeDelta;
+        _sizeAt = RectChanges;
+        _sizeHierarchyAt = hierarchy;
+    }
+    return _size;
 }
 
 Rect RectTransform::LocalRect() const
@@ -187,6 +207,7 @@ void RectTransform::ApplyChildren()
 void RectTransform::Apply()
 {
     // Every change of size, anchors or pivot comes here.
+    ++RectChanges;
     ForgetLayoutSizes();
     ApplySelf();
     ApplyChildren();
@@ -236,7 +257,7 @@ Vector2 RectTransform::WorldToLocal(Vector2 screenPoint) const
             return local;
         return Vector2(std::numeric_limits<float>::quiet_NaN());
     }
-    const Matrix4 toLocal = Object().WorldToLocal();
+    const Matrix4& toLocal = Object().WorldToLocal();
     // The point is taken on the rectangle's own plane, so a rectangle tilted in depth still answers sensibly.
     const Vector4 origin = toLocal * Vector4(screenPoint, 0.0f, 1.0f);
     const Vector4 along = toLocal * Vector4(0.0f, 0.0f, 1.0f, 0.0f);

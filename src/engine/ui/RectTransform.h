@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -108,6 +109,10 @@ private:
     // The object's behaviours when the parts were found; any change finds them again.
     mutable std::vector<Weak<Behaviour>> _seen;
     mutable Weak<RectTransform> _parentRect;
+    // Its size as last worked out, and the changes of rectangles and of the tree it was worked out after.
+    mutable Vector2 _size{0.0f};
+    mutable std::uint64_t _sizeAt = 0;
+    mutable std::uint64_t _sizeHierarchyAt = 0;
 };
 
 } // namespace brindle

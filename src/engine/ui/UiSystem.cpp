@@ -12,8 +12,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace brindle
@@ -212,49 +216,74 @@ private:
     UiDrawList& _list;
 };
 
-struct HitState
+// Points asked about together, as bits: one walk of the tree answers all of them as each alone would be answered.
+using PointBits = std::uint64_t;
+constexpr int MaxPointsAWalk = 64;
+
+struct HitQuery
 {
-    // Whether the point lies inside the nearest stencil mask above (true where there is none).
-    bool InsideMask = true;
+    std::span<const Vector2> Points;
+    std::span<SceneObject*> Hits;
 };
 
-SceneObject* Hit(SceneObject& object, Vector2 point, HitState state)
+template <class Test>
+PointBits Where(PointBits points, Test&& test)
 {
-    if (!object.ActiveInHierarchy())
-        return nullptr;
+    PointBits passed = 0;
+    for (PointBits left = points; left != 0; left &= left - 1)
+        if (const int i = std::countr_zero(left); test(i))
+            passed |= PointBits(1) << i;
+    return passed;
+}
+
+// Answers the open points that land on this object or below it, and returns those still open. `insideMask` holds the
+// points that lie inside the nearest stencil mask above (all of them where there is none).
+PointBits Hit(SceneObject& object, const HitQuery& query, PointBits open, PointBits insideMask)
+{
+    if (open == 0 || !object.ActiveInHierarchy())
+        return open;
     const UiParts* parts = PartsOf(object);
-    HitState below = state;
+    PointBits here = open;
+    PointBits insideMaskBelow = insideMask;
     if (parts)
     {
         if (parts->Anchor && parts->Anchor->IsHidden())
-            return nullptr;
+            return open;
         for (const auto* group : parts->Groups)
             if (group->Enabled() && !group->BlocksRaycasts)
-                return nullptr;
-        if (parts->Clip && parts->Clip->Enabled() && !parts->Rect->Contains(point))
-            return nullptr;
+                return open;
+        if (parts->Clip && parts->Clip->Enabled())
+            here = Where(here, [&](int i) { return parts->Rect->Contains(query.Points[i]); });
         if (parts->StencilMask && parts->StencilMask->Enabled())
         {
             const Graphic* shape = parts->Graphics.empty() ? nullptr : parts->Graphics.front();
-            below.InsideMask = parts->Rect->Contains(point) && (!shape || shape->HitTest(point));
+            insideMaskBelow = Where(here, [&](int i) {
+                return parts->Rect->Contains(query.Points[i]) && (!shape || shape->HitTest(query.Points[i]));
+            });
         }
     }
+    const PointBits entered = here;
     const auto children = object.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (SceneObject* hit = Hit(**child, point, below))
-            return hit;
+    for (auto child = children.rbegin(); child != children.rend() && here != 0; ++child)
+        here = Hit(**child, query, here, insideMaskBelow);
 
-    if (!parts)
-        return nullptr;
-    for (const auto* graphic : parts->Graphics)
-    {
-        if (!graphic->Enabled() || !graphic->RaycastTarget())
-            continue;
-        const bool maskAllows = graphic->DrawOutsideMask() ? !state.InsideMask : state.InsideMask;
-        if (maskAllows && parts->Rect->Contains(point) && graphic->HitTest(point))
-            return &object;
-    }
-    return nullptr;
+    if (parts)
+        for (const auto* graphic : parts->Graphics)
+        {
+            if (here == 0)
+                break;
+            if (!graphic->Enabled() || !graphic->RaycastTarget())
+                continue;
+            const PointBits allowed = graphic->DrawOutsideMask() ? here & ~insideMask : here & insideMask;
+            const PointBits hit = Where(allowed, [&](int i) {
+                return parts->Rect->Contains(query.Points[i]) && graphic->HitTest(query.Points[i]);
+            });
+            for (PointBits left = hit; left != 0; left &= left - 1)
+                query.Hits[std::size_t(std::countr_zero(left))] = &object;
+            here &= ~hit;
+        }
+    // Answered are the points that went in and are no longer open; the ones the clip kept out are still open.
+    return open & ~(entered & ~here);
 }
 
 } // namespace
@@ -377,15 +406,27 @@ void UiSystem::Layout()
 
 SceneObject* UiSystem::ObjectAt(Vector2 screenPosition)
 {
+    SceneObject* hit = nullptr;
+    ObjectsAt({&screenPosition, 1}, {&hit, 1});
+    return hit;
+}
+
+void UiSystem::ObjectsAt(std::span<const Vector2> screenPositions, std::span<SceneObject*> objects)
+{
+    if (objects.size() != screenPositions.size())
+        throw std::invalid_argument("ObjectsAt needs one answer for each point");
+    std::fill(objects.begin(), objects.end(), nullptr);
     const auto canvases = Canvases();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+    for (std::size_t from = 0; from < screenPositions.size(); from += MaxPointsAWalk)
     {
-        if (!(*canvas)->InView())
-            continue;
-        if (SceneObject* hit = Hit((*canvas)->Object(), screenPosition, {}))
-            return hit;
+        const std::size_t count = std::min<std::size_t>(MaxPointsAWalk, screenPositions.size() - from);
+        const HitQuery query{screenPositions.subspan(from, count), objects.subspan(from, count)};
+        PointBits open = count == MaxPointsAWalk ? ~PointBits(0) : (PointBits(1) << count) - 1;
+        const PointBits all = open;
+        for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && open != 0; ++canvas)
+            if ((*canvas)->InView())
+                open = Hit((*canvas)->Object(), query, open, all);
     }
-    return nullptr;
 }
 
 std::optional<PointerHit> UiSystem::HitTest(Vector2 screenPosition)

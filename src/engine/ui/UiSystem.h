@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
     // there, also at alpha 0, unless a mask clips it or a group above lets hits through.
     std::optional<PointerHit> HitTest(Vector2 screenPosition) override;
     SceneObject* ObjectAt(Vector2 screenPosition);
+    // ObjectAt for many points in one walk of the interface: objects[i] answers screenPositions[i].
+    void ObjectsAt(std::span<const Vector2> screenPositions, std::span<SceneObject*> objects);
 
     // Everything to draw this frame, canvases in order, batched by texture and stencil.
     UiDrawList BuildDrawList();

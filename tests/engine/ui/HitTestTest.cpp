@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
+#include <set>
+
 namespace brindle
 {
 namespace
@@ -115,6 +117,39 @@ TEST_F(HitTestTest, TheSpotlightLetsThePointerThroughItsHoleOnly)
     EXPECT_EQ(Ui().ObjectAt(middle + Vector2(140, 90)), &target);
     EXPECT_EQ(Ui().ObjectAt(middle + Vector2(210, 0)), &dim);
     EXPECT_EQ(Ui().ObjectAt(middle + Vector2(199, 99)), &dim);
+}
+
+TEST_F(HitTestTest, ManyPointsInOneWalkAnswerAsEachAlone)
+{
+    // Stacked buttons, a clipping viewport whose row pokes out of it, a spotlight and a group that lets hits through:
+    // points clipped away in one branch must stay open for the branches beneath.
+    Button("Under", {900, 1500});
+    SceneObject& viewport = Box("Viewport", {600, 250});
+    viewport.Add<RectMask>();
+    Button("Row", {600, 300}, &viewport);
+    Button("Coin", {300, 300}).Require<UiImage>().SetRounded(150);
+    SceneObject& dim = Box("Spotlight", {0, 0});
+    dim.Require<RectTransform>().FillParent();
+    dim.Add<Spotlight>().SetHole({540, 960}, {800, 700}, 28);
+    SceneObject& overlay = Box("Overlay", {1080, 1920});
+    overlay.Add<UiImage>();
+    overlay.Add<CanvasGroup>().BlocksRaycasts = false;
+
+    // More than one walk's worth of points, on a grid over the whole screen.
+    std::vector<Vector2> points;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 9; ++x)
+            points.emplace_back(60.0f + 120.0f * float(x), 48.0f + 192.0f * float(y));
+    std::vector<SceneObject*> together(points.size());
+    Ui().ObjectsAt(points, together);
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        EXPECT_EQ(together[i], Ui().ObjectAt(points[i])) << points[i].x << ", " << points[i].y;
+        seen.insert(together[i] ? together[i]->Name() : "nothing");
+    }
+    // The grid meets every case.
+    EXPECT_EQ(seen, (std::set<std::string>{"Coin", "Row", "Spotlight", "Under"}));
 }
 
 // Opens what a tap on the text's links points at, as the consent text does.
