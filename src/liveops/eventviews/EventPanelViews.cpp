@@ -195,18 +195,30 @@ void EventTimerView::UpdateView()
     GameEntity* followed = game.activeEventEntity();
     if (!followed)
         followed = game.upcomingEventEntity();
-    if (followed != _followed.Get())
-    {
-        if (GameEntity* old = _followed.Get(); old && old->IsEnabled() && old->hasRemainingSecondsListener())
-            old->RemoveRemainingSecondsListener(*this);
-        _followed = followed ? ecs::Retained<GameEntity>(*followed) : ecs::Retained<GameEntity>();
-        if (followed)
-            followed->AddRemainingSecondsListener(Weak<IRemainingSecondsListener>(this));
-    }
+    Follow(followed);
     if (followed && followed->hasRemainingSeconds())
         OnRemainingSeconds(*followed, followed->remainingSeconds().Value);
     else if (!followed)
         Show(EventRewardExtensions::GetEventTimePrefix(*_contexts, IsBubble), false);
+}
+
+void EventTimerView::Follow(GameEntity* followed)
+{
+    if (followed == _followed.Get())
+        return;
+    if (GameEntity* old = _followed.Get(); old && old->IsEnabled() && old->hasRemainingSecondsListener())
+        old->RemoveRemainingSecondsListener(*this);
+    _followed = followed ? ecs::Retained<GameEntity>(*followed) : ecs::Retained<GameEntity>();
+    if (followed)
+        followed->AddRemainingSecondsListener(Weak<IRemainingSecondsListener>(this));
+}
+
+void EventTimerView::OnDestroyed(GameEntity& entity)
+{
+    // The event outlives the view's entity, and an unbound view (one back in its pool) has no contexts to show with.
+    if (&entity == _parentEntity.Get())
+        Follow(nullptr);
+    EntityChildView::OnDestroyed(entity);
 }
 
 void EventTimerView::OnRemainingSeconds(GameEntity&, std::int64_t seconds)

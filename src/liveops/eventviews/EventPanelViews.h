@@ -127,9 +127,12 @@ public:
     void OnAnyUpcomingEvent(GameEntity&) override { UpdateView(); }
     void OnAnyUpcomingEventRemoved(GameEntity&) override { UpdateView(); }
     void OnRemainingSeconds(GameEntity& entity, std::int64_t seconds) override;
+    void OnDestroyed(GameEntity& entity) override;
     void UpdateView();
 
 private:
+    // Listens to the remaining seconds of this event entity (none for null) and to no other's.
+    void Follow(GameEntity* followed);
     void Show(const std::string& text, bool time);
 
     ecs::Retained<GameEntity> _followed;
