@@ -83,8 +83,9 @@ protected:
 
 // Draws the engine's frame into a picture of the screen's size only when a test takes one, not at the end of every
 // frame: a test that runs the game for seconds to look at a handful of frames spares the software renderer the
-// hundreds between. Drawing keeps no time of its own, so the pictures are those of a renderer that drew throughout.
-// Made with the context current, after the engine's screen has its size.
+// hundreds between. Drawing keeps no time of its own, so the pictures are those of a renderer that drew throughout,
+// but that a vector icon is rasterised for the size it is shown at, not kept from a larger one that an earlier frame
+// drew it at (a pop tween's). Made with the context current, after the engine's screen has its size.
 class ShotRenderer
 {
 public:
