@@ -24,7 +24,9 @@ set(BRINDLE_SANITIZERS "" CACHE STRING "What to hand to -fsanitize=")
 option(BRINDLE_FUZZ "Build the savegame fuzzer (clang with fuzzer-no-link among the sanitizers)" OFF)
 if(BRINDLE_SANITIZERS)
     add_compile_options(-fsanitize=${BRINDLE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    # GLM's vector and matrix operators are not inlined below -O2, and the sanitizers check every call and argument:
+    # a fifth of the soak tests' time went there. Inlined they compute the same, in the same order.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_INLINE)
     add_link_options(-fsanitize=${BRINDLE_SANITIZERS})
 endif()
 

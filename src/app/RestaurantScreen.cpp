@@ -121,11 +121,16 @@ protected:
             const RectTransform* rect = place ? place->Get<RectTransform>() : nullptr;
             if (!rect)
                 continue;
-            const Rect own = rect->WorldRect();
-            const bool covered = std::any_of(panels.begin(), panels.end(), [&](const Rect& panel) {
-                return panel.Min().x < own.Max().x && own.Min().x < panel.Max().x && panel.Min().y < own.Max().y &&
-                       own.Min().y < panel.Max().y;
-            });
+            // With no panel open nothing is covered, and the place's rectangle is not worked out.
+            bool covered = false;
+            if (!panels.empty())
+            {
+                const Rect own = rect->WorldRect();
+                covered = std::any_of(panels.begin(), panels.end(), [&](const Rect& panel) {
+                    return panel.Min().x < own.Max().x && own.Min().x < panel.Max().x && panel.Min().y < own.Max().y &&
+                           own.Min().y < panel.Max().y;
+                });
+            }
             Show(held, !covered);
         }
     }

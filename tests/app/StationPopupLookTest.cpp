@@ -1,7 +1,5 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -71,9 +69,7 @@ TEST_F(StationPopupLook, StandsOverItsStationOnTheScreenAndTakesTapsWhereItIsDra
         const Vector3 over = camera.WorldToScreenPoint({float(tile.x), float(tile.y), 0.0f});
         EXPECT_NEAR(view->ArrowTransform->WorldRect().Center().x, over.x, 2.0f);
 
-        RenderTarget target(screen);
-        Renderer renderer(app.Engine());
-        renderer.SetScreenTarget(&target);
+        testing::ShotRenderer renderer(app.Engine());
         // Drawn over the floor's labels, the nearer ones too.
         const auto canvases = UiSystem::Of(app.Engine()).Canvases();
         const auto own = std::find(canvases.begin(), canvases.end(), view->Canvas.Get());
@@ -81,7 +77,7 @@ TEST_F(StationPopupLook, StandsOverItsStationOnTheScreenAndTakesTapsWhereItIsDra
         for (auto later = own + 1; later != canvases.end(); ++later)
             EXPECT_FALSE((*later)->InWorld()) << (*later)->Object().Path();
         app.Frame();
-        renderer.Screenshot().SavePng(ShotPath(fmt::format("station-popup-{}x{}.png", screen.x, screen.y)));
+        renderer.Shoot().SavePng(ShotPath(fmt::format("station-popup-{}x{}.png", screen.x, screen.y)));
 
         // A real tap on its close button, found where it is drawn, closes it.
         app.Tap(view->CloseButton->Object());

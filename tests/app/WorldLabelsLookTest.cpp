@@ -1,8 +1,6 @@
 #include "economy/currency/CoinExtension.h"
 #include "economy/currency/SaleParticlesView.h"
 #include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -58,9 +56,7 @@ TEST_F(WorldLabelsLook, ATipAndASaleShowTheirAmountsReadablyOverTheFloor)
     for (const Vector2Int screen : {Vector2Int{540, 960}, Vector2Int{1080, 2340}})
     {
         TestApp app(TestApp::ShippedAssets(), screen);
-        RenderTarget target(screen);
-        Renderer renderer(app.Engine());
-        renderer.SetScreenTarget(&target);
+        testing::ShotRenderer renderer(app.Engine());
         app.StartAndWaitForGame();
         GameContext& game = app.Contexts().game;
 
@@ -104,7 +100,7 @@ TEST_F(WorldLabelsLook, ATipAndASaleShowTheirAmountsReadablyOverTheFloor)
         EXPECT_EQ(saleLabel->Value(), CoinExtension::FormatValue(42.0, true, CurrencyType::Cash));
 
         app.Frame();
-        const Image shot = renderer.Screenshot();
+        const Image shot = renderer.Shoot();
         shot.SavePng(ShotPath(fmt::format("world-labels-{}x{}.png", screen.x, screen.y)));
         // Both amounts are drawn in the cash colour where their labels stand, as large as the interface's text.
         const float unit = UiSystem::Of(app.Engine()).Canvases().back()->ScaleFactor();

@@ -2,8 +2,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuFixture.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/views/EntityViewCreationService.h"
@@ -31,11 +29,10 @@ using testing::TestApp;
 class ShopLook : public testing::GpuTest
 {
 protected:
-    void Shoot(TestApp& app, Renderer& renderer, const std::string& name)
+    void Shoot(TestApp& app, testing::ShotRenderer& renderer, const std::string& name)
     {
         const Vector2Int screen = app.Engine().Screen().Size;
-        renderer.Render();
-        renderer.Screenshot().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
+        renderer.Shoot().SavePng(ShotPath(fmt::format("{}-{}x{}.png", name, screen.x, screen.y)));
     }
 
     // Opens each screen in turn and draws it.
@@ -53,9 +50,7 @@ void ShopLook::LookAt(Vector2Int screen)
     {
         TestApp app(TestApp::ShippedAssets(), screen);
         app.StartAndWaitForGame();
-        RenderTarget target(screen);
-        Renderer renderer(app.Engine());
-        renderer.SetScreenTarget(&target);
+        testing::ShotRenderer renderer(app.Engine());
         Contexts& contexts = app.Contexts();
         GameContext& game = contexts.game;
         ASSERT_TRUE(app.RunUntil([&] { return ContextsExtensions::GetEntityWithIapId(game, 0)->hasIapMetaData(); }));

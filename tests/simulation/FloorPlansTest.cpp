@@ -1,5 +1,6 @@
 #include "economy/currency/CoinExtension.h"
 #include "engine/Engine.h"
+#include "engine/io/FileStore.h"
 #include "model/RestaurantExtensions.h"
 #include "simulation/SimulationApp.h"
 #include "world/authoring/FloorPlan.h"
@@ -49,7 +50,8 @@ std::vector<PlanCase> Cases()
     for (const std::string& plan : Stems("layouts", ".plan"))
     {
         const std::string file = "layouts/" + plan + ".plan";
-        const auto text = testing::TestApp::ShippedAssets()->Read(file);
+        // Only the plan: the cases are made at every start of the program, once for each test that it runs.
+        const auto text = DirectoryFileStore("assets").Read(file);
         SceneObject& root = FloorPlan::Build(*text, file, engine.Scene());
         const RestaurantLayoutConfig layout = LayoutBaker::Bake(root);
         PlanCase c{plan, {}, int(layout.Tables.size()), {}};

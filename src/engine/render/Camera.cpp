@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace brindle
@@ -62,9 +63,19 @@ Frustum Camera::ViewFrustum() const
 
 Matrix4 Camera::ViewMatrix() const
 {
+    const Vector3 position = Object().Position();
+    const Quaternion rotation = Object().Rotation();
+    // Compared bit for bit, so that a kept matrix is always the one the pose would give again.
+    if (_hasView && std::memcmp(&position, &_viewPosition, sizeof position) == 0 &&
+        std::memcmp(&rotation, &_viewRotation, sizeof rotation) == 0)
+        return _view;
     // The object's pose without its scale: a scaled camera still sees the world at its own size.
-    const Matrix4 pose = glm::translate(Matrix4(1.0f), Object().Position()) * glm::mat4_cast(Object().Rotation());
-    return glm::inverse(pose);
+    const Matrix4 pose = glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(rotation);
+    _view = glm::inverse(pose);
+    _viewPosition = position;
+    _viewRotation = rotation;
+    _hasView = true;
+    return _view;
 }
 
 Matrix4 Camera::ProjectionMatrix() const

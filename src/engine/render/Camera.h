@@ -81,6 +81,13 @@ private:
     void OnDisabled() override;
 
     Vector2 TargetSize() const;
+
+    // The view matrix as last worked out, for the pose it was worked out from: world canvases and picking ask for
+    // it many times a frame, and it changes only when the camera moves.
+    mutable Vector3 _viewPosition{0.0f};
+    mutable Quaternion _viewRotation = NoRotation;
+    mutable Matrix4 _view{1.0f};
+    mutable bool _hasView = false;
 };
 
 } // namespace brindle

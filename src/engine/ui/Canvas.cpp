@@ -182,6 +182,13 @@ void SafeArea::OnCreated()
     if (!Object().Has<RectTransform>())
         Object().Add<RectTransform>();
     Object().Require<RectTransform>().FillParent();
+    UiSystem::Of(Engine()).Register(*this);
+}
+
+void SafeArea::OnDestroyed()
+{
+    if (auto* ui = Engine().Find<UiSystem>())
+        ui->Unregister(*this);
 }
 
 void SafeArea::Fit(const Rect& safeArea, Vector2 screenSize, float scaleFactor)

@@ -125,6 +125,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
 
 private:
     Vector4 _margins{0.0f};

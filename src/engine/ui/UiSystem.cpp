@@ -286,6 +286,14 @@ PointBits Hit(SceneObject& object, const HitQuery& query, PointBits open, PointB
     return open & ~(entered & ~here);
 }
 
+bool IsAtOrBelow(const SceneObject& object, const SceneObject& root)
+{
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        if (o == &root)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int UiDrawList::TriangleCount() const
@@ -344,6 +352,19 @@ void UiSystem::Unregister(Canvas& canvas)
     std::erase_if(_canvases, [&](const Weak<Canvas>& c) { return !c || c.Get() == target; });
 }
 
+void UiSystem::Register(SafeArea& safeArea)
+{
+    const Weak<SafeArea> handle(safeArea);
+    if (std::find(_safeAreas.begin(), _safeAreas.end(), handle) == _safeAreas.end())
+        _safeAreas.push_back(handle);
+}
+
+void UiSystem::Unregister(SafeArea& safeArea)
+{
+    const SafeArea* target = &safeArea;
+    std::erase_if(_safeAreas, [&](const Weak<SafeArea>& s) { return !s || s.Get() == target; });
+}
+
 std::vector<Canvas*> UiSystem::Canvases() const
 {
     std::vector<Canvas*> result;
@@ -383,6 +404,7 @@ void UiSystem::Canvases(std::vector<Canvas*>& into) const
 void UiSystem::Layout()
 {
     std::erase_if(_canvases, [](const Weak<Canvas>& c) { return !c; });
+    std::erase_if(_safeAreas, [](const Weak<SafeArea>& s) { return !s; });
     // Sizes come and go (a pop tween, a resized window); past a few pages the atlas starts again with what is shown.
     if (_font->Atlas().PageCount() > MaxGlyphPages)
         _font->RenewAtlas();
@@ -393,13 +415,12 @@ void UiSystem::Layout()
     for (Canvas* canvas : *canvases)
     {
         canvas->Fit(size);
+        // Those on an active object at or below a screen canvas, as a walk of its active tree would find them.
         if (!canvas->InWorld())
-        {
-            ScratchList<SafeArea*> safeAreas;
-            canvas->Object().GetAllInChildren(*safeAreas);
-            for (auto* safeArea : *safeAreas)
-                safeArea->Fit(screen.SafeArea, size, canvas->ScaleFactor());
-        }
+            for (const Weak<SafeArea>& handle : _safeAreas)
+                if (SafeArea* safeArea = handle.Get(); safeArea && safeArea->Object().ActiveInHierarchy() &&
+                                                       IsAtOrBelow(safeArea->Object(), canvas->Object()))
+                    safeArea->Fit(screen.SafeArea, size, canvas->ScaleFactor());
         LayoutTree(canvas->Object().Require<RectTransform>());
     }
 }

@@ -17,6 +17,7 @@ namespace brindle
 {
 
 class Canvas;
+class SafeArea;
 class SceneObject;
 
 // One step of drawing the interface: triangles, or a mask shape pushed or popped, as the batcher takes them.
@@ -63,6 +64,10 @@ public:
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    // Safe areas are kept from their creation to their end, so that the layout pass fits them without searching
+    // every screen canvas's tree each frame.
+    void Register(SafeArea& safeArea);
+    void Unregister(SafeArea& safeArea);
     // Enabled canvases in drawing order.
     std::vector<Canvas*> Canvases() const;
     // The same into a list the caller keeps, which it empties first.
@@ -89,6 +94,7 @@ private:
     brindle::Engine& _engine;
     std::unique_ptr<brindle::Font> _font;
     std::vector<Weak<Canvas>> _canvases;
+    std::vector<Weak<SafeArea>> _safeAreas;
 };
 
 } // namespace brindle

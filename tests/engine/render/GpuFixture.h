@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -76,6 +79,35 @@ protected:
         const char* folder = std::getenv("BRINDLE_SHOTS");
         return std::string(folder && *folder ? folder : ::testing::TempDir().c_str()) + "/" + name;
     }
+};
+
+// Draws the engine's frame into a picture of the screen's size only when a test takes one, not at the end of every
+// frame: a test that runs the game for seconds to look at a handful of frames spares the software renderer the
+// hundreds between. Drawing keeps no time of its own, so the pictures are those of a renderer that drew throughout,
+// but that a vector icon is rasterised for the size it is shown at, not kept from a larger one that an earlier frame
+// drew it at (a pop tween's). Made with the context current, after the engine's screen has its size.
+class ShotRenderer
+{
+public:
+    explicit ShotRenderer(Engine& engine) : _target(engine.Screen().Size), _renderer(engine)
+    {
+        _renderer.SetScreenTarget(&_target);
+        // The renderer installs itself as the engine's; it stays the icon painter.
+        engine.SetRenderer({});
+    }
+
+    // Draws the engine's last frame and returns it, rows from the top.
+    Image Shoot()
+    {
+        _renderer.Render();
+        return _renderer.Screenshot();
+    }
+
+    Renderer& Drawing() { return _renderer; }
+
+private:
+    RenderTarget _target;
+    Renderer _renderer;
 };
 
 } // namespace brindle::testing

@@ -68,5 +68,38 @@ TEST_F(TallScreen, TheCanvasFillsTheScreenAndTheSafeAreaKeepsClearOfItsEdges)
     EXPECT_NEAR(barRect.WorldRect().Height, 75.0f, 0.01f);
 }
 
+// Safe areas are fitted as a walk of each screen canvas's shown tree would find them: from the first frame after they
+// are made, only while their object is shown, only below a canvas, and a destroyed one is let go.
+TEST_F(TallScreen, ASafeAreaIsFittedWhileItIsShownBelowACanvas)
+{
+    Engine().SetSafeArea({0, 60, 1080, 2340 - 60 - 120});
+    Frame();
+    SceneObject& panel = Box("Panel", {0, 0});
+    panel.SetActive(false);
+    SceneObject& safe = Box("Safe", {0, 0}, &panel);
+    const SafeArea& area = safe.Add<SafeArea>();
+    Frame();
+    EXPECT_EQ(area.Margins(), Vector4(0.0f)) << "hidden";
+
+    panel.SetActive(true);
+    Frame();
+    EXPECT_EQ(area.Margins(), Vector4(0.0f, 60.0f, 0.0f, 120.0f));
+
+    // Away from the canvas nothing fits it any more.
+    SceneObject& loose = Engine().Scene().Create("Loose");
+    safe.SetParent(&loose, false);
+    Engine().SetSafeArea({0, 90, 1080, 2340 - 90 - 120});
+    Frame();
+    EXPECT_EQ(area.Margins(), Vector4(0.0f, 60.0f, 0.0f, 120.0f));
+    safe.SetParent(&panel, false);
+    Frame();
+    EXPECT_EQ(area.Margins(), Vector4(0.0f, 90.0f, 0.0f, 120.0f));
+
+    safe.Destroy();
+    Frame();
+    Frame();
+    EXPECT_EQ(Engine().ExceptionCount(), 0);
+}
+
 } // namespace
 } // namespace brindle
