@@ -3,11 +3,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "framework/views/EntityViewProxy.h"
 #include "generated/Contexts.h"
 #include "liveops/events/EventBadgeExtensions.h"
 #include "liveops/events/EventCheats.h"
 #include "liveops/eventviews/EventBannerView.h"
+#include "liveops/eventviews/EventPanelViews.h"
 #include "liveops/eventviews/SubareaUnlockView.h"
 #include "model/config/EventConfig.h"
 #include "support/TestApp.h"
@@ -19,16 +21,22 @@ namespace
 
 using testing::TestApp;
 
-// The banner over an event restaurant's sign takes the colour of the week it flies for, also when the week changes.
-TEST(EventBanner, TheClothIsDyedInTheWeeksColourAndFollowsANewWeek)
+// Starts the shipped game on a Thursday, while the week's event runs.
+void StartOnAThursday(TestApp& app)
 {
-    TestApp app(TestApp::ShippedAssets());
     UtcTime thursday{};
     ASSERT_TRUE(ParseUtcTime("2026-01-08T12:00:00Z", thursday));
     app.Clock().Set(thursday);
     app.StartAndWaitForGame();
+    ASSERT_TRUE(app.Contexts().game.isActiveEvent());
+}
+
+// The banner over an event restaurant's sign takes the colour of the week it flies for, also when the week changes.
+TEST(EventBanner, TheClothIsDyedInTheWeeksColourAndFollowsANewWeek)
+{
+    TestApp app(TestApp::ShippedAssets());
+    ASSERT_NO_FATAL_FAILURE(StartOnAThursday(app));
     GameContext& game = app.Contexts().game;
-    ASSERT_TRUE(game.isActiveEvent());
     SceneObject& holder = app.Engine().Scene().Create("Sign");
     SceneObject& banner = app.Engine().Scene().Instantiate(Template(EventBannerViews::BannerTemplate), &holder);
     app.Frame();
@@ -89,6 +97,37 @@ TEST(SubareaUnlock, TheVisualShowsExactlyWhileItsSubAreaIsOpen)
     wing.isLocked(true);
     app.Frame();
     EXPECT_EQ(app.Engine().ExceptionCount(), 0) << "a view that has gone hears nothing";
+}
+
+// A timer whose view has gone back to its pool while the event runs on: the event's next second must not reach it.
+TEST(EventTimer, AnUnboundTimerIsNoLongerToldTheEventsSeconds)
+{
+    TestApp app(TestApp::ShippedAssets());
+    ASSERT_NO_FATAL_FAILURE(StartOnAThursday(app));
+    GameContext& game = app.Contexts().game;
+    GameEntity* event = game.activeEventEntity();
+    ASSERT_TRUE(event && event->hasRemainingSeconds());
+    for (const bool bubble : {false, true})
+    {
+        GameEntity& owner = game.CreateEntity();
+        SceneObject& label = app.Engine().Scene().Create("Timer");
+        auto& text = label.Add<Text>();
+        auto& timer = label.Add<EventTimerView>();
+        timer.Timer = text;
+        timer.IsBubble = bubble;
+        timer.Setup(app.Contexts(), owner);
+        app.Frame();
+        ASSERT_FALSE(text.Value().empty());
+
+        owner.isDestroyed(true);
+        app.Frame();
+        text.SetText("unbound");
+        event->ReplaceRemainingSeconds(event->remainingSeconds().Value - 1);
+        app.Frame();
+        EXPECT_EQ(text.Value(), "unbound") << (bubble ? "the bubble's timer" : "the panel's timer");
+        label.Destroy();
+    }
+    EXPECT_EQ(app.Engine().ExceptionCount(), 0);
 }
 
 } // namespace
