@@ -286,6 +286,21 @@ PointBits Hit(SceneObject& object, const HitQuery& query, PointBits open, PointB
     return open & ~(entered & ~here);
 }
 
+// The interface's lists of what has told it of itself: each kept once, and gone ones dropped with the one let go.
+template <class T>
+void Keep(std::vector<Weak<T>>& list, T& item)
+{
+    const Weak<T> handle(item);
+    if (std::find(list.begin(), list.end(), handle) == list.end())
+        list.push_back(handle);
+}
+
+template <class T>
+void LetGo(std::vector<Weak<T>>& list, const T& item)
+{
+    std::erase_if(list, [&](const Weak<T>& kept) { return !kept || kept.Get() == &item; });
+}
+
 bool IsAtOrBelow(const SceneObject& object, const SceneObject& root)
 {
     for (const SceneObject* o = &object; o; o = o->Parent())
@@ -341,28 +356,22 @@ UiSystem& UiSystem::Of(brindle::Engine& engine)
 
 void UiSystem::Register(Canvas& canvas)
 {
-    const Weak<Canvas> handle(canvas);
-    if (std::find(_canvases.begin(), _canvases.end(), handle) == _canvases.end())
-        _canvases.push_back(handle);
+    Keep(_canvases, canvas);
 }
 
 void UiSystem::Unregister(Canvas& canvas)
 {
-    const Canvas* target = &canvas;
-    std::erase_if(_canvases, [&](const Weak<Canvas>& c) { return !c || c.Get() == target; });
+    LetGo(_canvases, canvas);
 }
 
 void UiSystem::Register(SafeArea& safeArea)
 {
-    const Weak<SafeArea> handle(safeArea);
-    if (std::find(_safeAreas.begin(), _safeAreas.end(), handle) == _safeAreas.end())
-        _safeAreas.push_back(handle);
+    Keep(_safeAreas, safeArea);
 }
 
 void UiSystem::Unregister(SafeArea& safeArea)
 {
-    const SafeArea* target = &safeArea;
-    std::erase_if(_safeAreas, [&](const Weak<SafeArea>& s) { return !s || s.Get() == target; });
+    LetGo(_safeAreas, safeArea);
 }
 
 std::vector<Canvas*> UiSystem::Canvases() const
