@@ -27,7 +27,9 @@ if(BRINDLE_SANITIZERS)
     # GLM's vector and matrix operators are not inlined below -O2, and the sanitizers check every call and argument:
     # a fifth of the soak tests' time went there. Inlined they compute the same, in the same order.
     add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_INLINE)
-    add_link_options(-fsanitize=${BRINDLE_SANITIZERS})
+    # The checkers' records of every check and global hold millions of addresses: in a position-independent program
+    # the loader fixes each one up at every start, which took 0.3 s of each test program's run.
+    add_link_options(-fsanitize=${BRINDLE_SANITIZERS} -no-pie)
 endif()
 
 find_program(CCACHE ccache)
