@@ -463,8 +463,13 @@ void SceneObject::Refresh() const
 {
     if (!_poseDirty)
         return;
-    const Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                          glm::scale(Matrix4(1.0f), _localScale);
+    // Offset times rotation times scale, written out: the rotation's axes stretched by the scale, then the offset.
+    // Multiplying the three matrices gave the same numbers, at many times the cost in the sanitizer builds.
+    Matrix4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = Vector4(_localPosition, 1.0f);
     if (_parent)
     {
         _localToWorld = _parent->LocalToWorld() * local;
