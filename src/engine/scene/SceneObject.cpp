@@ -464,7 +464,8 @@ void SceneObject::Refresh() const
     if (!_poseDirty)
         return;
     // Offset times rotation times scale, written out: the rotation's axes stretched by the scale, then the offset.
-    // Multiplying the three matrices gave the same numbers, at many times the cost in the sanitizer builds.
+    // For every finite pose that is what multiplying the three matrices gave, at many times the cost in the sanitizer
+    // builds.
     Matrix4 local = glm::mat4_cast(_localRotation);
     local[0] *= _localScale.x;
     local[1] *= _localScale.y;
