@@ -12,7 +12,10 @@
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
+#include <vector>
 #endif
 
 namespace brindle::testing
@@ -28,7 +31,25 @@ struct DriverSetup
     }
     ~DriverSetup()
     {
+        KeepLoaded();
         __lsan_enable();
+    }
+
+    // The driver's libraries are unloaded with the last context, at the program's end but before the leak check,
+    // which then cannot name the code that made an allocation in them and so reports what the driver keeps. Every
+    // library loaded by now stays loaded.
+    static void KeepLoaded()
+    {
+        std::vector<std::string> names;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* list) {
+                if (info->dlpi_name && *info->dlpi_name)
+                    static_cast<std::vector<std::string>*>(list)->emplace_back(info->dlpi_name);
+                return 0;
+            },
+            &names);
+        for (const std::string& name : names)
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
 #else
     DriverSetup() {}
